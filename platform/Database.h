@@ -9,10 +9,12 @@
 //   the transaction stays usable, as on the suite's original server;
 // - statements are written in the suite's Oracle dialect and adapted when run.
 #include <QObject>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 class QSqlDatabase;
 
@@ -64,6 +66,19 @@ public:
     // Runs one statement (Oracle dialect) with already-typed named parameter values, for
     // platform code; windows use Query. Returns rows affected.
     int execute(const QString& sql, const QVariantMap& params = {});
+
+    // Value of a named parameter, or nullopt when the caller has none of that name.
+    using ParamLookup = std::function<std::optional<QVariant>(const QString& name)>;
+    // Adapts a statement of the module and binds its parameters as literals: the text
+    // that will reach the server (several statements for a block). Runs nothing.
+    QStringList prepare(const QString& oracleSql, const ParamLookup& lookup) const;
+    // Runs prepared statements as one unit under the transaction rules above and returns
+    // the result of the last one. Every statement of the module reaches the server here.
+    QSqlQuery runPrepared(const QStringList& statements);
+    QSqlQuery run(const QString& oracleSql, const ParamLookup& lookup);
+    // Changes each time a transaction starts; 0 while none is open. Lets a data set tell
+    // whether something it did belongs to the transaction now open.
+    quint64 transactionSerial() const;
 
     // The Qt SQL connection underneath (platform code only).
     QSqlDatabase connection() const;
