@@ -256,16 +256,15 @@ void TstPosting::acceptedAnswerGivesOkAndOneConcludedRow() {
 }
 
 void TstPosting::okResolvesEarlierPendingRowsAndLeavesPointer() {
+    // Earlier rows, told apart by their mensagem_retorno: only "a" and "b" share the
+    // resource, key and operation word of the coming exchange while still pending.
     exec(QStringLiteral(
         "insert into zelta_mat.integracao_log (id_integracao_log, id_integracao_recurso, identificador, chave,"
-        " situacao, resolve_integracao) values"
-        " (1, 1, 'INCLUSÃO', '2', 'Integração Pendente (Servidor)', 1),"
-        " (2, 1, 'INCLUSÃO', '2', 'Integração Pendente (Cliente)', 1),"
-        " (3, 1, 'ALTERAÇÃO', '2', 'Integração Pendente (Cliente)', 1),"
-        " (4, 1, 'INCLUSÃO', '3', 'Integração Pendente (Cliente)', 1),"
-        " (5, 2, 'INCLUSÃO', '2', 'Integração Pendente (Cliente)', 1),"
-        " (6, 1, 'INCLUSÃO', '2', 'Integração Concluida', 0)"));
-    exec(QStringLiteral("select setval('zelta_mat.sq_integracao_log', 10)"));
+        " situacao, resolve_integracao, mensagem_retorno)"
+        " select nextval('zelta_mat.sq_integracao_log'), r, i, c, 'anterior', p, m from (values"
+        " (1, 'INCLUSÃO', '2', 1, 'a'), (1, 'INCLUSÃO', '2', 1, 'b'), (1, 'ALTERAÇÃO', '2', 1, 'c'),"
+        " (1, 'INCLUSÃO', '3', 1, 'd'), (2, 'INCLUSÃO', '2', 1, 'e'), (1, 'INCLUSÃO', '2', 0, 'f'))"
+        " as v(r, i, c, p, m) order by m"));
     exec(QStringLiteral("update zelta_mat.integracao_recurso set ponteiro_integracao = '01/01/2020 08:00:00',"
                         " ultima_mensagem = 'anterior' where id_integracao_recurso = 1"));
 
@@ -273,13 +272,13 @@ void TstPosting::okResolvesEarlierPendingRowsAndLeavesPointer() {
 
     const auto rows = logRows();
     QCOMPARE(rows.size(), 7);
-    QCOMPARE(rows.last().id, 11);
-    QCOMPARE(rows.last().situacao, QStringLiteral("Integração Concluida"));
+    const LogRow& novo = rows.last();
+    QCOMPARE(novo.situacao, QStringLiteral("Integração Concluida"));
     for (const LogRow& r : rows.mid(0, 6)) {
-        const bool sameKeyAndWord = r.id == 1 || r.id == 2;
-        QCOMPARE(r.resolve, sameKeyAndWord || r.id == 6 ? 0 : 1);
+        const bool sameKeyAndWord = r.mensagem == u"a" || r.mensagem == u"b";
+        QCOMPARE(r.resolve, sameKeyAndWord || r.mensagem == u"f" ? 0 : 1);
         QCOMPARE(r.idResolve.isNull(), !sameKeyAndWord);
-        if (sameKeyAndWord) QCOMPARE(r.idResolve.toLongLong(), 11);
+        if (sameKeyAndWord) QCOMPARE(r.idResolve.toLongLong(), novo.id);
     }
     QCOMPARE(scalar(QStringLiteral("select ponteiro_integracao||'|'||ultima_mensagem from"
                                    " zelta_mat.integracao_recurso where id_integracao_recurso = 1"))
