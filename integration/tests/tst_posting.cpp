@@ -52,6 +52,7 @@ private slots:
     void init();
     void cleanup();
 
+    void connectionIsASessionOfItsOwnWithTheRole();
     void acceptedAnswerGivesOkAndOneConcludedRow_data();
     void acceptedAnswerGivesOkAndOneConcludedRow();
     void okResolvesEarlierPendingRowsAndLeavesPointer();
@@ -197,6 +198,21 @@ void TstPosting::cleanup() {
                                   Senha + QStringLiteral("%'"));
     QCOMPARE(leaks.toInt(), 0);
     server_.reset();
+}
+
+void TstPosting::connectionIsASessionOfItsOwnWithTheRole() {
+    TConexao conexao;
+    QCOMPARE(conexao.objectName(), QStringLiteral("Conexao"));
+    plat::Database& sessao = conexao.sessao();
+    QVERIFY(sessao.connected());
+    QVERIFY(sessao.databaseName().compare(QStringLiteral("Data_Base"), Qt::CaseInsensitive) != 0);
+    QCOMPARE(plat::Database::findByAlias(QStringLiteral("Data_Base")), db1_.get());
+
+    QSqlQuery own(sessao.connection());
+    QVERIFY(own.exec(QStringLiteral("select pg_backend_pid(), current_user, current_database()")) && own.next());
+    QVERIFY(own.value(0) != scalar(QStringLiteral("select pg_backend_pid()")));
+    QCOMPARE(own.value(1).toString(), QStringLiteral("zelta_user"));
+    QCOMPARE(own.value(2).toString(), tdb_->databaseName());
 }
 
 void TstPosting::acceptedAnswerGivesOkAndOneConcludedRow_data() {
