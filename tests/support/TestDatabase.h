@@ -3,6 +3,7 @@
 // builds, so that test programs can run in parallel and each starts from the demo data.
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace supr::test {
 
