@@ -26,7 +26,7 @@ class TstHttpClient : public QObject {
 private slots:
     void methodsCarryBodyHeadersAndAuthorization_data();
     void methodsCarryBodyHeadersAndAuthorization();
-    void errorStatusIsAnAnswerNotAFailure();
+    void errorStatusIsAnAnswerNotAFailureAndHourglassShows();
     void redirectIsReturnedNotFollowed();
     void closedPortIsConnectionRefused();
     void silentServerEndsInTimeOut();
@@ -69,11 +69,19 @@ void TstHttpClient::methodsCarryBodyHeadersAndAuthorization() {
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
-void TstHttpClient::errorStatusIsAnAnswerNotAFailure() {
+void TstHttpClient::errorStatusIsAnAnswerNotAFailureAndHourglassShows() {
     HttpTestServer server;
     QVERIFY(server.start());
-    server.enqueue(HttpCannedAnswer::json(503, "indisponível"));
+    // The server answers inside the client's wait: the hourglass must be up by then.
+    bool hourglassShown = false;
+    server.setHandler([&](const auto&) {
+        const QCursor* c = QGuiApplication::overrideCursor();
+        hourglassShown = c && c->shape() == Qt::WaitCursor;
+        return HttpCannedAnswer::json(503, "indisponível");
+    });
     const auto r = jsonClient().send("POST", QUrl(server.baseUrl() + "/x"), "{}");
+    QVERIFY(hourglassShown);
+    QVERIFY(!QGuiApplication::overrideCursor());
     QCOMPARE(r.error, HttpTransportError::None);
     QCOMPARE(r.status, 503);
     QCOMPARE(r.body, QByteArray("indisponível"));
