@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -251,6 +252,54 @@ private slots:
         }
     }
 
+    // The module's statements, adapted and bound, run on the suite database and give what
+    // the module reads from them. One transaction, rolled back at the end.
+    void adaptedStatementsRunOnServer_data() {
+        QTest::addColumn<QString>("oracle");
+        QTest::addColumn<QString>("firstValue");  // of the last output statement; "" = not checked
+        QTest::newRow("nls") << "BEGIN ZELTA.SET_NLS_PARAMETERS; END;" << "";
+        QTest::newRow("set company") << "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;" << "";
+        QTest::newRow("get company") << "select ZELTA.PKG_ZELTA.Get_Empresa EMPRESA from dual" << "1";
+        QTest::newRow("rights")
+            << "SELECT NVL(zelta.pkg_zelta.get_NO_INSERT,0) NO_INSERT, NVL(zelta.pkg_zelta.get_NO_UPDATE,0) NO_UPDATE, "
+               "NVL(zelta.pkg_zelta.get_NO_DELETE,0) NO_DELETE from DUAL"
+            << "";
+        QTest::newRow("user") << "select user \"USER\" from dual" << qEnvironmentVariable("PGUSER").toUpper();
+        QTest::newRow("clock arithmetic")
+            << "SELECT DECODE(TRUNC(SYSDATE - 30) + 30, TRUNC(SYSDATE), 1, 0) \"Data\" FROM DUAL" << "1";
+        QTest::newRow("date mask") << "SELECT TO_CHAR(TO_DATE('01/02/2024', 'DD-MM-YYYY'), 'dd/mm/yyyy hh24:mi:ss') FROM DUAL"
+                                   << "01/02/2024 00:00:00";
+        QTest::newRow("decode") << "SELECT DECODE(:Chave,0,'SIM','NÃO') FROM DUAL" << "SIM";
+        QTest::newRow("sequence") << "SELECT ZELTA_MAT.SQ_FAMILIA.NEXTVAL SEQUENCIAL FROM DUAL" << "";
+        QTest::newRow("key list") << "DELETE ZELTA.CLAUSULA_IN WHERE CHAVE = :Chave" << "";
+        QTest::newRow("wrapped without alias")
+            << "SELECT * FROM (\nselect 1 a from dual\n)\n/* Clausula WHERE */\nwhere a = 1\n/* Clausula ORDER BY */"
+            << "1";
+        QTest::newRow("harmless update") << "UPDATE DUAL SET DUMMY = DUMMY" << "";
+        QTest::newRow("block with DML")
+            << "BEGIN  ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  "
+               "DELETE ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO;END;"
+            << "";
+        QTest::newRow("error text") << "select zelta.pkg_erro.mensagem_erro(:1) mensagem from dual" << "";
+    }
+    void adaptedStatementsRunOnServer() {
+        QFETCH(QString, oracle);
+        QFETCH(QString, firstValue);
+        QSqlDatabase db = server();
+        const QHash<QString, QVariant> values{{"empresa", 1.0}, {"chave", 0}, {"1", "erro"}};
+        QSqlQuery q(db);
+        for (const QString& statement : adaptToPostgres(oracle)) {
+            const QString sql = bindParams(statement, [&](const QString& name) -> std::optional<QVariant> {
+                return values.contains(name.toLower()) ? std::optional(values[name.toLower()]) : std::nullopt;
+            });
+            QVERIFY2(q.exec(sql), qPrintable(sql + " -> " + q.lastError().text()));
+        }
+        if (!firstValue.isEmpty()) {
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toString(), firstValue);
+        }
+    }
+
     // Hostile values go to the real server and come back unchanged: they bound as data.
     void injectionBindsAsData_data() {
         QTest::addColumn<QString>("value");
@@ -263,23 +312,37 @@ private slots:
     }
     void injectionBindsAsData() {
         QFETCH(QString, value);
-        if (!QSqlDatabase::isDriverAvailable("QPSQL") || qEnvironmentVariableIsEmpty("PGHOST"))
-            QSKIP("no suite database in the environment");
-        QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "inj");
-        db.setConnectOptions();
-        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        QSqlQuery q(server());
+        const QString sql = bindParams("select :v || '' r, :v::text = :v same",
+                                       [&](const QString&) { return std::optional<QVariant>(value); });
+        QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), value);
+        QCOMPARE(q.value(1).toBool(), true);
+    }
+
+    void cleanupTestCase() {
+        if (!QSqlDatabase::contains(kConnection)) return;
         {
-            QSqlQuery q(db);
-            const QString sql = bindParams("select :v || '' r, :v::text = :v same",
-                                           [&](const QString&) { return std::optional<QVariant>(value); });
-            QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
-            QVERIFY(q.next());
-            QCOMPARE(q.value(0).toString(), value);
-            QCOMPARE(q.value(1).toBool(), true);
+            QSqlDatabase db = QSqlDatabase::database(kConnection);
+            db.rollback();
+            db.close();
         }
-        db.close();
-        db = {};
-        QSqlDatabase::removeDatabase("inj");
+        QSqlDatabase::removeDatabase(kConnection);
+    }
+
+private:
+    static constexpr const char* kConnection = "adapter";
+
+    // The suite database named by the PG* environment (scripts/db), in one transaction
+    // that cleanupTestCase rolls back so that the demo data stays as it was.
+    static QSqlDatabase server() {
+        if (QSqlDatabase::contains(kConnection)) return QSqlDatabase::database(kConnection);
+        if (qEnvironmentVariableIsEmpty("PGHOST")) QTest::qSkip("no suite database in the environment", __FILE__, __LINE__);
+        QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", kConnection);
+        if (!db.open() || !db.transaction())
+            qFatal("cannot open the suite database: %s", qPrintable(db.lastError().text()));
+        return db;
     }
 };
 
