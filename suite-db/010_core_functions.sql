@@ -39,6 +39,8 @@ END $$;
 
 -- Check digit of a GTIN base (GTIN-8, -12, -13, -14): weights 3 and 1 alternating from the
 -- rightmost digit. Returns one character, or null for a base that is not all digits.
+-- One signature only: the product editor binds (:P_TIPO, :P_BARCODE) as parameters of
+-- unknown type, which a second overload would make ambiguous.
 CREATE FUNCTION zelta.gera_digito_barcode(p_tipo numeric, p_barcode text) RETURNS varchar
 LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
@@ -58,10 +60,6 @@ BEGIN
   END LOOP;
   RETURN ((10 - soma % 10) % 10)::varchar;
 END $$;
-
--- The same with the arguments the other way round (base, type).
-CREATE FUNCTION zelta.gera_digito_barcode(p_barcode text, p_tipo numeric) RETURNS varchar
-LANGUAGE sql IMMUTABLE AS $$ SELECT zelta.gera_digito_barcode(p_tipo, p_barcode) $$;
 
 -- Fills the audit columns of the tables that carry them.
 CREATE FUNCTION zelta.preenche_auditoria() RETURNS trigger
