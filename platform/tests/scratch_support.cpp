@@ -21,6 +21,26 @@ QVariant scalar(const QSqlDatabase& c, const QString& sql)
     return q.value(0);
 }
 
+int countItems(const QSqlDatabase& c, const QString& where)
+{
+    return scalar(c, QStringLiteral("SELECT count(*) FROM public.scratch_item WHERE ") + where).toInt();
+}
+
+void Sessions::open()
+{
+    tdb = new supr::test::TestDatabase;
+    createTables(*tdb);
+    host = tdb->connection();
+    other = tdb->openSession(QStringLiteral("other"));
+}
+
+void Sessions::close()
+{
+    host = other = QSqlDatabase();
+    delete tdb;
+    tdb = nullptr;
+}
+
 void createTables(supr::test::TestDatabase& db)
 {
     const QString dba = qEnvironmentVariable("SUPRIMENTOS_DBA_USER");
@@ -35,7 +55,7 @@ void createTables(supr::test::TestDatabase& db)
     }
     exec(c, QStringLiteral("DROP TABLE IF EXISTS public.scratch_item"));
     exec(c, QStringLiteral("CREATE TABLE public.scratch_item (id integer PRIMARY KEY, nome varchar(40),"
-                           " valor numeric(12,2), obs text, dados bytea, quando timestamp)"));
+                           " valor numeric(12,2) CHECK (valor >= 0), obs text, dados bytea, quando timestamp)"));
     exec(c, QStringLiteral("GRANT ALL ON public.scratch_item TO PUBLIC"));
     if (!dba.isEmpty()) {
         c.close();

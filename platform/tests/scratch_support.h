@@ -10,7 +10,7 @@
 
 namespace scratch {
 
-// Creates public.scratch_item (id integer key, nome varchar(40), valor numeric(12,2),
+// Creates public.scratch_item (id integer key, nome varchar(40), valor numeric(12,2) >= 0,
 // obs text, dados bytea, quando timestamp) as the DBA when the environment names one,
 // since the demo users may not create tables, and lets every session write it.
 void createTables(supr::test::TestDatabase& db);
@@ -19,5 +19,17 @@ void createTables(supr::test::TestDatabase& db);
 void exec(const QSqlDatabase& c, const QString& sql);
 // First column of the first row of a query on a raw connection.
 QVariant scalar(const QSqlDatabase& c, const QString& sql);
+// Rows of public.scratch_item that match a condition, as a session sees them.
+int countItems(const QSqlDatabase& c, const QString& where = QStringLiteral("true"));
+
+// The test program's database with the scratch tables, the host's connection and a
+// second login session that sees only what is committed.
+struct Sessions {
+    supr::test::TestDatabase* tdb = nullptr;
+    QSqlDatabase host;
+    QSqlDatabase other;
+    void open();
+    void close();
+};
 
 }  // namespace scratch

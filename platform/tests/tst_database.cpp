@@ -21,18 +21,14 @@ QVariant firstValue(Database& db, const QString& sql)
     return q.next() ? q.value(0) : QVariant();
 }
 
-int countItems(const QSqlDatabase& c)
-{
-    return scratch::scalar(c, QStringLiteral("SELECT count(*) FROM public.scratch_item")).toInt();
-}
-
 }  // namespace
 
 class TstDatabase : public QObject {
     Q_OBJECT
-    supr::test::TestDatabase* tdb = nullptr;
-    QSqlDatabase host;
-    QSqlDatabase other;  // a second login session, to see what is committed
+    scratch::Sessions sessions;
+    supr::test::TestDatabase*& tdb = sessions.tdb;
+    QSqlDatabase& host = sessions.host;
+    QSqlDatabase& other = sessions.other;
 
     QStringList ownParams(const QString& dbName, int company) const
     {
@@ -46,17 +42,10 @@ class TstDatabase : public QObject {
 private slots:
     void initTestCase()
     {
-        tdb = new supr::test::TestDatabase;
-        scratch::createTables(*tdb);
-        host = tdb->connection();
-        other = tdb->openSession(QStringLiteral("other"));
+        sessions.open();
     }
 
-    void cleanupTestCase()
-    {
-        host = other = QSqlDatabase();
-        delete tdb;
-    }
+    void cleanupTestCase() { sessions.close(); }
 
     void init() { scratch::exec(host, QStringLiteral("DELETE FROM public.scratch_item")); }
 
@@ -108,9 +97,9 @@ private slots:
         // The host's own statements run inside the component's transaction.
         db.startTransaction();
         scratch::exec(host, QStringLiteral("INSERT INTO public.scratch_item (id) VALUES (1)"));
-        QCOMPARE(countItems(other), 0);
+        QCOMPARE(scratch::countItems(other), 0);
         db.rollback();
-        QCOMPARE(countItems(host), 0);
+        QCOMPARE(scratch::countItems(host), 0);
 
         db.detachHandle();
         QVERIFY(!db.connected());
@@ -187,7 +176,7 @@ private slots:
         QCOMPARE(db.execute(QStringLiteral("INSERT INTO public.scratch_item (id, nome) VALUES (:id, :nome)"),
                             {{QStringLiteral("id"), 1}, {QStringLiteral("nome"), QStringLiteral("um")}}),
                  1);
-        QCOMPARE(countItems(other), 1);
+        QCOMPARE(scratch::countItems(other), 1);
         QCOMPARE(scratch::scalar(host, QStringLiteral("SELECT txid_current_if_assigned() IS NULL")).toBool(), true);
     }
 
@@ -200,11 +189,11 @@ private slots:
             plat::EDatabaseError,
             db.execute(QStringLiteral("BEGIN INSERT INTO public.scratch_item (id) VALUES (1); "
                                       "INSERT INTO public.scratch_item (id) VALUES (1); END;")));
-        QCOMPARE(countItems(other), 0);
+        QCOMPARE(scratch::countItems(other), 0);
         QVERIFY(!db.inTransaction());
         db.execute(QStringLiteral("BEGIN INSERT INTO public.scratch_item (id) VALUES (1); "
                                   "INSERT INTO public.scratch_item (id) VALUES (2); END;"));
-        QCOMPARE(countItems(other), 2);
+        QCOMPARE(scratch::countItems(other), 2);
     }
 
     void failedStatementKeepsTransaction()
@@ -227,15 +216,15 @@ private slots:
         }
         QVERIFY(db.inTransaction());
         db.execute(insert, {{QStringLiteral("id"), 2}});
-        QCOMPARE(countItems(other), 0);
+        QCOMPARE(scratch::countItems(other), 0);
         db.commit();
         QVERIFY(!db.inTransaction());
-        QCOMPARE(countItems(other), 2);
+        QCOMPARE(scratch::countItems(other), 2);
 
         db.startTransaction();
         db.execute(QStringLiteral("DELETE public.scratch_item WHERE id = :id"), {{QStringLiteral("id"), 1}});
         db.rollback();
-        QCOMPARE(countItems(other), 2);
+        QCOMPARE(scratch::countItems(other), 2);
         QVERIFY_THROWS_EXCEPTION(plat::Exception, db.commit());
     }
 
