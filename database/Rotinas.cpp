@@ -216,8 +216,14 @@ void GravaClausulaIn(int chave, const QVariant& valor)
     case QMetaType::UShort:
     case QMetaType::Int:
     case QMetaType::UInt:
+        coluna = QStringLiteral("NUMERO");
+        texto = valor.toString();
+        break;
     case QMetaType::UChar:
     case QMetaType::SChar:
+        coluna = QStringLiteral("NUMERO");
+        texto = QString::number(valor.toInt());  // a byte is a number here, not a character
+        break;
     case QMetaType::Float:
     case QMetaType::Double:
         coluna = QStringLiteral("NUMERO");

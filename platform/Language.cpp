@@ -1,6 +1,7 @@
 #include "platform/Language.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QTextStream>
 
@@ -35,6 +36,9 @@ void LanguageDispatcher::setActiveLanguage(int language)
         if (t->load(path) && QCoreApplication::installTranslator(t.get()))
             installed_.push_back(std::move(t));
     }
+    // The application posts the change to every window; deliver it now, so that the
+    // windows speak the new language when the switch returns.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     const bool changed = active_ != language;
     active_ = language;
     if (changed)
