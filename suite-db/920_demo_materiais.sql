@@ -19,6 +19,8 @@ INSERT INTO zelta_mat.grupo (codigo_familia, codigo_grupo, nome, ativo) VALUES
   (5, 2, 'Grupo inativo', 0);
 SELECT setval('zelta_mat.sq_grupo', 4);
 
+-- Created and changed by maria, as the audit columns and change logs tell.
+SET SESSION AUTHORIZATION maria;
 INSERT INTO zelta_mat.material (codigo_material, nome, tipo_material, codigo_unidade_medida,
                                 codigo_almoxarifado, codigo_familia, codigo_grupo, situacao) VALUES
   (1001, 'LEITE CRU REFRIGERADO', 'M', 'LT', 2, 1, 1, 'D'),
@@ -36,7 +38,6 @@ INSERT INTO zelta_mat.material (codigo_material, nome, tipo_material, codigo_uni
   (2003, 'PICANHA BOVINA RESFRIADA', 'P', 'KG', 4, 3, 3, 'D'),
   (2004, 'LINGUIÇA TOSCANA', 'P', 'KG', 4, 3, 4, 'D'),
   (3001, 'MANUTENÇÃO DE CÂMARA FRIA', 'S', 'HR', 1, 5, 1, 'D');
-SELECT setval('zelta_mat.sq_codigo_material', 3001);
 
 INSERT INTO zelta_ven.produto (sequencial_produto, codigo_material, codigo_produto, descricao,
                                codigo_unidade_medida, codigo_almoxarifado, codigo_familia, codigo_grupo) VALUES
@@ -46,4 +47,11 @@ INSERT INTO zelta_ven.produto (sequencial_produto, codigo_material, codigo_produ
   (4, 2002, '2002-CX', 'LEITE UHT INTEGRAL CX 12X1L', 'CX', 1, 3, 2),
   (5, 2003, '2003', 'PICANHA BOVINA RESFRIADA KG', 'KG', 4, 3, 3),
   (6, 2004, '2004', 'LINGUICA TOSCANA 5KG', 'KG', 4, 3, 4);
+
+-- A little history for the change log of the materials.
+UPDATE zelta_mat.material SET nome = 'QUEIJO MUSSARELA PECA' WHERE codigo_material = 2001;
+UPDATE zelta_mat.material SET nome = 'QUEIJO MUSSARELA', codigo_unidade_medida = 'KG' WHERE codigo_material = 2001;
+UPDATE zelta_ven.produto SET descricao = 'LINGUICA TOSCANA CX 5KG' WHERE sequencial_produto = 6;
+RESET SESSION AUTHORIZATION;
+SELECT setval('zelta_mat.sq_codigo_material', 3001);
 SELECT setval('zelta_ven.sq_produto', 6);

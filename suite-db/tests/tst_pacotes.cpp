@@ -226,6 +226,25 @@ private slots:
         exec(host_, "reset role");
     }
 
+    // Each changed column of a material goes to both change logs, under the login's name;
+    // an update that changes nothing logs nothing.
+    void materialChangeLog() {
+        exec(host_, "set role zelta_user");
+        exec(host_, "update zelta_mat.material set nome = 'SAL GROSSO', codigo_grupo = 3, "
+                    "codigo_unidade_medida = 'SC' where codigo_material = 1003");
+        exec(host_, "update zelta_mat.material set nome = nome where codigo_material = 1003");
+        exec(host_, "reset role");
+        QCOMPARE(value(host_, "select string_agg(nome_campo || '=' || coalesce(valor_anterior, '') || '>' || "
+                              "valor_atual || '@' || usuario, ';' order by nome_campo) from zelta.parametro_log "
+                              "where nome_tabela = 'ZELTA_MAT.MATERIAL' and chave_tabela = '1003'")
+                     .toString(),
+                 QString("CODIGO_UNIDADE_MEDIDA=KG>SC@MARIA;NOME=SAL REFINADO>SAL GROSSO@MARIA"));
+        QCOMPARE(value(host_, "select string_agg(valores1 || '@' || usuario, ';') from dalvessa$aud.log_auditoria "
+                              "where dono = 'ZELTA_MAT' and tabela = 'MATERIAL' and chave = '1003'")
+                     .toString(),
+                 QString("CODIGO_UNIDADE_MEDIDA:KG»SC#NOME:SAL REFINADO»SAL GROSSO@MARIA"));
+    }
+
     // The integration service exists with its three resources, and is not configured.
     void integrationDemo() {
         QCOMPARE(value(host_, "select string_agg(r.nome_recurso || '=' || r.stored_procedure, ',' order by r.id_integracao_recurso) "
