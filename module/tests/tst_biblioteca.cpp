@@ -104,6 +104,8 @@ private slots:
     {
         QVERIFY(!plat::hasExceptionHandler());
         supr::modulo::CarregaBiblioteca();
+        QVERIFY2(QFile::exists(":/i18n/suprimentos_en.qm") && QFile::exists(":/i18n/suprimentos_es.qm"),
+                 "the translations are not built into supr_module (module/translations.cmake not included)");
         const QList<std::pair<QObject*, const char*>> objetos = {
             {F_PesquisaGlobal, "TF_PesquisaGlobal"}, {F_PesquisaGlobal2, "TF_PesquisaGlobal2"},
             {F_PesquisaGlobal5, "TF_PesquisaGlobal5"}, {F_PesquisaGlobal5Report, "TF_PesquisaGlobal5Report"},
