@@ -9,6 +9,7 @@
 #include <QTime>
 
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <vector>
 
@@ -31,6 +32,25 @@ struct Tok {
 bool isIdentStart(QChar c) { return c.isLetter() || c == u'_'; }
 bool isIdentChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#'; }
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+bool isOperatorChar(QChar c) { return c.unicode() < 128 && std::strchr("+-*/<>=~!@#%^&|`?", char(c.unicode())); }
+
+// Where a token was dropped or a value put in, the pieces on either side must not fuse
+// into another token (":" + ":x", "-" + "-5", "'a'" + "'b'", "<" + ">", name + name).
+bool wouldFuse(QChar a, QChar b) {
+    if (a.isSpace() || b.isSpace()) return false;
+    return (isIdentChar(a) && isIdentChar(b)) || a == u':' || b == u':' || a == u'.' || b == u'.' ||
+           (a == b && (a == u'\'' || a == u'"')) || (isOperatorChar(a) && isOperatorChar(b));
+}
+
+void separate(QString& out, QStringView next) {
+    if (!out.isEmpty() && !next.isEmpty() && wouldFuse(out.back(), next.front())) out += u' ';
+}
+
+void appendJoined(QString& out, QStringView piece) {
+    separate(out, piece);
+    out += piece;
+}
 
 // Skips a quoted run that starts at s[i] (the opening quote); a doubled quote stays inside.
 qsizetype skipQuoted(QStringView s, qsizetype i, QChar quote) {
@@ -379,9 +399,14 @@ private:
         std::vector<size_t> parts;
         size_t prevSig = end;  // previous significant input token
 
+        bool dropped = false;  // the previous token(s) were left out
         for (size_t i = from; i < end; ++i) {
             if (i == insertFromAt) out += QStringLiteral("FROM ");
             const Tok& tk = t_[i];
+            if (dropped) {
+                dropped = false;
+                separate(out, text(i));
+            }
             const size_t before = prevSig;
             if (sig(i)) prevSig = i;
             switch (tk.k) {
@@ -404,7 +429,8 @@ private:
                 }
                 const Frame fr = frames.back();
                 frames.pop_back();
-                if (!fr.dropClose) out += u')';
+                if (fr.dropClose) dropped = true;
+                else out += u')';
                 if (fr.aliasCheck && !hasAlias(nextSig(i, end), end))
                     out += QStringLiteral(" sq") + QString::number(++subqueries);
                 continue;
@@ -456,6 +482,7 @@ private:
                     frames.push_back({Kw::None, false, true});
                     i = after;
                     prevSig = after;
+                    dropped = true;
                     continue;
                 }
                 frames.back().clause = w;
@@ -467,6 +494,7 @@ private:
                     const size_t alias = nextSig(after, end);
                     if (isKind(alias, end, K::Ident) && kw(alias, end) == Kw::None) i = alias;
                     prevSig = i;
+                    dropped = true;
                     continue;
                 }
                 frames.back().clause = w;
@@ -634,18 +662,20 @@ QString toLiteral(const QVariant& v) {
 QString bindParams(const QString& adaptedSql, const ParamLookup& lookup) {
     QString out;
     out.reserve(adaptedSql.size() + 32);
+    bool afterValue = false;
     for (const Tok& t : tokenize(adaptedSql)) {
         const QStringView piece = QStringView(adaptedSql).mid(t.pos, t.len);
         if (t.k != K::Param) {
-            out += piece;
+            if (afterValue) appendJoined(out, piece);
+            else out += piece;
+            afterValue = false;
             continue;
         }
         const QString name = piece.mid(1).toString();
         const std::optional<QVariant> value = lookup(name);
         if (!value) throw plat::Exception(QStringLiteral("Parameter '%1' not found").arg(name));
-        // Keep a literal from fusing with a name before it (E'..', X'..' are literals too).
-        if (!out.isEmpty() && isIdentChar(out.back())) out += u' ';
-        out += toLiteral(*value);
+        appendJoined(out, toLiteral(*value));
+        afterValue = true;
     }
     return out;
 }

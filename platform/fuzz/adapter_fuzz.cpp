@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -27,25 +28,31 @@ QVariant valueFor(const QString& name, const QString& input) {
     }
 }
 
-void check(bool ok) {
-    if (!ok) std::abort();
+const QString* currentInput = nullptr;
+
+void check(bool ok, const char* what) {
+    if (ok) return;
+    fprintf(stderr, "adapter invariant broken: %s\ninput: %s\n", what,
+            currentInput ? qUtf8Printable(*currentInput) : "");
+    std::abort();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString input = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    currentInput = &input;
     const QStringList statements = plat::sql::adaptToPostgres(input);
 
     // The adapter never invents a parameter.
     QSet<QString> inputNames;
     for (const QString& n : plat::sql::paramNames(input)) inputNames.insert(n.toUpper());
     for (const QString& statement : statements) {
-        for (const QString& n : plat::sql::paramNames(statement)) check(inputNames.contains(n.toUpper()));
+        for (const QString& n : plat::sql::paramNames(statement)) check(inputNames.contains(n.toUpper()), "a parameter was invented");
         try {
             const QString bound = plat::sql::bindParams(
                 statement, [&](const QString& name) { return std::optional<QVariant>(valueFor(name, input)); });
-            check(plat::sql::paramNames(bound).isEmpty());
+            check(plat::sql::paramNames(bound).isEmpty(), "a parameter survived binding");
         } catch (const plat::Exception&) {
             // A NUL character or an unbindable value: refused, which is fine.
         }

@@ -20,6 +20,9 @@ using plat::sql::bindParams;
 using plat::sql::paramNames;
 using plat::sql::toLiteral;
 
+#define SKIP_WITHOUT_SERVER() \
+    if (qEnvironmentVariableIsEmpty("PGHOST")) QSKIP("no suite database in the environment (scripts/db)")
+
 class TstSqlAdapter : public QObject {
     Q_OBJECT
 
@@ -95,6 +98,8 @@ private slots:
         row("FROM DUAL with an alias, in a subquery", "select (select 1 from dual d) a from t",
             {"select (select 1) a from t"});
         row("dual as a column name stays", "select t.dual from t", {"select t.dual from t"});
+        row("dropped text does not fuse its neighbours", "select :a from dual::int, 1 - from dual-1",
+            {"select :a ::int, 1 - -1"});
         row("UPDATE DUAL", "UPDATE DUAL SET DUMMY = DUMMY", {"UPDATE zelta.dual SET dummy = dummy"});
         row("DELETE without FROM", "DELETE ZELTA.CLAUSULA_IN WHERE CHAVE = :Chave",
             {"DELETE FROM ZELTA.CLAUSULA_IN WHERE CHAVE = :Chave"});
@@ -244,6 +249,10 @@ private slots:
             return std::nullopt;
         });
         QCOMPARE(bound, "select ':a' q, \":a\" , x::text, a-(-3) /* :a */ from t where a = 'v' and b = 'v'");
+        const QString glued = bindParams("select :n-:n, :a'x', :a:a", [](const QString& name) {
+            return std::optional<QVariant>(name == "n" ? QVariant(-3) : QVariant("v"));
+        });
+        QCOMPARE(glued, "select (-3)-(-3), 'v' 'x', 'v' 'v'");
         try {
             bindParams("select :missing", [](const QString&) { return std::optional<QVariant>(); });
             QFAIL("no exception");
@@ -285,6 +294,7 @@ private slots:
     void adaptedStatementsRunOnServer() {
         QFETCH(QString, oracle);
         QFETCH(QString, firstValue);
+        SKIP_WITHOUT_SERVER();
         QSqlDatabase db = server();
         const QHash<QString, QVariant> values{{"empresa", 1.0}, {"chave", 0}, {"1", "erro"}};
         QSqlQuery q(db);
@@ -312,6 +322,7 @@ private slots:
     }
     void injectionBindsAsData() {
         QFETCH(QString, value);
+        SKIP_WITHOUT_SERVER();
         QSqlQuery q(server());
         const QString sql = bindParams("select :v || '' r, :v::text = :v same",
                                        [&](const QString&) { return std::optional<QVariant>(value); });
@@ -338,7 +349,6 @@ private:
     // that cleanupTestCase rolls back so that the demo data stays as it was.
     static QSqlDatabase server() {
         if (QSqlDatabase::contains(kConnection)) return QSqlDatabase::database(kConnection);
-        if (qEnvironmentVariableIsEmpty("PGHOST")) QTest::qSkip("no suite database in the environment", __FILE__, __LINE__);
         QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", kConnection);
         if (!db.open() || !db.transaction())
             qFatal("cannot open the suite database: %s", qPrintable(db.lastError().text()));
