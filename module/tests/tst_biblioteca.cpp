@@ -186,8 +186,10 @@ private slots:
         sync();
         run("select \"zelta$pkg_zelta\".set_empresa(2)");
         QCOMPARE(EmpresaAtual().toInt(), 2);  // same session as the host
-        run("select \"zelta$pkg_zelta\".set_empresa(1)");
-        QCOMPARE(EmpresaAtual().toInt(), 1);
+        DataModule_Library->SetEmpresa(1);
+        QSqlQuery q(db_.connection());
+        QVERIFY(q.exec("select \"zelta$pkg_zelta\".get_empresa()") && q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
     }
 
     void dbsyncHandleInvalido()
