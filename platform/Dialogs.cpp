@@ -15,23 +15,23 @@ namespace plat {
 
 namespace {
 
-struct ButtonSpec {
+struct DlgButton {
     unsigned flag;
     QMessageBox::StandardButton button;
     int result;
 };
 
 // Order of the buttons as the platform lays them out; the first one offered is the default.
-const std::vector<ButtonSpec>& dlgButtons()
+const std::vector<DlgButton>& dlgButtons()
 {
-    static const std::vector<ButtonSpec> specs = {
+    static const std::vector<DlgButton> table = {
         {mbYes, QMessageBox::Yes, mrYes},           {mbNo, QMessageBox::No, mrNo},
         {mbOK, QMessageBox::Ok, mrOk},              {mbCancel, QMessageBox::Cancel, mrCancel},
         {mbAbort, QMessageBox::Abort, mrAbort},     {mbRetry, QMessageBox::Retry, mrRetry},
         {mbIgnore, QMessageBox::Ignore, mrIgnore},  {mbAll, QMessageBox::YesAll, mrAll},
         {mbNoToAll, QMessageBox::NoToAll, mrNoToAll}, {mbYesToAll, QMessageBox::YesToAll, mrYesToAll},
     };
-    return specs;
+    return table;
 }
 
 // Runs a message box with the given buttons (in order) and maps the answer.
@@ -79,9 +79,9 @@ int MessageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons)
         break;
     }
     std::vector<std::pair<QMessageBox::StandardButton, int>> list;
-    for (const auto& s : dlgButtons())
-        if (buttons & s.flag)
-            list.emplace_back(s.button, s.result);
+    for (const auto& b : dlgButtons())
+        if (buttons & b.flag)
+            list.emplace_back(b.button, b.result);
     if (list.empty())
         list.emplace_back(QMessageBox::Ok, mrOk);
     int closed = (buttons & mbCancel) ? int(mrCancel) : list.front().second;
