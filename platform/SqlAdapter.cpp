@@ -222,6 +222,9 @@ Kw keyword(QStringView word) {
     return table.value(word.toString().toUpper(), Kw::None);
 }
 
+// Where a subquery or a table function is a row source that PostgreSQL wants named.
+bool isRowSource(Kw clause) { return clause == Kw::From || clause == Kw::Join || clause == Kw::Using; }
+
 // Where a name is a table (or a sequence) rather than a value.
 bool isTablePosition(Kw clause) {
     switch (clause) {
@@ -416,7 +419,7 @@ private:
             case K::LParen: {
                 Frame fr{frames.back().clause, false, false};
                 const Kw inner = kw(nextSig(i, end), end);
-                fr.aliasCheck = isTablePosition(frames.back().clause) &&
+                fr.aliasCheck = isRowSource(frames.back().clause) &&
                                 (inner == Kw::Select || inner == Kw::With);
                 frames.push_back(fr);
                 out += u'(';
@@ -477,7 +480,7 @@ private:
             const bool afterDot = isKind(i + 1, end, K::Dot);
             switch (w) {
             case Kw::Table:
-                if (callFollows && isTablePosition(frames.back().clause)) {
+                if (callFollows && isRowSource(frames.back().clause)) {
                     // TABLE(pkg.f(...)) in FROM: PostgreSQL calls set-returning functions directly.
                     frames.push_back({Kw::None, false, true});
                     i = after;

@@ -144,6 +144,8 @@ private slots:
             {"select * from (select * from (select 1) sq1) sq2, (select 2 b from t) sq3 join (select 3 c from u) sq4 on 1=1"});
         row("aliased subqueries untouched", "SELECT T.*  FROM (select 1 a from t) T , (select 2 from u) AS \"Q\"",
             {"SELECT T.*  FROM (select 1 a from t) T , (select 2 from u) AS \"q\""});
+        row("insert from a parenthesised select untouched", "INSERT INTO t (SELECT a FROM u)",
+            {"INSERT INTO t (SELECT a FROM u)"});
         row("IN subquery untouched", "select a from t where a in (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0)",
             {"select a from t where a in (SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 0)"});
     }
