@@ -179,6 +179,9 @@ private slots:
             {"SET ROLE a"});
         row("unterminated literal", "SET ROLE A IDENTIFIED BY 'S3cr3t-Pw", {"SET ROLE a"});
         row("without a role name", "SET ROLE IDENTIFIED BY S3cr3t-Pw", {"SET ROLE"});
+        row("password with statement syntax", "/*c*/ set role ZELTA_USER identified by a'b;\n--/*S3cr3t*/; select 1",
+            {"SET ROLE zelta_user"});
+        row("inside a block", "BEGIN SET ROLE ZELTA_USER IDENTIFIED BY S3cr3t; END;", {"SET ROLE zelta_user"});
     }
     void setRoleDropsThePassword() {
         check();
