@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -28,6 +30,11 @@ QString env(const char* name) {
     return value;
 }
 
+QString quoted(const QString& identifier) {
+    return QLatin1Char('"') + QString(identifier).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
+           QLatin1Char('"');
+}
+
 // The DBA's session on the maintenance database, which creates and drops the clones.
 class AdminSession {
 public:
@@ -43,6 +50,21 @@ public:
         QSqlDatabase::database(name_, false).close();
         QSqlDatabase::removeDatabase(name_);
     }
+    // Clones of test programs that died before their destructor (a crash, a fatal test
+    // error) would pile up: drop those whose process is gone and nobody is connected to.
+    void dropAbandonedClones() const {
+        QSqlQuery q(QSqlDatabase::database(name_, false));
+        q.exec(QStringLiteral("SELECT datname FROM pg_database WHERE datname ~ '^zelta_t[0-9]+_'"));
+        QStringList abandoned;
+        while (q.next()) {
+            const QString name = q.value(0).toString();
+            const qint64 pid = name.section(QLatin1Char('_'), 1, 1).mid(1).toLongLong();
+            if (pid > 0 && ::kill(pid_t(pid), 0) == -1 && errno == ESRCH)
+                abandoned << name;
+        }
+        for (const QString& name : abandoned)
+            exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(quoted(name)));
+    }
     QSqlError exec(const QString& sql) const {
         QSqlQuery q(QSqlDatabase::database(name_, false));
         q.exec(sql);
@@ -53,10 +75,6 @@ private:
     QString name_;
 };
 
-QString quoted(const QString& identifier) {
-    return QLatin1Char('"') + QString(identifier).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
-           QLatin1Char('"');
-}
 
 // Opens a session on the clone as the suite's host does: the login and the password come
 // from libpq's environment (PGHOST, PGPORT, PGUSER, PGPASSFILE), only the database is ours.
@@ -89,6 +107,7 @@ TestDatabase::TestDatabase(const QString& connectionName) : conn_(connectionName
     // scripts/db may be swapping the template while we clone it, or another clone is being
     // made from it at this instant: both pass within seconds.
     AdminSession admin;
+    admin.dropAbandonedClones();
     QSqlError err;
     for (int attempt = 0; attempt < 60; ++attempt) {
         err = admin.exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(quoted(db_), quoted(templateDb)));
