@@ -63,6 +63,19 @@ QVariant fromSql(const QVariant& v, FieldType t)
     }
     case FieldType::Boolean: return QVariant(v.toBool());
     case FieldType::Blob: return QVariant(v.toByteArray());
+    case FieldType::Date:
+    case FieldType::DateTime: {
+        if (v.typeId() != QMetaType::QString)
+            return v;
+        // Types the driver does not know (orafce's date) arrive as their text.
+        const QString text = v.toString();
+        QDateTime dt = QDateTime::fromString(text.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!dt.isValid())
+            dt = QDateTime::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+        if (!dt.isValid())
+            return v;
+        return t == FieldType::Date ? QVariant(dt.date()) : QVariant(dt);
+    }
     default: return v;
     }
 }
@@ -135,7 +148,8 @@ struct Row {
 struct Query::Impl {
     Query* q;
     QString alias = QStringLiteral("Data_Base");
-    QPointer<Database> db;
+    QPointer<Database> bound;  // set by setDatabase, else the alias decides
+    QPointer<Database> db;     // the component the query was opened on
     QStringList sql;
     QString parsedText;
     bool parsed = false;
@@ -212,6 +226,25 @@ struct Query::Impl {
         emit q->stateChanged(s);
     }
 
+    // Types of extensions (orafce's date, varchar2) have oids of their own in each
+    // database: they are looked up once, through the domain to the base type.
+    FieldType fieldType(int oid)
+    {
+        FieldType t = typeFromOid(oid);
+        if (oid < 16384 || !db)
+            return t;
+        static QHash<QString, FieldType> known;
+        const QString key = db->connection().databaseName() + QLatin1Char('/') + QString::number(oid);
+        if (auto it = known.constFind(key); it != known.constEnd())
+            return *it;
+        QSqlQuery r = db->runPrepared({QStringLiteral(
+            "SELECT CASE WHEN typtype = 'd' THEN typbasetype ELSE oid END FROM pg_type WHERE oid = %1").arg(oid)});
+        if (r.next() && r.value(0).toInt() != oid)
+            t = typeFromOid(r.value(0).toInt());
+        known.insert(key, t);
+        return t;
+    }
+
     void buildFields(const QSqlRecord& rec)
     {
         bool same = int(fields.size()) == rec.count();
@@ -229,7 +262,7 @@ struct Query::Impl {
             }
         }
         for (int i = 0; i < rec.count(); ++i)
-            fields[i]->type_ = typeFromOid(rec.field(i).typeID());
+            fields[i]->type_ = fieldType(rec.field(i).typeID());
     }
 
     Row readRow(const QSqlQuery& r) const
@@ -647,12 +680,12 @@ Query::~Query()
 
 QString Query::databaseName() const { return d->alias; }
 void Query::setDatabaseName(const QString& alias) { d->alias = alias; }
-void Query::setDatabase(Database* db) { d->db = db; }
+void Query::setDatabase(Database* db) { d->bound = db; }
 
 Database* Query::database() const
 {
-    if (d->db)
-        return d->db;
+    if (d->bound)
+        return d->bound;
     if (Database* db = Database::findByAlias(d->alias))
         return db;
     throw Exception(QStringLiteral("Database '%1' not found").arg(d->alias));
@@ -697,7 +730,9 @@ void Query::open()
     d->deleted.clear();
     d->nextReadOrder = 1;
     d->nextAppendOrder = 1e15;
-    d->db = d->db ? d->db : QPointer<Database>(db);
+    if (d->db && d->db != db)
+        d->db->unregisterDataSet(this);
+    d->db = db;
     if (stmts.size() == 1 && isSelectLike(stmts.front())) {
         // Read on demand through a cursor that outlives transactions, so that no
         // transaction stays open while the user looks at the rows.
@@ -1061,7 +1096,7 @@ void Query::Impl::applyOne(Row& r, UpdateKind kind)
     const QString text = upd->sql(kind).join(QLatin1Char('\n'));
     if (text.trimmed().isEmpty())
         throw Exception(QStringLiteral("The update object has no %1 statement").arg(QLatin1String(kindName(kind))));
-    Database* database = q->database();
+    Database* database = db ? db.data() : q->database();
     const QStringList stmts = database->prepare(text, [&](const QString& name) -> std::optional<QVariant> {
         if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) {
             const int i = fieldIndexOf(name.mid(4));
@@ -1094,7 +1129,7 @@ void Query::applyUpdates()
     if (pending.empty())
         return;
     std::sort(pending.begin(), pending.end(), [](const Row* a, const Row* b) { return a->seq < b->seq; });
-    Database* db = database();
+    Database* db = d->db ? d->db.data() : database();
     // Several rows are written all or nothing: a half-applied cache could not be retried.
     const bool own = !db->inTransaction();
     if (own)

@@ -53,7 +53,6 @@ void createTables(supr::test::TestDatabase& db)
         if (!c.open())
             qFatal("DBA session: %s", qPrintable(c.lastError().text()));
     }
-    exec(c, QStringLiteral("DROP TABLE IF EXISTS public.scratch_item"));
     exec(c, QStringLiteral("CREATE TABLE public.scratch_item (id integer PRIMARY KEY, nome varchar(40),"
                            " valor numeric(12,2) CHECK (valor >= 0), obs text, dados bytea, quando timestamp)"));
     exec(c, QStringLiteral("GRANT ALL ON public.scratch_item TO PUBLIC"));

@@ -167,6 +167,18 @@ private slots:
             QCOMPARE(e.message(), QStringLiteral("Field 'NAO_EXISTE' not found"));
         }
         QVERIFY_THROWS_EXCEPTION(Exception, q->fieldByName(QStringLiteral("nome")).setValue(QStringLiteral("x")));
+
+        // Oracle-dialect expressions give orafce's own types.
+        Query oracle;
+        oracle.setSql({QStringLiteral("SELECT TO_DATE('01/02/2024 13:14:15', 'dd/mm/yyyy hh24:mi:ss') \"Data\","),
+                       QStringLiteral("       TRUNC(SYSDATE) HOJE, CAST('abc' AS VARCHAR2(10)) TEXTO"),
+                       QStringLiteral("  FROM DUAL")});
+        oracle.open();
+        QCOMPARE(oracle.fieldByName(QStringLiteral("data")).dataType(), FieldType::DateTime);
+        QCOMPARE(oracle.fieldByName(QStringLiteral("Data")).asDateTime(), QDateTime(QDate(2024, 2, 1), QTime(13, 14, 15)));
+        QCOMPARE(oracle.fieldByName(QStringLiteral("HOJE")).asDateTime().time(), QTime(0, 0));
+        QCOMPARE(oracle.fieldByName(QStringLiteral("texto")).dataType(), FieldType::String);
+        QCOMPARE(oracle.fieldByName(QStringLiteral("texto")).asString(), QStringLiteral("abc"));
     }
 
     void navigation()
