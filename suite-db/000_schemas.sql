@@ -2,7 +2,36 @@
 -- rights of zelta_user on everything that later files create.
 CREATE EXTENSION IF NOT EXISTS orafce;
 
+-- Every schema of the suite, present and future (a later file that adds a package adds its
+-- schema): usable by zelta_user, with default rights on what the owner (the superuser who
+-- builds the template) creates in it.
 CREATE SCHEMA zelta;
+
+CREATE FUNCTION zelta.concede_esquema(p_esquema text) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  EXECUTE format('GRANT USAGE ON SCHEMA %I TO zelta_user', p_esquema);
+  EXECUTE format('ALTER DEFAULT PRIVILEGES IN SCHEMA %I GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO zelta_user', p_esquema);
+  EXECUTE format('ALTER DEFAULT PRIVILEGES IN SCHEMA %I GRANT USAGE, SELECT ON SEQUENCES TO zelta_user', p_esquema);
+  EXECUTE format('ALTER DEFAULT PRIVILEGES IN SCHEMA %I GRANT EXECUTE ON FUNCTIONS TO zelta_user', p_esquema);
+END $$;
+REVOKE EXECUTE ON FUNCTION zelta.concede_esquema(text) FROM PUBLIC;
+
+CREATE FUNCTION zelta.ao_criar_esquema() RETURNS event_trigger
+LANGUAGE plpgsql AS $$
+DECLARE esquema text;
+BEGIN
+  FOR esquema IN
+    SELECT n.nspname FROM pg_event_trigger_ddl_commands() c JOIN pg_namespace n ON n.oid = c.objid
+     WHERE c.command_tag = 'CREATE SCHEMA'
+  LOOP
+    PERFORM zelta.concede_esquema(esquema);
+  END LOOP;
+END $$;
+CREATE EVENT TRIGGER tg_concede_esquema ON ddl_command_end WHEN TAG IN ('CREATE SCHEMA')
+  EXECUTE FUNCTION zelta.ao_criar_esquema();
+SELECT zelta.concede_esquema('zelta');
+
 CREATE SCHEMA zelta_mat;
 CREATE SCHEMA zelta_fis;
 CREATE SCHEMA zelta_ven;
@@ -19,16 +48,3 @@ CREATE SCHEMA "zelta$pkg_zelta";
 CREATE SCHEMA "zelta$pkg_erro";
 CREATE SCHEMA "zelta$pkg_rpl";
 CREATE SCHEMA "zelta_fis$pkg_inconsistencia_contabil";
-
--- Every schema of the suite, present and future: usable by zelta_user, with default rights
--- on what the owner (the superuser building the template) creates in them later.
-CREATE FUNCTION pg_temp.grant_schema(s text) RETURNS void LANGUAGE plpgsql AS $$
-BEGIN
-  EXECUTE format('GRANT USAGE ON SCHEMA %I TO zelta_user', s);
-  EXECUTE format('ALTER DEFAULT PRIVILEGES IN SCHEMA %I GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO zelta_user', s);
-  EXECUTE format('ALTER DEFAULT PRIVILEGES IN SCHEMA %I GRANT USAGE, SELECT ON SEQUENCES TO zelta_user', s);
-  EXECUTE format('ALTER DEFAULT PRIVILEGES IN SCHEMA %I GRANT EXECUTE ON FUNCTIONS TO zelta_user', s);
-END $$;
-SELECT pg_temp.grant_schema(nspname)
-  FROM pg_namespace
- WHERE nspname LIKE 'zelta%' OR nspname = 'dalvessa$aud';

@@ -245,6 +245,33 @@ private slots:
                  QString("CODIGO_UNIDADE_MEDIDA:KG»SC#NOME:SAL REFINADO»SAL GROSSO@MARIA"));
     }
 
+    // The module's role reaches every table, sequence and function of the suite's schemas,
+    // also those that later files add; only the stores behind the session-private views and
+    // the one-row DUAL are kept from it.
+    void zeltaUserReachesEverything() {
+        const QString schemas = "(n.nspname like 'zelta%' or n.nspname = 'dalvessa$aud')";
+        QCOMPARE(value(host_, "select coalesce(string_agg(n.nspname || '.' || c.relname, ', '), '') "
+                              "from pg_class c join pg_namespace n on n.oid = c.relnamespace "
+                              "where " + schemas + " and c.relkind in ('r', 'v') "
+                              "and c.relname not in ('zelta_session_dados', 'clausula_in_dados', 'dual') "
+                              "and not has_table_privilege('zelta_user', c.oid, 'select, insert, update, delete')")
+                     .toString(),
+                 QString());
+        QCOMPARE(value(host_, "select coalesce(string_agg(n.nspname || '.' || c.relname, ', '), '') "
+                              "from pg_class c join pg_namespace n on n.oid = c.relnamespace "
+                              "where " + schemas + " and c.relkind = 'S' "
+                              "and case when c.relkind = 'S' then not has_sequence_privilege('zelta_user', c.oid, 'usage') end")
+                     .toString(),
+                 QString());
+        QCOMPARE(value(host_, "select coalesce(string_agg(n.nspname || '.' || p.proname, ', '), '') "
+                              "from pg_proc p join pg_namespace n on n.oid = p.pronamespace "
+                              "where " + schemas + " and p.proname <> 'concede_esquema' "
+                              "and not (has_schema_privilege('zelta_user', n.oid, 'usage') "
+                              "and has_function_privilege('zelta_user', p.oid, 'execute'))")
+                     .toString(),
+                 QString());
+    }
+
     // The integration service exists with its three resources, and is not configured.
     void integrationDemo() {
         QCOMPARE(value(host_, "select string_agg(r.nome_recurso || '=' || r.stored_procedure, ',' order by r.id_integracao_recurso) "
