@@ -209,6 +209,14 @@ private slots:
         q->sql()[4] = QStringLiteral("ORDER BY id DESC");
         q->open();
         QCOMPARE(q->fieldByName(QStringLiteral("id")).asInteger(), 3);
+        // A title click's statement: wrapped, with the marker and a quoted upper-case name.
+        const QString inner = q->sqlText();
+        q->setSql({QStringLiteral("SELECT * FROM (") + inner + QStringLiteral(") X"),
+                   QStringLiteral("/* Clausula ORDER BY */"),
+                   QStringLiteral("ORDER BY \"NOME\" DESC /* ORDER DESC */")});
+        QVERIFY(!q->active());
+        q->open();
+        QCOMPARE(q->fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("n3"));
         q->close();
         QVERIFY(!q->active());
         QCOMPARE(q->state(), DataSetState::Inactive);
