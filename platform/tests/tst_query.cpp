@@ -128,6 +128,45 @@ private slots:
                  (QStringList{QStringLiteral("x"), QStringLiteral("old_y")}));
     }
 
+    // Values reach the server as data whatever they hold, and come back as they went.
+    void paramRoundTrip_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QVariant>("expected");
+        const QString hostile = QStringLiteral("O'Brien \\ -- /* :x */ $$ ; DROP TABLE x; \"q\" ção");
+        QTest::newRow("text") << "obs" << QVariant(hostile) << QVariant(hostile);
+        QTest::newRow("empty text is null") << "nome" << QVariant(QString()) << QVariant();
+        QTest::newRow("number") << "valor" << QVariant(1234.56) << QVariant(1234.56);
+        QTest::newRow("integer") << "valor" << QVariant(qint64(42)) << QVariant(42.0);
+        QTest::newRow("long text") << "obs" << QVariant(QString(20000, QLatin1Char('x'))) << QVariant(QString(20000, QLatin1Char('x')));
+        QByteArray bytes;
+        for (int i = 0; i < 256; ++i)
+            bytes.append(char(i));
+        QTest::newRow("bytes") << "dados" << QVariant(bytes) << QVariant(bytes);
+        const QDateTime when(QDate(2024, 5, 6), QTime(7, 8, 9));
+        QTest::newRow("date and time") << "quando" << QVariant(when) << QVariant(when);
+        QTest::newRow("date") << "quando" << QVariant(QDate(2024, 5, 6)) << QVariant(QDateTime(QDate(2024, 5, 6), QTime(0, 0)));
+    }
+
+    void paramRoundTrip()
+    {
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        QFETCH(QVariant, expected);
+        Query ins;
+        ins.setSqlText(QStringLiteral("INSERT INTO public.scratch_item (id, %1) VALUES (:ID, :Valor)").arg(column));
+        ins.paramByName(QStringLiteral("id")).setAsInteger(1);
+        ins.paramByName(QStringLiteral("VALOR")).setValue(value);
+        ins.execSql();
+        QCOMPARE(ins.rowsAffected(), 1);
+        Query sel;
+        sel.setSql({QStringLiteral("SELECT %1 FROM public.scratch_item").arg(column), QStringLiteral(" WHERE id = :id")});
+        sel.paramByName(QStringLiteral("id")).setAsString(QStringLiteral("1"));
+        sel.open();
+        QCOMPARE(sel.field(0).value(), expected);
+    }
+
     void fieldsAndTypes()
     {
         scratch::exec(host, QStringLiteral("INSERT INTO public.scratch_item VALUES "
