@@ -256,7 +256,11 @@ void Database::rollback()
     QSqlDatabase c = requireOpen(*this);
     if (!inTransaction())
         throw Exception(QStringLiteral("No transaction is open on '%1'").arg(d->alias));
-    emit aboutToRollback();
+    try {
+        emit aboutToRollback();
+    } catch (...) {
+        // Whatever a data set failed to read, the rollback itself must reach the server.
+    }
     openTransactions().remove(d->connectionName());
     control(c, QStringLiteral("ROLLBACK"));
 }

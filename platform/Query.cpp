@@ -743,8 +743,14 @@ void Query::open()
         d->cursorTx = db->transactionSerial();
         // A rollback of the declaring transaction would take the cursor with it.
         d->rollbackHook = connect(db, &Database::aboutToRollback, this, [this] {
-            if (d->cursorOpen && d->cursorTx != 0 && d->db && d->cursorTx == d->db->transactionSerial())
+            if (!d->cursorOpen || d->cursorTx == 0 || !d->db || d->cursorTx != d->db->transactionSerial())
+                return;
+            try {
                 d->fetchAll();
+            } catch (const Exception&) {
+                // The rollback must still happen; the rows read so far stay.
+                d->cursorOpen = false;
+            }
         });
         try {
             d->fetch(kBatch, true);
