@@ -25,9 +25,10 @@ public:
     EAbort() : Exception(QStringLiteral("Operation aborted")) {}
 };
 
-// A statement the server refused. message() is the server's text followed by
-// " (SQLSTATE xxxxx)"; the statement itself is never part of it, so no bound value or
-// secret can leak into a dialog or a log through an error.
+// A statement the server refused. message() is the first line of the server's text
+// followed by " [SQLSTATE xxxxx]" when the server gave a code; the statement, its bound
+// values and the server's DETAIL lines (which may quote row values) are never part of it,
+// so no value or secret can leak into a dialog or a log through an error.
 class EDatabaseError : public Exception {
 public:
     EDatabaseError(QString message, QString sqlState)
