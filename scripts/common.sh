@@ -29,6 +29,12 @@ supr_install_deps() {
   fi
 }
 
+# Qt wants a private runtime folder; root sessions without a login manager have none.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR="$BUILD/run/xdg"
+  mkdir -p "$XDG_RUNTIME_DIR" && chmod 0700 "$XDG_RUNTIME_DIR"
+fi
+
 supr_build() {
   local extra=("$@")
   if [ ! -f "$BUILD/build.ninja" ]; then
