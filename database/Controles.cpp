@@ -1,0 +1,97 @@
+#include "database/Controles.h"
+
+#include "database/Rotinas.h"
+#include "platform/DataControls.h"
+#include "platform/NumericEdit.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+
+namespace {
+
+enum class Tipo { Nenhum, Edit, Memo, Outro };
+
+// Exact kinds only: a window's own subclass of one of these is not touched.
+Tipo tipoDe(const QWidget* w)
+{
+    const QMetaObject* m = w->metaObject();
+    if (m == &QLineEdit::staticMetaObject || m == &plat::DBEdit::staticMetaObject ||
+        m == &plat::NumericEdit::staticMetaObject || m == &plat::DBNumericEdit::staticMetaObject)
+        return Tipo::Edit;
+    if (m == &QPlainTextEdit::staticMetaObject || m == &plat::DBMemo::staticMetaObject)
+        return Tipo::Memo;
+    if (m == &plat::DateEdit::staticMetaObject || m == &plat::DBDateEdit::staticMetaObject ||
+        m == &plat::DBLookupComboBox::staticMetaObject || m == &plat::DBComboBox::staticMetaObject)
+        return Tipo::Outro;
+    return Tipo::Nenhum;
+}
+
+void defineSomenteLeitura(QWidget* w, bool somenteLeitura)
+{
+    if (plat::DataAware* d = plat::dataAware(w))
+        d->setReadOnly(somenteLeitura);
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setReadOnly(somenteLeitura);
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+        m->setReadOnly(somenteLeitura);
+    else if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
+        s->setReadOnly(somenteLeitura);
+}
+
+void colore(QWidget* w, const QColor& cor)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, cor);
+    w->setPalette(p);
+}
+
+// The platform's menu colour: the face of the style's windows and buttons.
+QColor corMenu() { return QApplication::palette().color(QPalette::Button); }
+
+}  // namespace
+
+void HabilitaControle(QWidget* controle, bool habilita)
+{
+    if (!controle)
+        return;
+    const Tipo tipo = tipoDe(controle);
+    if (tipo == Tipo::Nenhum)
+        return;
+    if (habilita) {
+        controle->setEnabled(true);
+        defineSomenteLeitura(controle, false);
+        controle->setFocusPolicy(Qt::StrongFocus);
+        colore(controle, Qt::white);
+    } else {
+        defineSomenteLeitura(controle, true);
+        if (tipo != Tipo::Memo)
+            controle->setFocusPolicy(Qt::ClickFocus);  // out of the tab order, still clickable
+        colore(controle, corMenu());
+    }
+}
+
+void HabilitaCampoDiferimento(const QString& codigoSituacao, QWidget* edit, int diferimento)
+{
+    if (!edit)
+        return;
+    if (diferimento == -1 && !codigoSituacao.isEmpty()) {
+        const QVariant v = BuscaValor(QStringLiteral("Zelta_fis.Situacao_Tributaria"), QStringLiteral("diferimento"),
+                                      QStringLiteral("codigo_situacao_tributaria"), codigoSituacao);
+        diferimento = v.isNull() ? 0 : v.toInt();
+    }
+    if (diferimento == 1) {
+        edit->setEnabled(true);
+        colore(edit, Qt::white);
+        return;
+    }
+    edit->setEnabled(false);
+    if (plat::DataAware* d = plat::dataAware(edit)) {
+        plat::Field* f = d->field();
+        plat::DataSource* ds = d->dataSource();
+        if (f && ds && ds->editing())
+            f->setValue(0);
+    }
+    colore(edit, corMenu());
+}

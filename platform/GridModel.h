@@ -1,0 +1,77 @@
+#pragma once
+// A table model over the data set of a data source. Rows are the rows read so far; the
+// view asks for more as it scrolls (canFetchMore/fetchMore), so opening a large result
+// reads only its first rows. Columns are the data set's fields, or a configured list with
+// titles, widths, visibility and display formats.
+#include "platform/DataSource.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QPointer>
+#include <functional>
+
+namespace plat {
+
+struct GridColumn {
+    QString fieldName;
+    QString title;          // the field name when empty
+    int width = -1;         // pixels; -1 leaves it to the view
+    bool visible = true;
+    // "#,##0.00" style for numbers (grouping when "," occurs, decimals after "."),
+    // "dd/mm/yyyy hh:nn" style for dates; empty: the field's own text.
+    QString displayFormat;
+};
+
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Roles { FieldNameRole = Qt::UserRole + 1, UpdateStatusRole };
+
+    explicit GridModel(QObject* parent = nullptr);
+
+    DataSource* dataSource() const { return source_.data(); }
+    void setDataSource(DataSource* ds);
+    Query* dataSet() const;
+
+    // An empty list shows every field of the data set, titled by its name.
+    void setColumns(const QList<GridColumn>& columns);
+    QList<GridColumn> columns() const { return columns_; }
+    GridColumn column(int section) const;   // configured or derived from the field
+    int columnOf(const QString& fieldName) const;  // -1 when not shown
+    QString fieldName(int section) const;
+
+    // Rows read per fetchMore.
+    int batchSize = 100;
+
+    // Background of a row (no colour: the view's). Set by the grid's owner.
+    std::function<QColor(int row)> rowColor;
+    UpdateStatus updateStatus(int row) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+    // Text of a value as the grid shows it.
+    static QString displayText(const QVariant& v, const QString& format);
+
+signals:
+    // The data set's current row moved (-1: none).
+    void currentRowChanged(int row);
+
+private:
+    void reset();
+    void rowsFetched(int first, int last);
+    void currentRowUpdated();
+    int fieldIndex(int section) const;
+
+    QPointer<DataSource> source_;
+    QList<QMetaObject::Connection> links_;
+    QList<GridColumn> columns_;
+    int rows_ = 0;
+    int columnsShown_ = 0;
+};
+
+}  // namespace plat
