@@ -42,14 +42,29 @@ void liberaELimpa(T*& variavel)
     delete objeto;
 }
 
-// Until the error dialog is built the module's handler shows the text in a plain box.
+// The error dialog translates every exception that escapes a window's handler. When the
+// dialog's own work fails (its translation query, the accounting blocks), the failure is
+// shown as it stands in a plain box: nothing may leave the handler, since the handler
+// runs inside Qt's event processing.
+void mostraFalhaDoTratamento(const std::exception& e)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Mensagem"), TF_Erro::TextoDaExcecao(e),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
 void trataExcecao(const std::exception& e)
 {
-    const auto* pe = dynamic_cast<const plat::Exception*>(&e);
-    const QString texto = pe ? pe->message() : QString::fromUtf8(e.what());
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Mensagem"), texto, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.exec();
+    try {
+        if (F_Erro) {
+            F_Erro->Translate(nullptr, e);
+            return;
+        }
+        mostraFalhaDoTratamento(e);
+    } catch (const plat::EAbort&) {
+    } catch (const std::exception& falha) {
+        mostraFalhaDoTratamento(falha);
+    }
 }
 
 qint64 segundos(const QDateTime& t) { return t.toSecsSinceEpoch(); }

@@ -19,8 +19,3 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent) : QDialog(pa
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
 }
-
-TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent)
-{
-    setObjectName(QStringLiteral("F_Erro"));
-}

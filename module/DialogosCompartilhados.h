@@ -2,6 +2,8 @@
 // The shared lookup dialogs and the error dialog as the library creates them at load.
 // Their windows are built by the framework; here they hold their place among the shared
 // objects (names, classes, order of creation and release).
+#include "framework/U_Erro.h"
+
 #include <QDialog>
 
 class TF_PesquisaGlobal : public QDialog {
@@ -26,10 +28,4 @@ class TF_PesquisaGlobal5Report : public QDialog {
     Q_OBJECT
 public:
     explicit TF_PesquisaGlobal5Report(QWidget* parent = nullptr);
-};
-
-class TF_Erro : public QDialog {
-    Q_OBJECT
-public:
-    explicit TF_Erro(QWidget* parent = nullptr);
 };
