@@ -1,5 +1,6 @@
 #include "framework/C_Global_Form.h"
 
+#include "platform/DataControls.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
 
@@ -166,6 +167,15 @@ void TF_JanelaBase::LimpaControleAtivo()
     QWidget* foco = QApplication::focusWidget();
     if (!foco || foco->window() != this)
         return;
+    if (plat::DataAware* controle = plat::dataAware(foco)) {
+        // Its exit runs here, so that a refusal reaches the caller; the focus then leaves
+        // without running it a second time.
+        plat::ExitHandlerOff desligado(*controle);
+        controle->updateRecord();
+        desligado.runOnce();
+        foco->clearFocus();
+        return;
+    }
     foco->clearFocus();
     if (foco->hasFocus())
         plat::Abort();

@@ -84,8 +84,10 @@ protected:
     };
     void TrataEnter(QChar& Key, const OpcoesEnter& opcoes);
 
-    // The focus leaves the focused control, so that its exit check runs now. A control
-    // that refuses the exit keeps the focus; then this raises the silent abort.
+    // The focus leaves the focused control, so that its exit check runs now. A data-aware
+    // control's failure (its value or its OnExit) goes on to the caller and the control
+    // keeps the focus; any other control that takes the focus back at once raises the
+    // silent abort.
     void LimpaControleAtivo();
 
     // A toolbar button with caption (with & mnemonic) and hint.
