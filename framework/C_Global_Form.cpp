@@ -181,14 +181,19 @@ void TF_JanelaBase::LimpaControleAtivo()
         plat::Abort();
 }
 
-QToolButton* TF_JanelaBase::NovoBotao(const QString& nome, const QString& titulo, const QString& dica)
+QToolButton* TF_JanelaBase::NovoBotao(const QString& nome, const QString& titulo, const QString& dica,
+                                      QToolButton* antes)
 {
     auto* b = new QToolButton(ToolBar1);
     b->setObjectName(nome);
     b->setText(titulo);
     b->setToolTip(dica);
     b->setAutoRaise(true);
-    ToolBar1->addWidget(b);
+    QAction* posicao = nullptr;
+    for (QAction* a : ToolBar1->actions())
+        if (antes && ToolBar1->widgetForAction(a) == antes)
+            posicao = a;
+    ToolBar1->insertWidget(posicao, b);
     return b;
 }
 

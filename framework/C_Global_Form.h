@@ -90,8 +90,10 @@ protected:
     // silent abort.
     void LimpaControleAtivo();
 
-    // A toolbar button with caption (with & mnemonic) and hint.
-    QToolButton* NovoBotao(const QString& nome, const QString& titulo, const QString& dica);
+    // A toolbar button with caption (with & mnemonic) and hint, at the end of ToolBar1 or
+    // before the button `antes`.
+    QToolButton* NovoBotao(const QString& nome, const QString& titulo, const QString& dica,
+                           QToolButton* antes = nullptr);
     // B_Sair and the window's popup menu PopupMenu3 with Sair1 on Escape, wired to the
     // handlers given. The shortcut is the window's: it wins over the keys of the focused
     // control.

@@ -282,9 +282,8 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
                               QStringLiteral("  from zelta_fis.inconsistencia_contabilizacao i"),
                               QStringLiteral("order by i.data,"), QStringLiteral("         i.especie")});
 
-    B_Imprime = NovoBotao(QStringLiteral("B_Imprime"), tr("&Imprime"), tr("Imprimir o relatório"));
     // The exit button stays the last one.
-    ToolBar1->insertWidget(ToolBar1->actions().first(), B_Imprime);
+    B_Imprime = NovoBotao(QStringLiteral("B_Imprime"), tr("&Imprime"), tr("Imprimir o relatório"), B_Sair);
     plat::connectGuarded(B_Imprime, &QToolButton::clicked, this, [this](bool) { B_ImprimeClick(); });
 
     DS_Inconsistencia = new plat::DataSource(Q_Inconsistencia, this);
