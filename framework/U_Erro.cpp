@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -21,7 +22,6 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("F_Erro"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setWindowTitle(tr("Mensagem"));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -39,15 +39,15 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent)
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
 
-    SpeedButton1 = new QPushButton(tr("&OK"), this);
+    SpeedButton1 = new QPushButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setAutoDefault(false);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Copiarinformaestcnicas1 = new QAction(tr("Copiar informações técnicas"), this);
+    Copiarinformaestcnicas1 = new QAction(this);
     Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
-    Fechar1 = new QAction(tr("Fechar"), this);
+    Fechar1 = new QAction(this);
     Fechar1->setObjectName(QStringLiteral("Fechar1"));
     Fechar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     Fechar1->setShortcutContext(Qt::WindowShortcut);
@@ -73,6 +73,23 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent)
     auto* raiz = new QVBoxLayout(this);
     raiz->addLayout(corpo, 1);
     raiz->addLayout(botoes);
+    retranslateUi();
+}
+
+void TF_Erro::retranslateUi()
+{
+    setWindowTitle(tr("Mensagem"));
+    SpeedButton1->setText(tr("&OK"));
+    Copiarinformaestcnicas1->setText(tr("Copiar informações técnicas"));
+    Fechar1->setText(tr("Fechar"));
+}
+
+void TF_Erro::changeEvent(QEvent* e)
+{
+    // The dialog lives from load to unload: it follows the language the host picks later.
+    if (e->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(e);
 }
 
 QString TF_Erro::TextoDaExcecao(const std::exception& e)

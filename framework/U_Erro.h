@@ -35,6 +35,10 @@ public:
     // The exception's text as Translate reads it.
     static QString TextoDaExcecao(const std::exception& e);
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
+    void retranslateUi();
     void caminhoContabil();
 };
