@@ -8,22 +8,24 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <typeinfo>
 
 namespace {
 
 enum class Tipo { Nenhum, Edit, Memo, Outro };
 
-// Exact kinds only: a window's own subclass of one of these is not touched.
+// Exact kinds only: a window's own subclass of one of these is not touched, with or
+// without a meta-object of its own (hence the run-time type, not the meta-object).
 Tipo tipoDe(const QWidget* w)
 {
-    const QMetaObject* m = w->metaObject();
-    if (m == &QLineEdit::staticMetaObject || m == &plat::DBEdit::staticMetaObject ||
-        m == &plat::NumericEdit::staticMetaObject || m == &plat::DBNumericEdit::staticMetaObject)
+    const std::type_info& t = typeid(*w);
+    if (t == typeid(QLineEdit) || t == typeid(plat::DBEdit) || t == typeid(plat::NumericEdit) ||
+        t == typeid(plat::DBNumericEdit))
         return Tipo::Edit;
-    if (m == &QPlainTextEdit::staticMetaObject || m == &plat::DBMemo::staticMetaObject)
+    if (t == typeid(QPlainTextEdit) || t == typeid(plat::DBMemo))
         return Tipo::Memo;
-    if (m == &plat::DateEdit::staticMetaObject || m == &plat::DBDateEdit::staticMetaObject ||
-        m == &plat::DBLookupComboBox::staticMetaObject || m == &plat::DBComboBox::staticMetaObject)
+    if (t == typeid(plat::DateEdit) || t == typeid(plat::DBDateEdit) || t == typeid(plat::DBLookupComboBox) ||
+        t == typeid(plat::DBComboBox))
         return Tipo::Outro;
     return Tipo::Nenhum;
 }

@@ -156,7 +156,7 @@ DataAware* dataAware(QWidget* w) { return dynamic_cast<DataAware*>(w); }
 // ---------------------------------------------------------------------------------------
 // DBEdit
 
-DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), DataAware(this)
+DBEdit::DBEdit(QWidget* parent) : DataWidget(parent)
 {
     connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (charCase_ != CharCase::Normal) {
@@ -183,16 +183,10 @@ QVariant DBEdit::controlValue() const { return text(); }
 
 void DBEdit::applyReadOnly(bool readOnly) { QLineEdit::setReadOnly(readOnly); }
 
-void DBEdit::focusOutEvent(QFocusEvent* e)
-{
-    QLineEdit::focusOutEvent(e);
-    leaving();
-}
-
 // ---------------------------------------------------------------------------------------
 // DBMemo
 
-DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), DataAware(this)
+DBMemo::DBMemo(QWidget* parent) : DataWidget(parent)
 {
     connect(this, &QPlainTextEdit::textChanged, this, [this] { userChanged(); });
     applyReadOnly(true);
@@ -204,16 +198,10 @@ QVariant DBMemo::controlValue() const { return toPlainText(); }
 
 void DBMemo::applyReadOnly(bool readOnly) { QPlainTextEdit::setReadOnly(readOnly); }
 
-void DBMemo::focusOutEvent(QFocusEvent* e)
-{
-    QPlainTextEdit::focusOutEvent(e);
-    leaving();
-}
-
 // ---------------------------------------------------------------------------------------
 // DBCheckBox
 
-DBCheckBox::DBCheckBox(QWidget* parent) : QCheckBox(parent), DataAware(this) {}
+DBCheckBox::DBCheckBox(QWidget* parent) : DataWidget(parent) {}
 
 void DBCheckBox::loadValue(Field* f)
 {
@@ -246,12 +234,6 @@ void DBCheckBox::nextCheckState()
     });
 }
 
-void DBCheckBox::focusOutEvent(QFocusEvent* e)
-{
-    QCheckBox::focusOutEvent(e);
-    leaving();
-}
-
 // ---------------------------------------------------------------------------------------
 // Combo boxes: a read-only one neither opens nor changes with keys or the wheel.
 
@@ -273,7 +255,7 @@ bool changesChoice(QKeyEvent* e)
 
 }  // namespace
 
-DataComboBox::DataComboBox(QWidget* parent) : QComboBox(parent), DataAware(this)
+DataComboBox::DataComboBox(QWidget* parent) : DataWidget(parent)
 {
     connect(this, &QComboBox::activated, this, [this] { userChanged(); });
 }
@@ -297,12 +279,6 @@ void DataComboBox::wheelEvent(QWheelEvent* e)
 {
     if (link_->canModify())
         QComboBox::wheelEvent(e);
-}
-
-void DataComboBox::focusOutEvent(QFocusEvent* e)
-{
-    QComboBox::focusOutEvent(e);
-    leaving();
 }
 
 void DBComboBox::loadValue(Field* f)
@@ -329,7 +305,7 @@ QVariant DBComboBox::controlValue() const
 // ---------------------------------------------------------------------------------------
 // DBRadioGroup
 
-DBRadioGroup::DBRadioGroup(QWidget* parent) : QGroupBox(parent), DataAware(this)
+DBRadioGroup::DBRadioGroup(QWidget* parent) : DataWidget(parent)
 {
     new QVBoxLayout(this);
     group_.setExclusive(true);
@@ -390,12 +366,6 @@ QVariant DBRadioGroup::controlValue() const
     return i < 0 ? QVariant() : QVariant(valueOf(i));
 }
 
-void DBRadioGroup::focusOutEvent(QFocusEvent* e)
-{
-    QGroupBox::focusOutEvent(e);
-    leaving();
-}
-
 // ---------------------------------------------------------------------------------------
 // DateEdit / DBDateEdit
 
@@ -450,7 +420,7 @@ void DateEdit::keyPressEvent(QKeyEvent* e)
     QDateEdit::keyPressEvent(e);
 }
 
-DBDateEdit::DBDateEdit(QWidget* parent) : DateEdit(parent), DataAware(this)
+DBDateEdit::DBDateEdit(QWidget* parent) : DataWidget(parent)
 {
     connect(this, &DateEdit::valueEdited, this, [this] { userChanged(); });
     applyReadOnly(true);
@@ -475,16 +445,10 @@ QVariant DBDateEdit::controlValue() const
 
 void DBDateEdit::applyReadOnly(bool readOnly) { QDateEdit::setReadOnly(readOnly); }
 
-void DBDateEdit::focusOutEvent(QFocusEvent* e)
-{
-    DateEdit::focusOutEvent(e);
-    leaving();
-}
-
 // ---------------------------------------------------------------------------------------
 // DBNumericEdit
 
-DBNumericEdit::DBNumericEdit(QWidget* parent) : NumericEdit(parent), DataAware(this)
+DBNumericEdit::DBNumericEdit(QWidget* parent) : DataWidget(parent)
 {
     connect(this, &QLineEdit::textEdited, this, [this] { userChanged(); });
     applyReadOnly(true);
@@ -507,12 +471,6 @@ QVariant DBNumericEdit::controlValue() const
 }
 
 void DBNumericEdit::applyReadOnly(bool readOnly) { QLineEdit::setReadOnly(readOnly); }
-
-void DBNumericEdit::focusOutEvent(QFocusEvent* e)
-{
-    NumericEdit::focusOutEvent(e);
-    leaving();
-}
 
 // ---------------------------------------------------------------------------------------
 // DBLookupComboBox

@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QFocusEvent>
 #include <QPointer>
 #include <functional>
 
@@ -132,9 +133,25 @@ private:
     std::function<void()> saved_;
 };
 
+// A widget of kind W bound to a field: the exit runs the write and the exit handler, and
+// read-only is the binding's flag (the widget's own is driven from it).
+template <class W>
+class DataWidget : public W, public DataAware {
+public:
+    explicit DataWidget(QWidget* parent) : W(parent), DataAware(this) {}
+protected:
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        W::focusOutEvent(e);
+        // Another window or a popup taking the focus is no exit: the focus comes back.
+        if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+            leaving();
+    }
+};
+
 enum class CharCase { Normal, Upper, Lower };
 
-class DBEdit : public QLineEdit, public DataAware {
+class DBEdit : public DataWidget<QLineEdit> {
     Q_OBJECT
 public:
     explicit DBEdit(QWidget* parent = nullptr);
@@ -148,27 +165,22 @@ protected:
     void loadValue(Field* f) override;
     QVariant controlValue() const override;
     void applyReadOnly(bool readOnly) override;
-    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     CharCase charCase_ = CharCase::Normal;
 };
 
-class DBMemo : public QPlainTextEdit, public DataAware {
+class DBMemo : public DataWidget<QPlainTextEdit> {
     Q_OBJECT
 public:
     explicit DBMemo(QWidget* parent = nullptr);
-    using DataAware::isReadOnly;
-    using DataAware::setReadOnly;
-
 protected:
     void loadValue(Field* f) override;
     QVariant controlValue() const override;
     void applyReadOnly(bool readOnly) override;
-    void focusOutEvent(QFocusEvent* e) override;
 };
 
-class DBCheckBox : public QCheckBox, public DataAware {
+class DBCheckBox : public DataWidget<QCheckBox> {
     Q_OBJECT
 public:
     explicit DBCheckBox(QWidget* parent = nullptr);
@@ -183,12 +195,11 @@ protected:
     QVariant controlValue() const override;
     void applyReadOnly(bool) override {}
     void nextCheckState() override;
-    void focusOutEvent(QFocusEvent* e) override;
 };
 
 // What the two data-bound combo boxes share: a read-only one neither opens nor changes
 // with keys or the wheel, and a choice is a change by the user.
-class DataComboBox : public QComboBox, public DataAware {
+class DataComboBox : public DataWidget<QComboBox> {
     Q_OBJECT
 public:
     explicit DataComboBox(QWidget* parent = nullptr);
@@ -198,7 +209,6 @@ protected:
     void showPopup() override;
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
 };
 
 // A combo box whose choice is written as the item's text or as its index.
@@ -216,7 +226,7 @@ protected:
 
 // Radio buttons in a box; choosing item i writes values[i], or the item's caption when
 // there are no values.
-class DBRadioGroup : public QGroupBox, public DataAware {
+class DBRadioGroup : public DataWidget<QGroupBox> {
     Q_OBJECT
 public:
     explicit DBRadioGroup(QWidget* parent = nullptr);
@@ -231,7 +241,6 @@ protected:
     void loadValue(Field* f) override;
     QVariant controlValue() const override;
     void applyReadOnly(bool) override {}
-    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     void rebuild();
@@ -260,32 +269,24 @@ protected:
     bool loadingDate_ = false;
 };
 
-class DBDateEdit : public DateEdit, public DataAware {
+class DBDateEdit : public DataWidget<DateEdit> {
     Q_OBJECT
 public:
     explicit DBDateEdit(QWidget* parent = nullptr);
-    using DataAware::isReadOnly;
-    using DataAware::setReadOnly;
-
 protected:
     void loadValue(Field* f) override;
     QVariant controlValue() const override;
     void applyReadOnly(bool readOnly) override;
-    void focusOutEvent(QFocusEvent* e) override;
 };
 
-class DBNumericEdit : public NumericEdit, public DataAware {
+class DBNumericEdit : public DataWidget<NumericEdit> {
     Q_OBJECT
 public:
     explicit DBNumericEdit(QWidget* parent = nullptr);
-    using DataAware::isReadOnly;
-    using DataAware::setReadOnly;
-
 protected:
     void loadValue(Field* f) override;
     QVariant controlValue() const override;
     void applyReadOnly(bool readOnly) override;
-    void focusOutEvent(QFocusEvent* e) override;
 };
 
 // Shows the list field of a second data set and writes its key field into the bound

@@ -173,12 +173,14 @@ void NumericEdit::keyPressEvent(QKeyEvent* e)
     }
     const QString t = e->text();
     if (t == QStringLiteral(".") || t == QStringLiteral(",")) {
-        // Either key gives the decimal comma; a second one only moves past the first.
+        // Either key gives the decimal comma; with one there already, a key typed before
+        // it jumps to the decimals, after it does nothing.
         if (decimals_ == 0)
             return;
         const int at = int(text().indexOf(QLatin1Char(',')));
         if (at >= 0 && !selectedText().contains(QLatin1Char(','))) {
-            setCursorPosition(at + 1);
+            if (cursorPosition() <= at)
+                setCursorPosition(at + 1);
             return;
         }
         QKeyEvent comma(e->type(), Qt::Key_Comma, e->modifiers(), QStringLiteral(","));
