@@ -1,5 +1,6 @@
 // The module's life against a clone of the demo database: the shared objects of the load,
 // DBSync's hand-over of the host's session, executa_material's clock check, LibExit.
+#include "framework/U_Erro.h"
 #include "database/Rotinas.h"
 #include "module/Biblioteca.h"
 #include "module/DialogosCompartilhados.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -33,6 +35,7 @@ struct SessionRow {
 struct ModalSeen {
     bool janela = false;
     bool caixa = false;
+    bool erro = false;  // the error dialog F_Erro, rather than a message box
     QString texto;
     QMessageBox::Icon icone = QMessageBox::NoIcon;
     QStringList botoes;
@@ -55,6 +58,10 @@ void watchModal(ModalSeen& seen, QTimer& timer)
             seen.janelaVista = F_Material.data();
             seen.janelaVisivelComCaixa = F_Material && F_Material->isVisible();
             box->button(QMessageBox::Ok)->click();
+        } else if (auto* dlg = qobject_cast<TF_Erro*>(w)) {
+            seen.erro = true;
+            seen.texto = dlg->Memo1->toPlainText();
+            dlg->SpeedButton1->click();
         } else if (w->objectName() == QLatin1String("F_Material")) {
             seen.janela = true;
             seen.janelaVista = w;
@@ -199,23 +206,25 @@ private slots:
         sync();
     }
 
-    void excecaoMostradaNaCaixa()
+    void excecaoMostradaNoDialogoDeErro()
     {
         sync();
         ModalSeen seen;
         QTimer timer;
         watchModal(seen, timer);
         QVERIFY(!plat::guard([] { throw plat::Exception(QStringLiteral("Falhou a gravação")); }));
-        QVERIFY(seen.caixa);
+        // After DBSync an escaped exception reaches the error dialog, which shows the
+        // database's translation of it (an unknown text passes through unchanged).
+        QVERIFY(seen.erro);
+        QVERIFY(!seen.caixa);
         QCOMPARE(seen.texto, QStringLiteral("Falhou a gravação"));
-        QCOMPARE(seen.icone, QMessageBox::Critical);
 
         ModalSeen nada;
         QTimer timer2;
         watchModal(nada, timer2);
         QVERIFY(!plat::guard([] { plat::Abort(); }));
         QTest::qWait(60);
-        QVERIFY(!nada.caixa);
+        QVERIFY(!nada.caixa && !nada.erro);
     }
 
     void database1AfterConnect_data()
