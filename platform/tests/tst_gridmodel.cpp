@@ -1,0 +1,245 @@
+// The grid over a data set on the real server: rows read on demand as the view scrolls,
+// the view's row and the data set's row in step both ways, title clicks and double
+// clicks, configured columns, row colours from the update status, rebinding, footer.
+#include "platform/Database.h"
+#include "platform/Exceptions.h"
+#include "platform/Grid.h"
+#include "platform/GridModel.h"
+#include "platform/Guard.h"
+#include "platform/Query.h"
+
+#include "TestDatabase.h"
+#include "scratch_support.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace plat;
+
+namespace {
+const int kRows = 3000;
+}
+
+class TstGridModel : public QObject {
+    Q_OBJECT
+    scratch::Sessions sessions;
+    Database* db = nullptr;
+
+    // A few thousand rows without a table of their own.
+    std::unique_ptr<Query> series()
+    {
+        auto q = std::make_unique<Query>();
+        q->setSqlText(QStringLiteral("SELECT g AS id, 'linha ' || g AS nome, g * 1.5 AS valor,"
+                                     " date '2024-01-01' + g AS dia FROM generate_series(1, %1) g ORDER BY g")
+                          .arg(kRows));
+        q->open();
+        return q;
+    }
+
+    struct Shown {
+        Grid grid;
+        explicit Shown(DataSource* ds)
+        {
+            grid.resize(500, 300);
+            grid.setDataSource(ds);
+            grid.show();
+            QApplication::setActiveWindow(&grid);
+        }
+    };
+
+private slots:
+    void initTestCase()
+    {
+        sessions.open();
+        db = new Database;
+        db->setDatabaseName(QStringLiteral("Data_Base"));
+        db->attachHandle(sessions.tdb->connectionName());
+    }
+
+    void cleanupTestCase()
+    {
+        delete db;
+        sessions.close();
+    }
+
+    void readsOnDemandAsTheViewScrolls()
+    {
+        auto q = series();
+        DataSource ds(q.get());
+        Shown s(&ds);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.grid));
+        GridModel* m = s.grid.gridModel();
+        const int first = m->rowCount();
+        QVERIFY(first > 0);
+        QVERIFY(first < kRows);
+        QCOMPARE(first, q->fetchedCount());
+        QVERIFY(m->canFetchMore({}));
+
+        QScrollBar* bar = s.grid.verticalScrollBar();
+        for (int i = 0; i < 5; ++i) {
+            bar->setValue(bar->maximum());
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(m->rowCount() > first);
+        QCOMPARE(m->rowCount(), q->fetchedCount());
+        QVERIFY(m->rowCount() < kRows);  // only what was scrolled to
+        QCOMPARE(m->data(m->index(m->rowCount() - 1, 1), Qt::DisplayRole).toString(),
+                 QStringLiteral("linha %1").arg(m->rowCount()));
+
+        // Going to the end through the data set reads the rest; the model follows.
+        q->last();
+        QCOMPARE(m->rowCount(), kRows);
+        QVERIFY(!m->canFetchMore({}));
+        QCOMPARE(s.grid.currentIndex().row(), kRows - 1);
+    }
+
+    void currentRowInStepBothWays()
+    {
+        auto q = series();
+        DataSource ds(q.get());
+        Shown s(&ds);
+        GridModel* m = s.grid.gridModel();
+
+        s.grid.setCurrentIndex(m->index(5, 1));
+        QCOMPARE(q->recNo(), 5);
+        QCOMPARE(q->fieldByName(QStringLiteral("id")).asInteger(), 6);
+
+        q->moveTo(20);
+        QCOMPARE(s.grid.currentIndex().row(), 20);
+        QCOMPARE(s.grid.currentIndex().column(), 1);  // the column is kept
+
+        // A row not read yet: the data set reads on, the grid shows it.
+        const int beyond = q->fetchedCount() + 250;
+        q->moveTo(beyond);
+        QCOMPARE(q->recNo(), beyond);
+        QCOMPARE(m->rowCount(), q->fetchedCount());
+        QCOMPARE(s.grid.currentIndex().row(), beyond);
+
+        // Keyboard moves in the grid move the data set.
+        s.grid.setFocus();
+        QTest::keyClick(&s.grid, Qt::Key_Up);
+        QCOMPARE(q->recNo(), beyond - 1);
+
+        // Double click reports the row, with the data set on it.
+        QSignalSpy dbl(&s.grid, &Grid::rowDoubleClicked);
+        s.grid.scrollTo(m->index(3, 0));
+        const QRect cell = s.grid.visualRect(m->index(3, 0));
+        // As a user does it: the press of the first click, then the double click.
+        QTest::mouseClick(s.grid.viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(s.grid.viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(dbl.count(), 1);
+        QCOMPARE(dbl.first().first().toInt(), 3);
+        QCOMPARE(q->recNo(), 3);
+
+        // A refused post keeps both where they were.
+        q->edit();
+        q->fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("alterada"));
+        q->beforePost = [](Query&) { plat::Abort(); };
+        s.grid.setCurrentIndex(m->index(7, 0));
+        QCOMPARE(q->recNo(), 3);
+        QCOMPARE(s.grid.currentIndex().row(), 3);
+        q->beforePost = nullptr;
+        q->cancel();
+    }
+
+    void titleClickGivesTheFieldName()
+    {
+        auto q = series();
+        DataSource ds(q.get());
+        Shown s(&ds);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.grid));
+        s.grid.setColumns({{QStringLiteral("nome"), QStringLiteral("Nome"), 200, true, {}},
+                           {QStringLiteral("id"), QStringLiteral("Código"), -1, false, {}},
+                           {QStringLiteral("valor"), QStringLiteral("Valor"), -1, true, QStringLiteral("#,##0.00")},
+                           {QStringLiteral("dia"), {}, -1, true, QStringLiteral("dd/mm/yyyy")}});
+        GridModel* m = s.grid.gridModel();
+        QCOMPARE(m->columnCount(), 4);
+        QCOMPARE(m->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Nome"));
+        QCOMPARE(m->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("dia"));
+        QVERIFY(s.grid.isColumnHidden(1));
+        QVERIFY(!s.grid.isColumnVisible(QStringLiteral("ID")));
+        QCOMPARE(s.grid.columnWidth(0), 200);
+
+        q->moveTo(999);
+        QCOMPARE(m->data(m->index(999, 2), Qt::DisplayRole).toString(), QStringLiteral("1.500,00"));
+        QCOMPARE(m->data(m->index(999, 3), Qt::DisplayRole).toString(), QStringLiteral("27/09/2026"));
+        QCOMPARE(m->data(m->index(999, 2), Qt::TextAlignmentRole).toInt() & Qt::AlignRight, int(Qt::AlignRight));
+
+        QSignalSpy titles(&s.grid, &Grid::titleClicked);
+        QHeaderView* header = s.grid.horizontalHeader();
+        const int x = header->sectionViewportPosition(2) + header->sectionSize(2) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+        QCOMPARE(titles.count(), 1);
+        QCOMPARE(titles.first().at(0).toString(), QStringLiteral("valor"));
+        QCOMPARE(titles.first().at(1).toInt(), 2);
+
+        s.grid.setColumnVisible(QStringLiteral("id"), true);
+        QVERIFY(!s.grid.isColumnHidden(1));
+        s.grid.setColumnVisible(QStringLiteral("nome"), false);
+        QVERIFY(s.grid.isColumnHidden(0));
+
+        // Columns taken from the fields when none are configured.
+        s.grid.setColumns({});
+        QCOMPARE(m->columnCount(), 4);
+        QCOMPARE(m->fieldName(3), QStringLiteral("dia"));
+        QCOMPARE(m->data(m->index(0, 2), Qt::DisplayRole).toString(), QStringLiteral("1,5"));
+    }
+
+    void rowColoursRebindingAndFooter()
+    {
+        scratch::exec(sessions.host, QStringLiteral("DELETE FROM public.scratch_item"));
+        scratch::exec(sessions.host, QStringLiteral("INSERT INTO public.scratch_item (id, nome) VALUES (1, 'a'), (2, 'b')"));
+        Query items;
+        items.setSqlText(QStringLiteral("SELECT id, nome FROM public.scratch_item ORDER BY id"));
+        items.setCachedUpdates(true);
+        items.open();
+        DataSource ds(&items);
+        Shown s(&ds);
+        GridModel* m = s.grid.gridModel();
+        s.grid.setRowColor([m](int row) {
+            return m->updateStatus(row) == UpdateStatus::Modified ? QColor(Qt::yellow) : QColor();
+        });
+        s.grid.setFooter([](Query& q) { return QStringLiteral("Total: %1").arg(q.recordCount()); });
+        QCOMPARE(s.grid.footerText(), QStringLiteral("Total: 2"));
+
+        items.moveTo(1);
+        items.edit();
+        items.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("bb"));
+        QCOMPARE(m->data(m->index(1, 1), Qt::DisplayRole).toString(), QStringLiteral("bb"));  // edit buffer shown
+        items.post();
+        QCOMPARE(m->data(m->index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+        QVERIFY(!m->data(m->index(0, 0), Qt::BackgroundRole).isValid());
+        QCOMPARE(m->data(m->index(1, 0), GridModel::UpdateStatusRole).toInt(), int(UpdateStatus::Modified));
+
+        items.append();
+        QCOMPARE(m->rowCount(), 3);
+        QCOMPARE(s.grid.currentIndex().row(), 2);
+        items.fieldByName(QStringLiteral("id")).setAsInteger(3);
+        items.post();
+        QCOMPARE(s.grid.footerText(), QStringLiteral("Total: 3"));
+        items.cancelUpdates();
+        QCOMPARE(m->rowCount(), 2);
+        QCOMPARE(m->data(m->index(1, 1), Qt::DisplayRole).toString(), QStringLiteral("b"));
+
+        // Rebinding the source shows the other data set.
+        auto other = series();
+        ds.setDataSet(other.get());
+        QCOMPARE(m->rowCount(), other->fetchedCount());
+        QCOMPARE(m->data(m->index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("linha 1"));
+        QCOMPARE(s.grid.currentIndex().row(), 0);
+        other->close();
+        QCOMPARE(m->rowCount(), 0);
+        QCOMPARE(m->columnCount(), 0);
+        ds.setEnabled(false);
+        other->open();
+        QCOMPARE(m->rowCount(), 0);
+        ds.setEnabled(true);
+        QVERIFY(m->rowCount() > 0);
+    }
+};
+
+QTEST_MAIN(TstGridModel)
+#include "tst_gridmodel.moc"
