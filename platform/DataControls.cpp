@@ -170,7 +170,6 @@ DBEdit::DBEdit(QWidget* parent) : DataWidget(parent)
         userChanged();
     });
     link_->refresh();
-    applyReadOnly(true);
 }
 
 void DBEdit::loadValue(Field* f)
@@ -181,22 +180,17 @@ void DBEdit::loadValue(Field* f)
 
 QVariant DBEdit::controlValue() const { return text(); }
 
-void DBEdit::applyReadOnly(bool readOnly) { QLineEdit::setReadOnly(readOnly); }
-
 // ---------------------------------------------------------------------------------------
 // DBMemo
 
 DBMemo::DBMemo(QWidget* parent) : DataWidget(parent)
 {
     connect(this, &QPlainTextEdit::textChanged, this, [this] { userChanged(); });
-    applyReadOnly(true);
 }
 
 void DBMemo::loadValue(Field* f) { setPlainText(f ? f->asString() : QString()); }
 
 QVariant DBMemo::controlValue() const { return toPlainText(); }
-
-void DBMemo::applyReadOnly(bool readOnly) { QPlainTextEdit::setReadOnly(readOnly); }
 
 // ---------------------------------------------------------------------------------------
 // DBCheckBox
@@ -423,7 +417,6 @@ void DateEdit::keyPressEvent(QKeyEvent* e)
 DBDateEdit::DBDateEdit(QWidget* parent) : DataWidget(parent)
 {
     connect(this, &DateEdit::valueEdited, this, [this] { userChanged(); });
-    applyReadOnly(true);
 }
 
 void DBDateEdit::loadValue(Field* f)
@@ -443,15 +436,12 @@ QVariant DBDateEdit::controlValue() const
     return d;
 }
 
-void DBDateEdit::applyReadOnly(bool readOnly) { QDateEdit::setReadOnly(readOnly); }
-
 // ---------------------------------------------------------------------------------------
 // DBNumericEdit
 
 DBNumericEdit::DBNumericEdit(QWidget* parent) : DataWidget(parent)
 {
     connect(this, &QLineEdit::textEdited, this, [this] { userChanged(); });
-    applyReadOnly(true);
 }
 
 void DBNumericEdit::loadValue(Field* f)
@@ -469,8 +459,6 @@ QVariant DBNumericEdit::controlValue() const
     // A lone "-" is a number not yet typed: zero.
     return value();
 }
-
-void DBNumericEdit::applyReadOnly(bool readOnly) { QLineEdit::setReadOnly(readOnly); }
 
 // ---------------------------------------------------------------------------------------
 // DBLookupComboBox

@@ -138,8 +138,19 @@ private:
 template <class W>
 class DataWidget : public W, public DataAware {
 public:
-    explicit DataWidget(QWidget* parent) : W(parent), DataAware(this) {}
+    explicit DataWidget(QWidget* parent) : W(parent), DataAware(this) { applyReadOnly(true); }
+    using DataAware::isReadOnly;
+    using DataAware::setReadOnly;
+
 protected:
+    // Widgets with a read-only mode of their own use it; the others refuse changes
+    // themselves (see FieldLink::canModify()).
+    void applyReadOnly(bool readOnly) override
+    {
+        if constexpr (requires(W& w) { w.setReadOnly(true); })
+            W::setReadOnly(readOnly);
+    }
+
     void focusOutEvent(QFocusEvent* e) override
     {
         W::focusOutEvent(e);
@@ -155,8 +166,6 @@ class DBEdit : public DataWidget<QLineEdit> {
     Q_OBJECT
 public:
     explicit DBEdit(QWidget* parent = nullptr);
-    using DataAware::isReadOnly;
-    using DataAware::setReadOnly;
 
     CharCase charCase() const { return charCase_; }
     void setCharCase(CharCase c) { charCase_ = c; }
@@ -164,7 +173,6 @@ public:
 protected:
     void loadValue(Field* f) override;
     QVariant controlValue() const override;
-    void applyReadOnly(bool readOnly) override;
 
 private:
     CharCase charCase_ = CharCase::Normal;
@@ -174,10 +182,10 @@ class DBMemo : public DataWidget<QPlainTextEdit> {
     Q_OBJECT
 public:
     explicit DBMemo(QWidget* parent = nullptr);
+
 protected:
     void loadValue(Field* f) override;
     QVariant controlValue() const override;
-    void applyReadOnly(bool readOnly) override;
 };
 
 class DBCheckBox : public DataWidget<QCheckBox> {
@@ -193,7 +201,6 @@ public:
 protected:
     void loadValue(Field* f) override;
     QVariant controlValue() const override;
-    void applyReadOnly(bool) override {}
     void nextCheckState() override;
 };
 
@@ -205,7 +212,6 @@ public:
     explicit DataComboBox(QWidget* parent = nullptr);
 
 protected:
-    void applyReadOnly(bool) override {}
     void showPopup() override;
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
@@ -240,7 +246,6 @@ public:
 protected:
     void loadValue(Field* f) override;
     QVariant controlValue() const override;
-    void applyReadOnly(bool) override {}
 
 private:
     void rebuild();
@@ -273,20 +278,20 @@ class DBDateEdit : public DataWidget<DateEdit> {
     Q_OBJECT
 public:
     explicit DBDateEdit(QWidget* parent = nullptr);
+
 protected:
     void loadValue(Field* f) override;
     QVariant controlValue() const override;
-    void applyReadOnly(bool readOnly) override;
 };
 
 class DBNumericEdit : public DataWidget<NumericEdit> {
     Q_OBJECT
 public:
     explicit DBNumericEdit(QWidget* parent = nullptr);
+
 protected:
     void loadValue(Field* f) override;
     QVariant controlValue() const override;
-    void applyReadOnly(bool readOnly) override;
 };
 
 // Shows the list field of a second data set and writes its key field into the bound

@@ -41,6 +41,12 @@ class TstDataControls : public QObject {
         return scratch::scalar(host, QStringLiteral("SELECT %1 FROM public.scratch_item WHERE id = %2").arg(column).arg(id));
     }
 
+    static void bind(DataAware* c, DataSource& ds, const QString& field)
+    {
+        c->setDataSource(&ds);
+        c->setDataField(field);
+    }
+
     // A shown, active window holding the controls, so that focus moves for real.
     struct Window {
         QWidget w;
@@ -99,8 +105,7 @@ private slots:
         Window win;
         auto* edit = win.add<DBEdit>();
         auto* other = win.add<DBEdit>();
-        edit->setDataSource(&ds);
-        edit->setDataField(QStringLiteral("NOME"));  // any case
+        bind(edit, ds, QStringLiteral("NOME"));  // any case
         win.show();
 
         QCOMPARE(edit->text(), QStringLiteral("um"));
@@ -143,8 +148,7 @@ private slots:
         auto q = items();
         DataSource ds(q.get());
         DBEdit edit;
-        edit.setDataSource(&ds);
-        edit.setDataField(QStringLiteral("nome"));
+        bind(&edit, ds, QStringLiteral("nome"));
         auto widgetReadOnly = [&] { return static_cast<QLineEdit&>(edit).isReadOnly(); };
         QVERIFY(!widgetReadOnly());
 
@@ -187,10 +191,8 @@ private slots:
         DataSource ds(first.get());
         DBEdit edit;
         DBNumericEdit valor;
-        edit.setDataSource(&ds);
-        edit.setDataField(QStringLiteral("nome"));
-        valor.setDataSource(&ds);
-        valor.setDataField(QStringLiteral("valor"));
+        bind(&edit, ds, QStringLiteral("nome"));
+        bind(&valor, ds, QStringLiteral("valor"));
         QCOMPARE(edit.text(), QStringLiteral("um"));
         QCOMPARE(valor.value(), 10.5);
 
@@ -229,8 +231,7 @@ private slots:
         DataSource unitsDs(&units);
 
         DBMemo memo;
-        memo.setDataSource(&ds);
-        memo.setDataField(QStringLiteral("obs"));
+        bind(&memo, ds, QStringLiteral("obs"));
         QCOMPARE(memo.toPlainText(), QStringLiteral("primeira"));
         memo.setPlainText(QStringLiteral("linha 1\nlinha 2"));
         QCOMPARE(q->fieldByName(QStringLiteral("obs")).asString(), QStringLiteral("linha 1\nlinha 2"));
@@ -240,8 +241,7 @@ private slots:
         DBCheckBox check;
         check.valueChecked = QStringLiteral("S");
         check.valueUnchecked = QStringLiteral("N");
-        check.setDataSource(&ds);
-        check.setDataField(QStringLiteral("nome"));
+        bind(&check, ds, QStringLiteral("nome"));
         QVERIFY(!check.isChecked());  // "um" is neither
         check.click();
         QVERIFY(check.isChecked());
@@ -256,8 +256,7 @@ private slots:
 
         DBComboBox combo;
         combo.addItems({QStringLiteral("zero"), QStringLiteral("um"), QStringLiteral("dois")});
-        combo.setDataSource(&ds);
-        combo.setDataField(QStringLiteral("nome"));
+        bind(&combo, ds, QStringLiteral("nome"));
         QCOMPARE(combo.currentIndex(), 1);
         combo.setCurrentIndex(2);
         emit combo.activated(2);
@@ -267,8 +266,7 @@ private slots:
         DBComboBox byIndex;
         byIndex.store = DBComboBox::Store::Index;
         byIndex.addItems({QStringLiteral("a"), QStringLiteral("b")});
-        byIndex.setDataSource(&ds);
-        byIndex.setDataField(QStringLiteral("valor"));
+        bind(&byIndex, ds, QStringLiteral("valor"));
         QCOMPARE(byIndex.currentIndex(), -1);  // 10.5 is no index
         byIndex.setCurrentIndex(1);
         emit byIndex.activated(1);
@@ -278,8 +276,7 @@ private slots:
         DBRadioGroup radio;
         radio.setItems({QStringLiteral("Um"), QStringLiteral("Dois")});
         radio.setValues({QStringLiteral("um"), QStringLiteral("dois")});
-        radio.setDataSource(&ds);
-        radio.setDataField(QStringLiteral("nome"));
+        bind(&radio, ds, QStringLiteral("nome"));
         QCOMPARE(radio.itemIndex(), 0);
         radio.button(1)->click();
         QCOMPARE(q->fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("dois"));
@@ -287,8 +284,7 @@ private slots:
         QCOMPARE(radio.itemIndex(), 0);
 
         DBDateEdit date;
-        date.setDataSource(&ds);
-        date.setDataField(QStringLiteral("quando"));
+        bind(&date, ds, QStringLiteral("quando"));
         QCOMPARE(date.value(), QDate(2024, 3, 5));
         date.setFocus();
         date.setDate(QDate(2025, 12, 31));
@@ -304,8 +300,7 @@ private slots:
         lookup.keyField = QStringLiteral("codigo_unidade_medida");
         lookup.listField = QStringLiteral("descricao");
         lookup.setListSource(&unitsDs);
-        lookup.setDataSource(&ds);
-        lookup.setDataField(QStringLiteral("nome"));
+        bind(&lookup, ds, QStringLiteral("nome"));
         QCOMPARE(lookup.count(), 8);
         QCOMPARE(lookup.currentIndex(), -1);  // "um" is no unit
         const int kg = lookup.findText(QStringLiteral("Quilograma"));
@@ -329,8 +324,7 @@ private slots:
         Window win;
         auto* edit = win.add<DBEdit>();
         auto* next = win.add<QLineEdit>();
-        edit->setDataSource(&ds);
-        edit->setDataField(QStringLiteral("valor"));
+        bind(edit, ds, QStringLiteral("valor"));
         win.show();
         edit->setFocus();
         edit->selectAll();
@@ -359,8 +353,7 @@ private slots:
         Window win;
         auto* edit = win.add<DBEdit>();
         auto* next = win.add<QLineEdit>();
-        edit->setDataSource(&ds);
-        edit->setDataField(QStringLiteral("nome"));
+        bind(edit, ds, QStringLiteral("nome"));
         edit->OnExit = [&] {
             seen << q->fieldByName(QStringLiteral("nome")).asString();
             if (refuse)
@@ -539,8 +532,7 @@ private slots:
         Window win;
         auto* edit = win.add<DBNumericEdit>();
         auto* other = win.add<QLineEdit>();
-        edit->setDataSource(&ds);
-        edit->setDataField(QStringLiteral("valor"));
+        bind(edit, ds, QStringLiteral("valor"));
         win.show();
         other->setFocus();
         QCOMPARE(edit->text(), QStringLiteral("10,50"));
