@@ -174,8 +174,13 @@ DBEdit::DBEdit(QWidget* parent) : DataWidget(parent)
 
 void DBEdit::loadValue(Field* f)
 {
-    setText(f ? f->asString() : QString());
-    setCursorPosition(0);
+    const QString t = f ? f->asString() : QString();
+    // A post or a reload under the user's cursor leaves the cursor where it was.
+    if (t == text())
+        return;
+    setText(t);
+    if (!hasFocus())
+        setCursorPosition(0);
 }
 
 QVariant DBEdit::controlValue() const { return text(); }
