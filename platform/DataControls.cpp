@@ -174,6 +174,9 @@ DBEdit::DBEdit(QWidget* parent) : DataWidget(parent)
 
 void DBEdit::loadValue(Field* f)
 {
+    // The column's declared length, unless the window set a length of its own.
+    if (f && f->size() > 0 && maxLength() == 32767)  // QLineEdit's default
+        setMaxLength(f->size());
     const QString t = f ? f->asString() : QString();
     // A post or a reload under the user's cursor leaves the cursor where it was.
     if (t == text())

@@ -33,6 +33,7 @@ void DataSource::setDataSet(Query* dataSet)
             if (enabled_)
                 emit dataSetChanged();
         });
+        links_ << connect(dataSet, &Query::aboutToPost, this, [this] { updateRecord(); });
         links_ << connect(dataSet, &Query::rowsFetched, this, [this](int first, int last) {
             if (enabled_)
                 emit rowsFetched(first, last);

@@ -261,8 +261,11 @@ struct Query::Impl {
                 fieldIndex.insert(rec.fieldName(i).toLower(), i);
             }
         }
-        for (int i = 0; i < rec.count(); ++i)
+        for (int i = 0; i < rec.count(); ++i) {
             fields[i]->type_ = fieldType(rec.field(i).typeID());
+            const int len = rec.field(i).length();
+            fields[i]->size_ = fields[i]->type_ == FieldType::String && len > 0 ? len : 0;
+        }
     }
 
     Row readRow(const QSqlQuery& r) const
@@ -423,6 +426,7 @@ QString Field::fieldName() const { return name_; }
 FieldType Field::dataType() const { return type_; }
 bool Field::isBlob() const { return type_ == FieldType::Memo || type_ == FieldType::Blob; }
 int Field::index() const { return index_; }
+int Field::size() const { return size_; }
 bool Field::isNull() const { return value().isNull(); }
 Query* Field::dataSet() const { return q_; }
 
@@ -990,6 +994,7 @@ void Query::post()
     d->checkActive();
     if (!d->editing())
         notEditing();
+    emit aboutToPost();
     if (beforePost)
         beforePost(*this);
     Row& row = d->rows[size_t(d->cur)];

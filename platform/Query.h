@@ -51,6 +51,7 @@ public:
     void setAsDateTime(const QDateTime& v);
 
     bool modified() const;          // changed since the row entered Edit/Insert
+    int size() const;               // declared length of a text column (varchar(n)), else 0
     Query* dataSet() const;
 
 private:
@@ -60,6 +61,7 @@ private:
     int index_;
     QString name_;
     FieldType type_;
+    int size_ = 0;
 };
 
 // A parameter found in the SQL text. Setting a value through setAsX fixes its type; a
@@ -198,6 +200,8 @@ public:
     std::function<bool(Query&, UpdateKind)> onUpdateRecord;
 
 signals:
+    // At the start of post(), before beforePost: bound controls write what is still pending.
+    void aboutToPost();
     void stateChanged(plat::DataSetState state);
     void fieldChanged(plat::Field* field);      // a value of the current row changed
     void recordChanged();                        // current row moved or was reloaded

@@ -110,6 +110,9 @@ private slots:
 
         QCOMPARE(edit->text(), QStringLiteral("um"));
         QVERIFY(!static_cast<QLineEdit*>(edit)->isReadOnly());
+        // The column is varchar(40): the edit takes no more than the table keeps.
+        QCOMPARE(q->fieldByName(QStringLiteral("nome")).size(), 40);
+        QCOMPARE(edit->maxLength(), 40);
         q->next();
         QCOMPARE(edit->text(), QStringLiteral("dois"));
 
@@ -332,6 +335,9 @@ private slots:
         QCOMPARE(q->state(), DataSetState::Edit);
         QVERIFY(edit->link()->pending);
         QVERIFY_THROWS_EXCEPTION(Exception, ds.updateRecord());
+        // A post with refused text pending is refused too, and the row stays in edit.
+        QVERIFY_THROWS_EXCEPTION(Exception, q->post());
+        QCOMPARE(q->state(), DataSetState::Edit);
 
         next->setFocus();
         QCOMPARE(errors.size(), 1);
