@@ -1,0 +1,674 @@
+// The record editors as a list window drives them: a query of families handed over by the
+// caller, its data source bound to the editor's edits, and the editor shown modally and
+// driven with the keyboard. Saves and deletes are checked from a second session, so that
+// only committed rows count.
+#include "framework/C_DetailGrid2.h"
+#include "framework/C_DetailGrid5.h"
+#include "platform/DataControls.h"
+#include "platform/DataSource.h"
+#include "platform/Database.h"
+#include "platform/Exceptions.h"
+#include "platform/Guard.h"
+
+#include "TestDatabase.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const int ProgramaSemAlteracao = 4242;
+
+// A small editor of one family, as a derived editor builds it: two bound edits and a
+// sub-record grid; the name edit gets the first focus.
+template <class Base>
+class EditorFamilia : public Base {
+public:
+    explicit EditorFamilia(plat::DataSource* ds)
+    {
+        auto* l = new QVBoxLayout(this->Conteudo());
+        DBEdit_Codigo = new plat::DBEdit(this->Conteudo());
+        DBEdit_Codigo->setObjectName("DBEdit_Codigo");
+        DBEdit_Nome = new plat::DBEdit(this->Conteudo());
+        DBEdit_Nome->setObjectName("DBEdit_Nome");
+        DBGrid1 = new TDBGrid(this->Conteudo());
+        DBGrid1->setObjectName("DBGrid1");
+        for (auto* e : {DBEdit_Codigo, DBEdit_Nome}) {
+            e->setDataSource(ds);
+            l->addWidget(e);
+        }
+        DBEdit_Codigo->setDataField("codigo_familia");
+        DBEdit_Nome->setDataField("nome");
+        l->addWidget(DBGrid1);
+    }
+    void FormShow() override
+    {
+        this->FirstTabField = DBEdit_Nome;
+        ++mostras;
+        Base::FormShow();
+    }
+    plat::DBEdit* DBEdit_Codigo;
+    plat::DBEdit* DBEdit_Nome;
+    TDBGrid* DBGrid1;
+    int mostras = 0;
+};
+
+using Editor2 = EditorFamilia<TF_DetailGrid2>;
+using Editor5 = EditorFamilia<TF_DetailGrid5>;
+
+// Runs fn once the widget is the active modal window.
+void quandoModal(std::function<bool(QWidget*)> eh, std::function<void(QWidget*)> fn)
+{
+    auto* t = new QTimer;
+    QObject::connect(t, &QTimer::timeout, [t, eh = std::move(eh), fn = std::move(fn)] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || !eh(m) || !m->isActiveWindow())
+            return;
+        t->stop();
+        t->deleteLater();
+        fn(m);
+    });
+    t->start(10);
+}
+
+void quandoEditor(TF_JanelaBase* editor, std::function<void()> fn)
+{
+    quandoModal([editor](QWidget* m) { return m == editor; }, [fn = std::move(fn)](QWidget*) { fn(); });
+}
+
+// Answers the next message box with `botao` and keeps its text.
+void responde(QMessageBox::StandardButton botao, QString* texto = nullptr)
+{
+    quandoModal([](QWidget* m) { return qobject_cast<QMessageBox*>(m) != nullptr; },
+                [botao, texto](QWidget* m) {
+                    auto* caixa = static_cast<QMessageBox*>(m);
+                    if (texto)
+                        *texto = caixa->text();
+                    caixa->button(botao)->click();
+                });
+}
+
+void tecla(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget* alvo = QApplication::focusWidget();
+    QTest::keyClick(alvo ? alvo : QApplication::activeModalWidget(), Qt::Key(key), mods);
+}
+
+void digita(plat::DBEdit* e, const QString& texto)
+{
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, texto);
+}
+
+}  // namespace
+
+class TestDetalhe : public QObject {
+    Q_OBJECT
+    std::unique_ptr<supr::test::TestDatabase> tdb;
+    std::unique_ptr<plat::Database> db;
+    std::unique_ptr<plat::Query> q;
+    std::unique_ptr<plat::UpdateSql> upd;
+    std::unique_ptr<plat::DataSource> ds;
+    QStringList erros;
+    int proximoCodigo = 900;
+    // A test whose window never closes fails instead of hanging the program.
+    QTimer vigia;
+
+    // Rows of a family as a second session sees them.
+    int linhas(int codigo, const QString& nome = {})
+    {
+        QSqlQuery c(QSqlDatabase::database("outra"));
+        c.prepare(QString("select count(*) from zelta_mat.familia where codigo_familia = ?") +
+                  (nome.isEmpty() ? "" : " and nome = ?"));
+        c.addBindValue(codigo);
+        if (!nome.isEmpty())
+            c.addBindValue(nome);
+        if (!c.exec() || !c.next())
+            qFatal("%s", qPrintable(c.lastError().text()));
+        return c.value(0).toInt();
+    }
+
+    void programa(int n)
+    {
+        plat::Query p;
+        p.setSqlText("BEGIN ZELTA.PKG_ZELTA.SET_PROGRAMA(:n); END;");
+        p.paramByName("n").setAsInteger(n);
+        p.execSql();
+    }
+
+    // Moves the caller's query to the family; false when it has no such row.
+    bool localiza(int codigo)
+    {
+        for (q->first(); !q->eof(); q->next())
+            if (q->fieldByName("codigo_familia").asInteger() == codigo)
+                return true;
+        return false;
+    }
+
+    void abre()
+    {
+        q->close();
+        q->open();
+    }
+
+    template <class E>
+    std::unique_ptr<E, LiberaJanela> cria()
+    {
+        return std::unique_ptr<E, LiberaJanela>(CriaJanela<E>(ds.get()));
+    }
+
+    // Runs fn on a new editor of either generation.
+    template <class Fn>
+    void comEditor(bool g5, Fn fn)
+    {
+        if (g5)
+            fn(cria<Editor5>().get());
+        else
+            fn(cria<Editor2>().get());
+    }
+
+    static void geracoes()
+    {
+        QTest::addColumn<bool>("g5");
+        QTest::newRow("TF_DetailGrid2") << false;
+        QTest::newRow("TF_DetailGrid5") << true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        tdb = std::make_unique<supr::test::TestDatabase>();
+        tdb->openSession("outra");
+        db = std::make_unique<plat::Database>();
+        db->setDatabaseName("Data_Base");
+        db->attachHandle(tdb->connectionName());
+        plat::setExceptionHandler([this](const std::exception& e) {
+            const auto* pe = dynamic_cast<const plat::Exception*>(&e);
+            erros << (pe ? pe->message() : QString::fromUtf8(e.what()));
+        });
+
+        QSqlQuery s(tdb->connection());
+        QVERIFY2(s.exec(QString("insert into zelta.permissao_programa (usuario, programa, no_update) "
+                                "values (zelta.db_user(), %1, 1)")
+                            .arg(ProgramaSemAlteracao)),
+                 qPrintable(s.lastError().text()));
+        QVERIFY(s.exec("insert into zelta_mat.familia (codigo_familia, nome) values (800, 'Original')"));
+
+        upd = std::make_unique<plat::UpdateSql>();
+        upd->insertSql = QStringList{"INSERT INTO zelta_mat.familia (codigo_familia, nome) VALUES (:codigo_familia, :nome)"};
+        upd->modifySql = QStringList{"UPDATE zelta_mat.familia SET nome = :nome WHERE codigo_familia = :OLD_codigo_familia"};
+        upd->deleteSql = QStringList{"DELETE FROM zelta_mat.familia WHERE codigo_familia = :OLD_codigo_familia"};
+        q = std::make_unique<plat::Query>();
+        q->setSqlText("SELECT codigo_familia, nome FROM zelta_mat.familia ORDER BY codigo_familia");
+        q->setCachedUpdates(true);
+        q->setUpdateObject(upd.get());
+        // The caller fills the defaults of a new row.
+        q->afterInsert = [this](plat::Query& t) { t.fieldByName("codigo_familia").setAsInteger(proximoCodigo); };
+        ds = std::make_unique<plat::DataSource>(q.get());
+
+        vigia.setSingleShot(true);
+        vigia.setInterval(15000);
+        connect(&vigia, &QTimer::timeout, this, [this] {
+            erros << "janela não fechou";
+            while (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                d->done(QDialog::Rejected);
+        });
+    }
+
+    void init()
+    {
+        erros.clear();
+        ++proximoCodigo;
+        programa(1);
+        abre();
+        QVERIFY(!db->inTransaction());
+        vigia.start();
+    }
+
+    void cleanup()
+    {
+        vigia.stop();
+        QVERIFY(!db->inTransaction());
+    }
+
+    void cleanupTestCase()
+    {
+        plat::setExceptionHandler({});
+        ds.reset();
+        q.reset();
+        db.reset();
+        tdb.reset();
+    }
+
+    void partes_data()
+    {
+        QTest::addColumn<bool>("g5");
+        QTest::addColumn<QStringList>("dicas");
+        QTest::addColumn<QString>("modifica");
+        QTest::newRow("TF_DetailGrid2")
+            << false << QStringList{"Grava e insere um novo registro", "Grava e fecha a tela", "Fechar a tela"}
+            << "Alt+Return";
+        QTest::newRow("TF_DetailGrid5")
+            << true << QStringList{"Gravar e inserir um registro", "Gravar e fechar a tela", "Fechar a janela"}
+            << "Return";
+    }
+
+    void partes()
+    {
+        QFETCH(bool, g5);
+        QFETCH(QStringList, dicas);
+        QFETCH(QString, modifica);
+        std::unique_ptr<TF_DetailGridBase, LiberaJanela> e(g5 ? static_cast<TF_DetailGridBase*>(CriaJanela<TF_DetailGrid5>())
+                                                              : CriaJanela<TF_DetailGrid2>());
+        const QList<QToolButton*> botoes{e->B_Novo, e->B_Grava, e->B_Sair};
+        QStringList titulos, vistas;
+        for (int i = 0; i < botoes.size(); ++i) {
+            titulos << botoes[i]->text();
+            vistas << botoes[i]->toolTip();
+        }
+        QCOMPARE(titulos, (QStringList{"&Novo", "&Grava", "&Sair"}));
+        QCOMPARE(vistas, dicas);
+        QCOMPARE(e->Novo1->shortcut(), QKeySequence(Qt::Key_Insert));
+        QCOMPARE(e->Grava1->shortcut(), QKeySequence("Ctrl+S"));
+        QCOMPARE(e->Sair1->shortcut(), QKeySequence(Qt::Key_Escape));
+        QCOMPARE(e->Adiciona1->text(), QString("&Adiciona"));
+        QCOMPARE(e->Modifica1->shortcut(), QKeySequence(modifica));
+        QCOMPARE(e->Exclui1->shortcut(), QKeySequence("Ctrl+Del"));
+        QCOMPARE(e->findChild<QAction*>("Template_Separator1") != nullptr, g5);
+        QCOMPARE(e->findChild<QAction*>("Template_Separator2") != nullptr, g5);
+        QVERIFY(e->windowFlags() & Qt::WindowMinimizeButtonHint);
+    }
+
+    // New row, typed and saved with Ctrl+S from inside the edit: one committed row.
+    void novoGrava_data() { geracoes(); }
+
+    void novoGrava()
+    {
+        QFETCH(bool, g5);
+        auto exec = [&](auto* e) {
+            bool focoNoNome = false;
+            plat::DataSetState estado{};
+            quandoEditor(e, [&] {
+                focoNoNome = QApplication::focusWidget() == e->DBEdit_Nome;
+                estado = q->state();
+                QTest::keyClicks(e->DBEdit_Nome, "Ferragens");
+                tecla(Qt::Key_S, Qt::ControlModifier);
+            });
+            e->NovoRegistro(q.get());
+            QVERIFY(focoNoNome);
+            QCOMPARE(estado, plat::DataSetState::Insert);
+        };
+        comEditor(g5, exec);
+        QCOMPARE(erros, QStringList());
+        QCOMPARE(linhas(proximoCodigo, "Ferragens"), 1);
+        QCOMPARE(q->state(), plat::DataSetState::Browse);
+        QVERIFY(!q->updatesPending());
+        QCOMPARE(q->fieldByName("nome").asString(), QString("Ferragens"));
+    }
+
+    // "Novo" inside the editor saves the row and starts the next one in the same window.
+    void novoDentroDoEditor()
+    {
+        auto e = cria<Editor2>();
+        const int primeiro = proximoCodigo;
+        int mostrasAntes = 0, mostrasDepois = 0;
+        quandoEditor(e.get(), [&] {
+            QTest::keyClicks(e->DBEdit_Nome, "Primeira");
+            mostrasAntes = e->mostras;
+            ++proximoCodigo;  // the code the next row takes
+            tecla(Qt::Key_Insert);
+            mostrasDepois = e->mostras;
+            e->DBEdit_Nome->setFocus();
+            QTest::keyClicks(e->DBEdit_Nome, "Segunda");
+            e->B_Grava->click();
+        });
+        e->NovoRegistro(q.get());
+        QCOMPARE(erros, QStringList());
+        QCOMPARE(mostrasDepois, mostrasAntes + 1);
+        QCOMPARE(linhas(primeiro, "Primeira"), 1);
+        QCOMPARE(linhas(primeiro + 1, "Segunda"), 1);
+    }
+
+    void alteraGrava()
+    {
+        auto e = cria<Editor5>();
+        QVERIFY(localiza(800));
+        quandoEditor(e.get(), [&] {
+            digita(e->DBEdit_Nome, "Alterada");
+            e->B_Grava->click();
+        });
+        e->AlteraRegistro(q.get());
+        QCOMPARE(erros, QStringList());
+        QCOMPARE(linhas(800, "Alterada"), 1);
+        QSqlQuery(tdb->connection()).exec("update zelta_mat.familia set nome = 'Original' where codigo_familia = 800");
+    }
+
+    // The commit hook fails once: nothing reaches the database, the window stays open on
+    // the user's values, and the next save writes the row exactly once.
+    void falhaNoCommit_data() { geracoes(); }
+
+    void falhaNoCommit()
+    {
+        QFETCH(bool, g5);
+        auto exec = [&](auto* e) {
+            int chamadas = 0;
+            e->OnCommit = [&](bool excluindo) {
+                QVERIFY(!excluindo);
+                if (++chamadas == 1)
+                    throw plat::Exception("Integração recusou o registro");
+            };
+            bool aberto = false;
+            int antes = -1;
+            plat::DataSetState estado{};
+            QString nome;
+            quandoEditor(e, [&] {
+                QTest::keyClicks(e->DBEdit_Nome, "Tintas");
+                tecla(Qt::Key_S, Qt::ControlModifier);
+                aberto = e->isVisible();
+                antes = linhas(proximoCodigo);
+                estado = q->state();
+                nome = e->DBEdit_Nome->text();
+                tecla(Qt::Key_S, Qt::ControlModifier);
+            });
+            e->NovoRegistro(q.get());
+            QVERIFY(aberto);
+            QCOMPARE(antes, 0);
+            QCOMPARE(estado, plat::DataSetState::Edit);
+            QCOMPARE(nome, QString("Tintas"));
+            QCOMPARE(chamadas, 2);
+        };
+        comEditor(g5, exec);
+        QCOMPARE(erros, QStringList{"Integração recusou o registro"});
+        QCOMPARE(linhas(proximoCodigo, "Tintas"), 1);
+    }
+
+    // A save refused by the server (duplicate key) keeps the window open; "Novo" starts
+    // no new row then.
+    void novoComFalhaNaoComecaOutro()
+    {
+        auto e = cria<Editor2>();
+        bool aberto = false;
+        int linhasNaConsulta = 0, depois = 0;
+        quandoEditor(e.get(), [&] {
+            digita(e->DBEdit_Codigo, "800");
+            e->DBEdit_Nome->setFocus();
+            QTest::keyClicks(e->DBEdit_Nome, "Duplicada");
+            linhasNaConsulta = q->fetchedCount();
+            tecla(Qt::Key_Insert);
+            aberto = e->isVisible();
+            depois = q->fetchedCount();
+            responde(QMessageBox::No);
+            tecla(Qt::Key_Escape);
+        });
+        e->NovoRegistro(q.get());
+        QVERIFY(aberto);
+        QCOMPARE(depois, linhasNaConsulta);
+        QCOMPARE(erros.size(), 1);
+        QCOMPARE(linhas(800, "Original"), 1);
+        QVERIFY(!q->updatesPending());
+    }
+
+    void exclui_data()
+    {
+        QTest::addColumn<bool>("g5");
+        QTest::addColumn<bool>("pergunta");
+        QTest::addColumn<int>("retorno");   // the answer when not asking
+        QTest::addColumn<int>("resposta");  // the button pressed when asked
+        QTest::addColumn<bool>("exclui");
+        QTest::newRow("2 sim") << false << true << 0 << int(QMessageBox::Yes) << true;
+        QTest::newRow("2 não") << false << true << 0 << int(QMessageBox::No) << false;
+        QTest::newRow("5 sim") << true << true << 0 << int(QMessageBox::Yes) << true;
+        QTest::newRow("5 sem pergunta 6") << true << false << 6 << 0 << true;
+        QTest::newRow("5 sem pergunta 7") << true << false << 7 << 0 << false;
+    }
+
+    void exclui()
+    {
+        QFETCH(bool, g5);
+        QFETCH(bool, pergunta);
+        QFETCH(int, retorno);
+        QFETCH(int, resposta);
+        QFETCH(bool, exclui);
+        QSqlQuery ins(tdb->connection());
+        QVERIFY2(ins.exec(QString("insert into zelta_mat.familia values (%1, 'Apagar')").arg(proximoCodigo)),
+                 qPrintable(ins.lastError().text()));
+        abre();
+        QVERIFY(localiza(proximoCodigo));
+        QString texto;
+        QList<bool> hook;
+        if (pergunta)
+            responde(QMessageBox::StandardButton(resposta), &texto);
+        if (g5) {
+            auto e = cria<Editor5>();
+            e->OnCommit = [&](bool excluindo) { hook << excluindo; };
+            e->ExcluiRegistro(q.get(), pergunta, retorno);
+        } else {
+            auto e = cria<Editor2>();
+            e->OnCommit = [&](bool excluindo) { hook << excluindo; };
+            e->ExcluiRegistro(q.get());
+        }
+        QCOMPARE(erros, QStringList());
+        QCOMPARE(texto, pergunta ? QString("Deseja excluir registro?") : QString());
+        QCOMPARE(linhas(proximoCodigo), exclui ? 0 : 1);
+        QCOMPARE(hook, exclui ? QList<bool>{true} : QList<bool>{});
+        QCOMPARE(localiza(proximoCodigo), !exclui);
+        QVERIFY(!q->updatesPending());
+    }
+
+    void excluiFalhaDesfaz()
+    {
+        QVERIFY(localiza(800));
+        auto e = cria<Editor5>();
+        e->OnCommit = [](bool) { throw plat::Exception("Não pode excluir"); };
+        bool falhou = false;
+        try {
+            e->ExcluiRegistro(q.get(), false, 6);
+        } catch (const plat::Exception& x) {
+            falhou = x.message() == "Não pode excluir";
+        }
+        QVERIFY(falhou);
+        QCOMPARE(linhas(800), 1);
+        QVERIFY(localiza(800));
+        QVERIFY(!q->updatesPending());
+    }
+
+    void consulta_data()
+    {
+        QTest::addColumn<bool>("g5");
+        QTest::addColumn<bool>("novoDepois");  // B_Novo was disabled before the consultation
+        QTest::newRow("TF_DetailGrid2 habilita os quatro") << false << true;
+        QTest::newRow("TF_DetailGrid5 devolve os estados") << true << false;
+    }
+
+    void consulta()
+    {
+        QFETCH(bool, g5);
+        QFETCH(bool, novoDepois);
+        std::unique_ptr<TF_DetailGridBase, LiberaJanela> e(
+            g5 ? static_cast<TF_DetailGridBase*>(CriaJanela<Editor5>(ds.get())) : CriaJanela<Editor2>(ds.get()));
+        e->B_Novo->setEnabled(false);
+        QList<bool> durante;
+        plat::DataSetState estado{};
+        quandoEditor(e.get(), [&] {
+            durante = {e->B_Grava->isEnabled(), e->B_Novo->isEnabled(), e->Grava1->isEnabled(), e->Novo1->isEnabled(),
+                       e->B_Sair->isEnabled()};
+            estado = q->state();
+            tecla(Qt::Key_S, Qt::ControlModifier);  // disabled: nothing happens
+            tecla(Qt::Key_Escape);
+        });
+        e->ConsultaRegistro(q.get());
+        QCOMPARE(erros, QStringList());
+        QCOMPARE(durante, (QList<bool>{false, false, false, false, true}));
+        QCOMPARE(estado, plat::DataSetState::Browse);
+        QCOMPARE(e->B_Novo->isEnabled(), novoDepois);
+        QCOMPARE(e->Novo1->isEnabled(), true);
+        QVERIFY(e->B_Grava->isEnabled() && e->Grava1->isEnabled());
+    }
+
+    // A user who may not alter: everything but the exits is switched off, the grid is
+    // read-only, closing asks nothing and discards what was typed. A later new-record entry
+    // gives everything back.
+    void somenteLeitura()
+    {
+        auto e = cria<Editor2>();
+        programa(ProgramaSemAlteracao);
+        QVERIFY(localiza(800));
+        QStringList desligados;
+        bool sairLigado = false, gradeSoLeitura = false;
+        int mostrasNaAlteracao = 0;
+        quandoEditor(e.get(), [&] {
+            for (QObject* o : e->findChildren<QObject*>()) {
+                auto* b = qobject_cast<QToolButton*>(o);
+                auto* a = qobject_cast<QAction*>(o);
+                if (o->objectName().isEmpty() || o->objectName().startsWith("qt_"))
+                    continue;
+                if ((b && !b->isEnabled()) || (a && !a->isEnabled()))
+                    desligados << o->objectName();
+            }
+            sairLigado = e->B_Sair->isEnabled() && e->Sair1->isEnabled();
+            gradeSoLeitura = e->DBGrid1->readOnly();
+            mostrasNaAlteracao = e->mostras;
+            digita(e->DBEdit_Nome, "Nada");
+            tecla(Qt::Key_Escape);
+        });
+        e->AlteraRegistro(q.get());
+        QVERIFY(e->NO_Update);
+        desligados.sort();
+        QCOMPARE(desligados, (QStringList{"Adiciona1", "B_Grava", "B_Novo", "Exclui1", "Grava1", "Modifica1", "Novo1"}));
+        QVERIFY(sairLigado);
+        QVERIFY(gradeSoLeitura);
+        QCOMPARE(mostrasNaAlteracao, 1);
+        QCOMPARE(erros, QStringList());
+        QCOMPARE(q->fieldByName("nome").asString(), QString("Original"));
+        QCOMPARE(linhas(800, "Original"), 1);
+
+        // The switch stays while the rights stay; a second read-only entry keeps the real
+        // states for the new-record entry to restore.
+        quandoEditor(e.get(), [&] { tecla(Qt::Key_Escape); });
+        e->AlteraRegistro(q.get());
+
+        programa(1);
+        QList<bool> ligados;
+        quandoEditor(e.get(), [&] {
+            ligados = {e->B_Novo->isEnabled(), e->B_Grava->isEnabled(), e->Novo1->isEnabled(), e->Grava1->isEnabled(),
+                       e->Adiciona1->isEnabled(), !e->DBGrid1->readOnly()};
+            tecla(Qt::Key_Escape);
+        });
+        responde(QMessageBox::No);
+        e->NovoRegistro(q.get());
+        QCOMPARE(ligados, (QList<bool>{true, true, true, true, true, true}));
+        QCOMPARE(e->mostras, 3);
+        QCOMPARE(erros, QStringList());
+    }
+
+    // Closing after a change asks "Dados alterados. Deseja gravar o registro?": Yes saves,
+    // No discards, Cancel keeps the window open. A field changed back asks nothing.
+    void fechar_data()
+    {
+        QTest::addColumn<QString>("novoNome");
+        QTest::addColumn<int>("resposta");  // 0: no question expected
+        QTest::addColumn<QString>("gravado");
+        QTest::newRow("sim") << "Mudada" << int(QMessageBox::Yes) << "Mudada";
+        QTest::newRow("não") << "Mudada" << int(QMessageBox::No) << "Original";
+        QTest::newRow("cancela") << "Mudada" << int(QMessageBox::Cancel) << "Original";
+        QTest::newRow("mudou e voltou") << "Original" << 0 << "Original";
+    }
+
+    void fechar()
+    {
+        QFETCH(QString, novoNome);
+        QFETCH(int, resposta);
+        QFETCH(QString, gravado);
+        auto e = cria<Editor2>();
+        QVERIFY(localiza(800));
+        QString pergunta;
+        bool abertoDepois = false;
+        quandoEditor(e.get(), [&] {
+            digita(e->DBEdit_Nome, "Outro");
+            digita(e->DBEdit_Nome, novoNome);
+            e->DBEdit_Codigo->setFocus();  // the edit writes its text
+            if (resposta)
+                responde(QMessageBox::StandardButton(resposta), &pergunta);
+            tecla(Qt::Key_Escape);
+            abertoDepois = e->isVisible();
+            if (abertoDepois) {
+                responde(QMessageBox::No);
+                e->B_Sair->click();
+            }
+        });
+        e->AlteraRegistro(q.get());
+        QCOMPARE(erros, QStringList());
+        QCOMPARE(pergunta, resposta ? QString("Dados alterados. Deseja gravar o registro?") : QString());
+        QCOMPARE(abertoDepois, resposta == QMessageBox::Cancel);
+        QCOMPARE(linhas(800, gravado), 1);
+        QCOMPARE(q->state(), plat::DataSetState::Browse);
+        QSqlQuery(tdb->connection()).exec("update zelta_mat.familia set nome = 'Original' where codigo_familia = 800");
+    }
+
+    // The exit check of the focused edit runs before the save; a refusal stops the save
+    // with the focus back on the edit and its check in place.
+    void saidaAntesDeGravar()
+    {
+        auto e = cria<Editor2>();
+        int saidas = 0;
+        e->DBEdit_Nome->OnExit = [&] {
+            ++saidas;
+            if (e->DBEdit_Nome->text() == "Invalido")
+                plat::Abort();
+        };
+        bool aberto = false, foco = false, checagem = false;
+        quandoEditor(e.get(), [&] {
+            QTest::keyClicks(e->DBEdit_Nome, "Invalido");
+            tecla(Qt::Key_S, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+            aberto = e->isVisible();
+            foco = QApplication::focusWidget() == e->DBEdit_Nome;
+            checagem = bool(e->DBEdit_Nome->OnExit);
+            digita(e->DBEdit_Nome, "Valido");
+            tecla(Qt::Key_S, Qt::ControlModifier);
+        });
+        e->NovoRegistro(q.get());
+        QVERIFY(aberto);
+        QVERIFY(foco);
+        QVERIFY(checagem);
+        QCOMPARE(saidas, 2);
+        QCOMPARE(erros, QStringList());
+        QCOMPARE(linhas(proximoCodigo, "Valido"), 1);
+    }
+
+    void cliqueTitulo()
+    {
+        auto e = cria<Editor5>();
+        plat::Query sub;
+        sub.setSql({"SELECT codigo_familia, nome FROM zelta_mat.familia"});
+        plat::DataSource dsSub(&sub);
+        e->DBGrid1->setDataSource(&dsSub);
+        sub.open();
+        e->CliqueTitulo(e->DBGrid1, "nome");
+        QCOMPARE(sub.sql(), (QStringList{"SELECT codigo_familia, nome FROM zelta_mat.familia", "/* Clausula WHERE */",
+                                         "/* Clausula ORDER BY */", "ORDER BY \"nome\""}));
+        QVERIFY(sub.active());
+        QVERIFY(sub.recordCount() > 1);
+        e->CliqueTitulo(e->DBGrid1, "codigo_familia");
+        QCOMPARE(sub.sql(), (QStringList{"SELECT codigo_familia, nome FROM zelta_mat.familia", "/* Clausula WHERE */",
+                                         "/* Clausula ORDER BY */", "ORDER BY \"codigo_familia\""}));
+        double anterior = -1;
+        for (sub.first(); !sub.eof(); sub.next()) {
+            QVERIFY(sub.fieldByName("codigo_familia").asFloat() > anterior);
+            anterior = sub.fieldByName("codigo_familia").asFloat();
+        }
+    }
+};
+
+QTEST_MAIN(TestDetalhe)
+#include "tst_detalhe.moc"
