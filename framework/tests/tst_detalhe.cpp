@@ -646,6 +646,26 @@ private slots:
         QCOMPARE(linhas(proximoCodigo, "Valido"), 1);
     }
 
+    // Enter walks the columns of a classic grid, from the last back to the first.
+    void enterNaGrade()
+    {
+        auto e = cria<Editor2>();
+        e->DBGrid1->setDataSource(ds.get());
+        int coluna = -1, ultima = 0;
+        quandoEditor(e.get(), [&] {
+            e->DBGrid1->setFocus();
+            ultima = e->DBGrid1->model()->columnCount() - 1;
+            e->DBGrid1->setCurrentIndex(e->DBGrid1->model()->index(0, ultima));
+            tecla(Qt::Key_Return);
+            coluna = e->DBGrid1->currentIndex().column();
+            tecla(Qt::Key_Escape);
+        });
+        e->ConsultaRegistro(q.get());
+        QVERIFY(ultima > 0);
+        QCOMPARE(coluna, 0);
+        QCOMPARE(erros, QStringList());
+    }
+
     void cliqueTitulo()
     {
         auto e = cria<Editor5>();
