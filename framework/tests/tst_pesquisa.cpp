@@ -414,6 +414,54 @@ private slots:
                  QStringLiteral("Produtos Acabados"));
     }
 
+    void classe5_condicaoRecusadaNaoFechaODialogo()
+    {
+        QStringList erros;
+        plat::setExceptionHandler([&](const std::exception& e) { erros << QString::fromUtf8(e.what()); });
+        auto semTratador = qScopeGuard([] { plat::setExceptionHandler({}); });
+        TF_PesquisaGlobal5 dlg;
+        bool aberto = false;
+        aoAbrir([&](QWidget*) {
+            dlg.ComboBox_Campo->setCurrentText(QStringLiteral("codigo_familia"));
+            dlg.ComboBox_Operador->setCurrentText(QStringLiteral("="));
+            escolhe(dlg.RB_Identico);
+            dlg.Edit_Pesquisa->setText(QStringLiteral("abc"));  // not a number
+            dlg.B_Pesquisar->click();
+            aberto = dlg.isVisible();
+            dlg.B_Cancela->click();
+        });
+        QVERIFY(dlg.Open(QStringLiteral("SELECT codigo_familia, nome FROM zelta_mat.familia"), 2, 1, 1, pgWordSearch)
+                    .isNull());
+        QVERIFY(aberto);
+        QCOMPARE(erros.size(), 1);
+    }
+
+    void cancelaComEscape_data()
+    {
+        QTest::addColumn<int>("classe");
+        QTest::newRow("classe 2") << 2;
+        QTest::newRow("classe 5") << 5;
+        QTest::newRow("classe 5Report") << 6;
+    }
+    void cancelaComEscape()
+    {
+        QFETCH(int, classe);
+        aoAbrir([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+        if (classe == 2) {
+            TF_PesquisaGlobal2 dlg;
+            QVERIFY(dlg.Open(kUnidades, 1, 2, 1, pgWordSearch).isNull());
+        } else if (classe == 5) {
+            TF_PesquisaGlobal5 dlg;
+            QVERIFY(dlg.Open(kUnidades, 1, 2, 1, pgSingle).isNull());
+        } else {
+            TF_PesquisaGlobal5Report dlg;
+            dlg.parametrosPesquisa.Sql = kUnidades;
+            dlg.parametrosPesquisa.utilizaMultiplasSelecao = false;
+            QVERIFY(!dlg.Open());
+            QCOMPARE(dlg.parametrosPesquisa.Sql, QString());
+        }
+    }
+
     // ---- TF_PesquisaGlobal5Report -----------------------------------------------------
 
     void report_selecaoMultipla_data()
@@ -519,12 +567,21 @@ private slots:
         QCOMPARE(dlg.parametrosPesquisa.Style, pgWordSearch);
     }
 
+    void report_umaLinhaEscolhidaDeImediato_data()
+    {
+        QTest::addColumn<bool>("multipla");
+        QTest::newRow("simples") << false;
+        QTest::newRow("múltipla, sem marca") << true;
+    }
     void report_umaLinhaEscolhidaDeImediato()
     {
+        QFETCH(bool, multipla);
         TF_PesquisaGlobal5Report dlg;
+        dlg.parametrosPesquisa.utilizaMultiplasSelecao = multipla;
         dlg.parametrosPesquisa.Sql =
-            QStringLiteral("SELECT codigo_unidade_medida, descricao FROM zelta_mat.unidade_medida WHERE "
-                           "codigo_unidade_medida = 'Q2'");
+            QStringLiteral("SELECT %1codigo_unidade_medida, descricao FROM zelta_mat.unidade_medida WHERE "
+                           "codigo_unidade_medida = 'Q2'")
+                .arg(multipla ? QStringLiteral("0 AS SEL, ") : QString());
         // Nothing drives it: the search on show finds one row and closes.
         std::unique_ptr<QStringList> r = dlg.Open();
         QVERIFY(r);
