@@ -18,7 +18,7 @@ namespace {
 
 const QString kSel = QStringLiteral("SEL");
 
-// Inactive rows in red; the selected row white on dark blue.
+// Inactive rows in red; the selected row white on dark blue; SEL as a check box.
 class CoresDasLinhas : public QStyledItemDelegate {
 public:
     CoresDasLinhas(std::function<bool(int)> ativa, QObject* parent)
@@ -28,6 +28,12 @@ protected:
     void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override
     {
         QStyledItemDelegate::initStyleOption(opcao, indice);
+        const auto* modelo = qobject_cast<const plat::GridModel*>(indice.model());
+        if (modelo && modelo->fieldName(indice.column()).compare(kSel, Qt::CaseInsensitive) == 0) {
+            opcao->features |= QStyleOptionViewItem::HasCheckIndicator;
+            opcao->checkState = opcao->text == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
+            opcao->text.clear();
+        }
         const QColor texto = ativa_(indice.row()) ? QColor(Qt::black) : QColor(Qt::red);
         opcao->palette.setColor(QPalette::Text, texto);
         opcao->palette.setColor(QPalette::Highlight, QColor(Qt::darkBlue));
