@@ -152,4 +152,15 @@
         <translation> a </translation>
     </message>
 </context>
+<context>
+    <name>TF_DetailGrid5</name>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Desea borrar el registro?</translation>
+    </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Desea gravar el registro?</translation>
+    </message>
+</context>
 </TS>
