@@ -17,9 +17,27 @@ CREATE TABLE zelta_fis.inconsistencia_contabilizacao (
   descricao_erro varchar(4000)
 );
 
--- The posting itself is not part of this database, so there is nothing to record.
+-- Inconsistencies waiting for the next failed online posting. The posting itself is not
+-- part of this database; whoever stands in for it (a test, a demonstration) stages here
+-- what the posting would have found, and grava_inconsistencia records it, as the suite's
+-- package does after a failed posting.
+CREATE TABLE zelta_fis.inconsistencia_pendente (
+  codigo_empresa numeric,
+  data           timestamp(0) without time zone DEFAULT zelta.sysdate(),
+  chave          varchar(100),
+  especie        varchar(30),
+  documento      varchar(60),
+  descricao_erro varchar(4000)
+);
+
 CREATE FUNCTION "zelta_fis$pkg_inconsistencia_contabil".grava_inconsistencia() RETURNS void
-LANGUAGE sql AS $$ SELECT $$;
+LANGUAGE sql AS $$
+  INSERT INTO zelta_fis.inconsistencia_contabilizacao
+         (codigo_empresa, data, chave, especie, documento, descricao_erro)
+  SELECT codigo_empresa, data, chave, especie, documento, descricao_erro
+    FROM zelta_fis.inconsistencia_pendente;
+  DELETE FROM zelta_fis.inconsistencia_pendente;
+$$;
 
 CREATE FUNCTION "zelta_fis$pkg_inconsistencia_contabil".zera_inconsistencia() RETURNS void
 LANGUAGE sql AS $$ DELETE FROM zelta_fis.inconsistencia_contabilizacao $$;
