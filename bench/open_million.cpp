@@ -5,6 +5,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Query.h"
 
+#include <sys/resource.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -12,7 +13,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <sys/resource.h>
 
 #include <cstdio>
 
@@ -20,27 +20,24 @@ namespace {
 
 const char* kStatement = "SELECT id, nome, valor, quando FROM public.bench_million ORDER BY id";
 
-long peakKb()
-{
+long peakKb() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;
 }
 
-bool run(QSqlDatabase& c, const QString& sql)
-{
+bool run(QSqlDatabase& c, const QString& sql) {
     QSqlQuery q(c);
-    if (q.exec(sql))
-        return true;
+    if (q.exec(sql)) return true;
     std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
     return false;
 }
 
 // The demo users may not create tables: the DBA does when the environment names one.
-bool ensureTable(QSqlDatabase& host)
-{
+bool ensureTable(QSqlDatabase& host) {
     QSqlQuery q(host);
-    if (q.exec(QStringLiteral("SELECT to_regclass('public.bench_million') IS NOT NULL")) && q.next() && q.value(0).toBool())
+    if (q.exec(QStringLiteral("SELECT to_regclass('public.bench_million') IS NOT NULL")) &&
+        q.next() && q.value(0).toBool())
         return true;
     QSqlDatabase c = host;
     const QString dba = qEnvironmentVariable("SUPRIMENTOS_DBA_USER");
@@ -55,21 +52,24 @@ bool ensureTable(QSqlDatabase& host)
     }
     std::printf("creating public.bench_million (1,000,000 rows)...\n");
     std::fflush(stdout);
-    return run(c, QStringLiteral("CREATE TABLE public.bench_million (id integer PRIMARY KEY, nome varchar(40),"
-                                 " valor numeric(12,2), quando timestamp)"))
-        && run(c, QStringLiteral("INSERT INTO public.bench_million SELECT g, 'material ' || g, g / 100.0,"
-                                 " timestamp '2024-01-01' + g * interval '1 minute' FROM generate_series(1, 1000000) g"))
-        && run(c, QStringLiteral("ANALYZE public.bench_million"))
-        && run(c, QStringLiteral("GRANT SELECT ON public.bench_million TO PUBLIC"));
+    return run(c, QStringLiteral(
+                      "CREATE TABLE public.bench_million (id integer PRIMARY KEY, nome varchar(40),"
+                      " valor numeric(12,2), quando timestamp)")) &&
+           run(c, QStringLiteral(
+                      "INSERT INTO public.bench_million SELECT g, 'material ' || g, g / 100.0,"
+                      " timestamp '2024-01-01' + g * interval '1 minute' FROM generate_series(1, "
+                      "1000000) g")) &&
+           run(c, QStringLiteral("ANALYZE public.bench_million")) &&
+           run(c, QStringLiteral("GRANT SELECT ON public.bench_million TO PUBLIC"));
 }
 
 // psql's own \timing for the statement, rows discarded; and the wall time of the process.
-void timePsql()
-{
+void timePsql() {
     QProcess p;
     p.setProgram(QStringLiteral("psql"));
-    p.setArguments({QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
-                    QStringLiteral("-c"), QStringLiteral("\\timing on"), QStringLiteral("-c"),
+    p.setArguments({QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-o"),
+                    QStringLiteral("/dev/null"), QStringLiteral("-c"),
+                    QStringLiteral("\\timing on"), QStringLiteral("-c"),
                     QString::fromLatin1(kStatement)});
     QElapsedTimer t;
     t.start();
@@ -80,25 +80,26 @@ void timePsql()
     }
     const qint64 wall = t.elapsed();
     const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Time: ([0-9.]+) ms")).match(out);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Time: ([0-9.]+) ms")).match(out);
     std::printf("psql, whole result:           %8s ms (\\timing)  %6lld ms (process)\n",
                 m.hasMatch() ? qPrintable(m.captured(1)) : "?", static_cast<long long>(wall));
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QSqlDatabase host = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("host"));
     host.setDatabaseName(qEnvironmentVariable("PGDATABASE"));
     if (!host.open()) {
-        std::fprintf(stderr, "cannot connect (run: eval \"$(scripts/db)\"): %s\n", qPrintable(host.lastError().text()));
+        std::fprintf(stderr, "cannot connect (run: eval \"$(scripts/db)\"): %s\n",
+                     qPrintable(host.lastError().text()));
         return 1;
     }
-    if (!ensureTable(host))
-        return 1;
-    run(host, QStringLiteral("SELECT count(*) FROM public.bench_million"));  // same cache state for both
+    if (!ensureTable(host)) return 1;
+    run(host,
+        QStringLiteral("SELECT count(*) FROM public.bench_million"));  // same cache state for both
 
     try {
         plat::Database db;
@@ -119,9 +120,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "unexpected row at position 100\n");
 
         std::printf("statement: %s\n", kStatement);
-        std::printf("Query, open + first 100 rows: %8lld ms  (%d rows read)\n", static_cast<long long>(first), read);
-        std::printf("peak memory (ru_maxrss):      %8ld KB before open, %ld KB after the first 100 rows\n",
-                    before, afterFirst);
+        std::printf("Query, open + first 100 rows: %8lld ms  (%d rows read)\n",
+                    static_cast<long long>(first), read);
+        std::printf(
+            "peak memory (ru_maxrss):      %8ld KB before open, %ld KB after the first 100 rows\n",
+            before, afterFirst);
         timePsql();
 
         t.restart();

@@ -16,22 +16,19 @@ enum class Tipo { Nenhum, Edit, Memo, Outro };
 
 // Exact kinds only: a window's own subclass of one of these is not touched, with or
 // without a meta-object of its own (hence the run-time type, not the meta-object).
-Tipo tipoDe(const QWidget* w)
-{
+Tipo tipoDe(const QWidget* w) {
     const std::type_info& t = typeid(*w);
     if (t == typeid(QLineEdit) || t == typeid(plat::DBEdit) || t == typeid(plat::NumericEdit) ||
         t == typeid(plat::DBNumericEdit))
         return Tipo::Edit;
-    if (t == typeid(QPlainTextEdit) || t == typeid(plat::DBMemo))
-        return Tipo::Memo;
-    if (t == typeid(plat::DateEdit) || t == typeid(plat::DBDateEdit) || t == typeid(plat::DBLookupComboBox) ||
-        t == typeid(plat::DBComboBox))
+    if (t == typeid(QPlainTextEdit) || t == typeid(plat::DBMemo)) return Tipo::Memo;
+    if (t == typeid(plat::DateEdit) || t == typeid(plat::DBDateEdit) ||
+        t == typeid(plat::DBLookupComboBox) || t == typeid(plat::DBComboBox))
         return Tipo::Outro;
     return Tipo::Nenhum;
 }
 
-void defineSomenteLeitura(QWidget* w, bool somenteLeitura)
-{
+void defineSomenteLeitura(QWidget* w, bool somenteLeitura) {
     if (plat::DataAware* d = plat::dataAware(w))
         d->setReadOnly(somenteLeitura);
     else if (auto* e = qobject_cast<QLineEdit*>(w))
@@ -42,25 +39,23 @@ void defineSomenteLeitura(QWidget* w, bool somenteLeitura)
         s->setReadOnly(somenteLeitura);
 }
 
-void colore(QWidget* w, const QColor& cor)
-{
+void colore(QWidget* w, const QColor& cor) {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, cor);
     w->setPalette(p);
 }
 
 // The platform's menu colour: the face of the style's windows and buttons.
-QColor corMenu() { return QApplication::palette().color(QPalette::Button); }
+QColor corMenu() {
+    return QApplication::palette().color(QPalette::Button);
+}
 
 }  // namespace
 
-void HabilitaControle(QWidget* controle, bool habilita)
-{
-    if (!controle)
-        return;
+void HabilitaControle(QWidget* controle, bool habilita) {
+    if (!controle) return;
     const Tipo tipo = tipoDe(controle);
-    if (tipo == Tipo::Nenhum)
-        return;
+    if (tipo == Tipo::Nenhum) return;
     if (habilita) {
         controle->setEnabled(true);
         defineSomenteLeitura(controle, false);
@@ -74,12 +69,11 @@ void HabilitaControle(QWidget* controle, bool habilita)
     }
 }
 
-void HabilitaCampoDiferimento(const QString& codigoSituacao, QWidget* edit, int diferimento)
-{
-    if (!edit)
-        return;
+void HabilitaCampoDiferimento(const QString& codigoSituacao, QWidget* edit, int diferimento) {
+    if (!edit) return;
     if (diferimento == -1 && !codigoSituacao.isEmpty()) {
-        const QVariant v = BuscaValor(QStringLiteral("Zelta_fis.Situacao_Tributaria"), QStringLiteral("diferimento"),
+        const QVariant v = BuscaValor(QStringLiteral("Zelta_fis.Situacao_Tributaria"),
+                                      QStringLiteral("diferimento"),
                                       QStringLiteral("codigo_situacao_tributaria"), codigoSituacao);
         diferimento = v.isNull() ? 0 : v.toInt();
     }
@@ -92,8 +86,7 @@ void HabilitaCampoDiferimento(const QString& codigoSituacao, QWidget* edit, int 
     if (plat::DataAware* d = plat::dataAware(edit)) {
         plat::Field* f = d->field();
         plat::DataSource* ds = d->dataSource();
-        if (f && ds && ds->editing())
-            f->setValue(0);
+        if (f && ds && ds->editing()) f->setValue(0);
     }
     colore(edit, corMenu());
 }

@@ -41,7 +41,8 @@ QVariant BuscaValor(const QString& tabela, const QString& coluna, const QString&
                     const QVariant& valorChave, const QString& condicao = {});
 // nullptr when no row.
 std::unique_ptr<ListaParametros> BuscaRegistro(const QString& tabela, const QString& colunas,
-                                               const QString& colunaChave, const QVariant& valorChave,
+                                               const QString& colunaChave,
+                                               const QVariant& valorChave,
                                                const QString& condicao = {});
 QVariant LeConfiguracao(const QString& coluna);
 QVariant EmpresaAtual();

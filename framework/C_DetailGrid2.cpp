@@ -17,36 +17,28 @@
 
 namespace {
 
-bool editando(const plat::Query* q)
-{
-    return q && (q->state() == plat::DataSetState::Insert || q->state() == plat::DataSetState::Edit);
+bool editando(const plat::Query* q) {
+    return q &&
+           (q->state() == plat::DataSetState::Insert || q->state() == plat::DataSetState::Edit);
 }
 
 // The platform's class name of the kinds the read-only switch acts on; only these exact
 // kinds (not their subclasses) are switched.
-QString classePlataforma(const QObject* o)
-{
+QString classePlataforma(const QObject* o) {
     const QByteArray nome = o->metaObject()->className();
-    if (nome == "QToolButton")
-        return QStringLiteral("TSpeedButton");
-    if (nome == "QAction")
-        return QStringLiteral("TMenuItem");
-    if (nome == "TDBGrid")
-        return QStringLiteral("TDBGrid");
+    if (nome == "QToolButton") return QStringLiteral("TSpeedButton");
+    if (nome == "QAction") return QStringLiteral("TMenuItem");
+    if (nome == "TDBGrid") return QStringLiteral("TDBGrid");
     return {};
 }
 
-bool habilitado(const QObject* o)
-{
-    if (const auto* w = qobject_cast<const QWidget*>(o))
-        return w->isEnabled();
-    if (const auto* a = qobject_cast<const QAction*>(o))
-        return a->isEnabled();
+bool habilitado(const QObject* o) {
+    if (const auto* w = qobject_cast<const QWidget*>(o)) return w->isEnabled();
+    if (const auto* a = qobject_cast<const QAction*>(o)) return a->isEnabled();
     return false;
 }
 
-void habilita(QObject* o, bool on)
-{
+void habilita(QObject* o, bool on) {
     if (auto* w = qobject_cast<QWidget*>(o))
         w->setEnabled(on);
     else if (auto* a = qobject_cast<QAction*>(o))
@@ -55,9 +47,10 @@ void habilita(QObject* o, bool on)
 
 }  // namespace
 
-TF_DetailGridBase::TF_DetailGridBase(Geracao geracao, QWidget* parent) : TF_JanelaBase(parent), geracao_(geracao)
-{
-    setObjectName(geracao == Geracao::G2 ? QStringLiteral("F_DetailGrid2") : QStringLiteral("F_DetailGrid5"));
+TF_DetailGridBase::TF_DetailGridBase(Geracao geracao, QWidget* parent)
+    : TF_JanelaBase(parent), geracao_(geracao) {
+    setObjectName(geracao == Geracao::G2 ? QStringLiteral("F_DetailGrid2")
+                                         : QStringLiteral("F_DetailGrid5"));
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     setKeyPreview(true);
 
@@ -78,8 +71,7 @@ TF_DetailGridBase::TF_DetailGridBase(Geracao geracao, QWidget* parent) : TF_Jane
         a->setShortcutContext(Qt::WindowShortcut);
         menu->addAction(a);
         // Window-wide: they win over the keys of the focused control.
-        if (daJanela)
-            addAction(a);
+        if (daJanela) addAction(a);
         return a;
     };
     PopupMenu1 = new QMenu(this);
@@ -96,7 +88,8 @@ TF_DetailGridBase::TF_DetailGridBase(Geracao geracao, QWidget* parent) : TF_Jane
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     Adiciona1 = acao(PopupMenu2, "Adiciona1", QKeySequence(Qt::Key_Insert), false);
     Modifica1 = acao(PopupMenu2, "Modifica1",
-                     geracao == Geracao::G2 ? QKeySequence(Qt::ALT | Qt::Key_Return) : QKeySequence(Qt::Key_Return),
+                     geracao == Geracao::G2 ? QKeySequence(Qt::ALT | Qt::Key_Return)
+                                            : QKeySequence(Qt::Key_Return),
                      false);
     Exclui1 = acao(PopupMenu2, "Exclui1", QKeySequence(Qt::CTRL | Qt::Key_Delete), false);
 
@@ -113,16 +106,16 @@ TF_DetailGridBase::TF_DetailGridBase(Geracao geracao, QWidget* parent) : TF_Jane
 
 TF_DetailGridBase::~TF_DetailGridBase() = default;
 
-QString TF_DetailGridBase::texto(const char* fonte) const
-{
-    return QCoreApplication::translate(geracao_ == Geracao::G2 ? "TF_DetailGrid2" : "TF_DetailGrid5", fonte);
+QString TF_DetailGridBase::texto(const char* fonte) const {
+    return QCoreApplication::translate(
+        geracao_ == Geracao::G2 ? "TF_DetailGrid2" : "TF_DetailGrid5", fonte);
 }
 
-void TF_DetailGridBase::retranslateUi()
-{
+void TF_DetailGridBase::retranslateUi() {
     const bool g2 = geracao_ == Geracao::G2;
     B_Novo->setText(texto("&Novo"));
-    B_Novo->setToolTip(g2 ? texto("Grava e insere um novo registro") : texto("Gravar e inserir um registro"));
+    B_Novo->setToolTip(g2 ? texto("Grava e insere um novo registro")
+                          : texto("Gravar e inserir um registro"));
     B_Grava->setText(texto("&Grava"));
     B_Grava->setToolTip(g2 ? texto("Grava e fecha a tela") : texto("Gravar e fechar a tela"));
     B_Sair->setText(texto("&Sair"));
@@ -135,35 +128,31 @@ void TF_DetailGridBase::retranslateUi()
     Exclui1->setText(texto("&Exclui"));
 }
 
-void TF_DetailGridBase::changeEvent(QEvent* e)
-{
-    if (e->type() == QEvent::LanguageChange)
-        retranslateUi();
+void TF_DetailGridBase::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) retranslateUi();
     TF_JanelaBase::changeEvent(e);
 }
 
 // ---------------------------------------------------------------------------------------
 // Entry operations
 
-void TF_DetailGridBase::LeDireitos()
-{
+void TF_DetailGridBase::LeDireitos() {
     plat::Query q;
     q.setDatabaseName(QStringLiteral("Data_Base"));
-    q.setSqlText(QStringLiteral(
-        "SELECT NVL(zelta.pkg_zelta.get_NO_INSERT,0) NO_INSERT, NVL(zelta.pkg_zelta.get_NO_UPDATE,0) NO_UPDATE, "
-        "NVL(zelta.pkg_zelta.get_NO_DELETE,0) NO_DELETE from DUAL"));
+    q.setSqlText(
+        QStringLiteral("SELECT NVL(zelta.pkg_zelta.get_NO_INSERT,0) NO_INSERT, "
+                       "NVL(zelta.pkg_zelta.get_NO_UPDATE,0) NO_UPDATE, "
+                       "NVL(zelta.pkg_zelta.get_NO_DELETE,0) NO_DELETE from DUAL"));
     q.open();
     NO_Insert = q.fieldByName(QStringLiteral("NO_INSERT")).asFloat() == 1.0;
     NO_Update = q.fieldByName(QStringLiteral("NO_UPDATE")).asFloat() == 1.0;
     NO_Delete = q.fieldByName(QStringLiteral("NO_DELETE")).asFloat() == 1.0;
 }
 
-void TF_DetailGridBase::DevolveEstados()
-{
+void TF_DetailGridBase::DevolveEstados() {
     for (int i = 1; i < SavedObjectsCount; ++i) {
         TSavedObject& s = SavedObjects[size_t(i)];
-        if (!s.SavedObject)
-            continue;
+        if (!s.SavedObject) continue;
         if (s.SavedClass == QLatin1String("TDBGrid")) {
             if (auto* grade = qobject_cast<TDBGrid*>(s.SavedObject.data()))
                 grade->setReadOnly(s.ReadOnly);
@@ -173,23 +162,18 @@ void TF_DetailGridBase::DevolveEstados()
     }
 }
 
-void TF_DetailGridBase::DesfazSomenteLeitura()
-{
-    if (SavedObjectsCount > 0 && SavedObjects[0].OnShow)
-        OnShow = SavedObjects[0].OnShow;
+void TF_DetailGridBase::DesfazSomenteLeitura() {
+    if (SavedObjectsCount > 0 && SavedObjects[0].OnShow) OnShow = SavedObjects[0].OnShow;
     DevolveEstados();
     SavedObjectsCount = 0;
 }
 
-void TF_DetailGridBase::MostraEdicao()
-{
+void TF_DetailGridBase::MostraEdicao() {
     ShowModal();
-    if (editando(MainTable))
-        MainTable->cancel();
+    if (editando(MainTable)) MainTable->cancel();
 }
 
-void TF_DetailGridBase::NovoRegistro(plat::Query* MTable)
-{
+void TF_DetailGridBase::NovoRegistro(plat::Query* MTable) {
     LeDireitos();
     DesfazSomenteLeitura();
     MainTable = MTable;
@@ -198,19 +182,16 @@ void TF_DetailGridBase::NovoRegistro(plat::Query* MTable)
     MostraEdicao();
 }
 
-void TF_DetailGridBase::AlteraRegistro(plat::Query* MTable)
-{
+void TF_DetailGridBase::AlteraRegistro(plat::Query* MTable) {
     MainTable = MTable;
     LeDireitos();
-    if (!OnShow && SavedObjects[0].OnShow)
-        OnShow = SavedObjects[0].OnShow;
+    if (!OnShow && SavedObjects[0].OnShow) OnShow = SavedObjects[0].OnShow;
     SaveObjectsNow = NO_Update;
     Altera();
     MostraEdicao();
 }
 
-void TF_DetailGridBase::ConsultaRegistro(plat::Query* MTable)
-{
+void TF_DetailGridBase::ConsultaRegistro(plat::Query* MTable) {
     MainTable = MTable;
     const std::array<QObject*, 4> itens{B_Grava, B_Novo, Grava1, Novo1};
     std::array<bool, 4> antes{};
@@ -225,29 +206,24 @@ void TF_DetailGridBase::ConsultaRegistro(plat::Query* MTable)
     ShowModal();
 }
 
-void TF_DetailGridBase::ExcluiAtual(plat::Query* MTable)
-{
+void TF_DetailGridBase::ExcluiAtual(plat::Query* MTable) {
     MainTable = MTable;
-    NaTransacao(true, [this] { MainTable->deleteRecord(); }, [this] { Cancela(); });
+    NaTransacao(
+        true, [this] { MainTable->deleteRecord(); }, [this] { Cancela(); });
 }
 
 void TF_DetailGridBase::NaTransacao(bool excluindo, const std::function<void()>& altera,
-                                    const std::function<void()>& desfaz)
-{
+                                    const std::function<void()>& desfaz) {
     // The caller's transaction, when there is one, carries the write.
     plat::Database* db = MainTable->database();
-    if (!db->inTransaction())
-        db->startTransaction();
+    if (!db->inTransaction()) db->startTransaction();
     try {
         altera();
         MainTable->applyUpdates();
-        if (OnCommit)
-            OnCommit(excluindo);
-        if (db->inTransaction())
-            db->commit();
+        if (OnCommit) OnCommit(excluindo);
+        if (db->inTransaction()) db->commit();
     } catch (...) {
-        if (db->inTransaction())
-            db->rollback();
+        if (db->inTransaction()) db->rollback();
         desfaz();
         throw;
     }
@@ -257,29 +233,31 @@ void TF_DetailGridBase::NaTransacao(bool excluindo, const std::function<void()>&
 // ---------------------------------------------------------------------------------------
 // Editing the row
 
-void TF_DetailGridBase::Novo() { MainTable->insert(); }
-void TF_DetailGridBase::Altera() { MainTable->edit(); }
-void TF_DetailGridBase::Cancela() { MainTable->cancelUpdates(); }
-
-void TF_DetailGridBase::Grava()
-{
-    if (geracao_ == Geracao::G2)
-        ExecutaOnExit();
-    NaTransacao(false, [this] { MainTable->post(); }, [this] {
-        // The cache keeps the row unwritten, so the user can correct it and save again.
-        if (!editando(MainTable))
-            Altera();
-    });
+void TF_DetailGridBase::Novo() {
+    MainTable->insert();
+}
+void TF_DetailGridBase::Altera() {
+    MainTable->edit();
+}
+void TF_DetailGridBase::Cancela() {
+    MainTable->cancelUpdates();
 }
 
-void TF_DetailGridBase::ExecutaOnExit()
-{
+void TF_DetailGridBase::Grava() {
+    if (geracao_ == Geracao::G2) ExecutaOnExit();
+    NaTransacao(
+        false, [this] { MainTable->post(); },
+        [this] {
+            // The cache keeps the row unwritten, so the user can correct it and save again.
+            if (!editando(MainTable)) Altera();
+        });
+}
+
+void TF_DetailGridBase::ExecutaOnExit() {
     QWidget* foco = QApplication::focusWidget();
-    if (!foco || foco->window() != this)
-        return;
+    if (!foco || foco->window() != this) return;
     plat::DataAware* controle = plat::dataAware(foco);
-    if (!controle && geracao_ == Geracao::G2)
-        return;
+    if (!controle && geracao_ == Geracao::G2) return;
     QPointer<QWidget> alvo(foco);
     auto devolve = qScopeGuard([alvo] {
         if (alvo && alvo->isVisible() && alvo->isEnabled() && alvo->focusPolicy() != Qt::NoFocus)
@@ -299,27 +277,22 @@ void TF_DetailGridBase::ExecutaOnExit()
 // ---------------------------------------------------------------------------------------
 // Window events
 
-void TF_DetailGridBase::FormCreate()
-{
+void TF_DetailGridBase::FormCreate() {
     TF_JanelaBase::FormCreate();
     OnCommit = [](bool) {};
     OnCancel = [] {};
-    if (geracao_ == Geracao::G2)
-        SavedObjectsCount = 0;
+    if (geracao_ == Geracao::G2) SavedObjectsCount = 0;
 }
 
-void TF_DetailGridBase::FormShow()
-{
+void TF_DetailGridBase::FormShow() {
     TF_JanelaBase::FormShow();
     QWidget* campo = FirstTabField.data();
-    if (!campo || !campo->isVisible() || campo->focusPolicy() == Qt::NoFocus)
-        return;
+    if (!campo || !campo->isVisible() || campo->focusPolicy() == Qt::NoFocus) return;
     if (geracao_ == Geracao::G5) {
         campo->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (!campo->isEnabled())
-        return;
+    if (!campo->isEnabled()) return;
     try {
         campo->setFocus(Qt::OtherFocusReason);
     } catch (const std::exception&) {
@@ -327,12 +300,9 @@ void TF_DetailGridBase::FormShow()
     }
 }
 
-void TF_DetailGridBase::FormActivate()
-{
-    if (!SaveObjectsNow)
-        return;
-    if (!isVisible())
-        show();
+void TF_DetailGridBase::FormActivate() {
+    if (!SaveObjectsNow) return;
+    if (!isVisible()) show();
     // A switch still in effect is undone first, so that the states saved are the real ones.
     DevolveEstados();
     SavedObjects[0] = {};
@@ -341,13 +311,12 @@ void TF_DetailGridBase::FormActivate()
     OnShow = nullptr;
     SavedObjectsCount = 1;
     for (QObject* o : findChildren<QObject*>()) {
-        if (SavedObjectsCount > MaxSavedObjects)
-            break;
-        if (o == B_Sair || o == Sair1 || o->objectName().isEmpty() || o->objectName().startsWith(QLatin1String("qt_")))
+        if (SavedObjectsCount > MaxSavedObjects) break;
+        if (o == B_Sair || o == Sair1 || o->objectName().isEmpty() ||
+            o->objectName().startsWith(QLatin1String("qt_")))
             continue;
         const QString classe = classePlataforma(o);
-        if (classe.isEmpty())
-            continue;
+        if (classe.isEmpty()) continue;
         TSavedObject& s = SavedObjects[size_t(SavedObjectsCount++)];
         s = {};
         s.SavedObject = o;
@@ -363,36 +332,33 @@ void TF_DetailGridBase::FormActivate()
     SaveObjectsNow = false;
 }
 
-bool TF_DetailGridBase::FormClose()
-{
-    if (!MainTable || NO_Update)
+bool TF_DetailGridBase::FormClose() {
+    if (!MainTable || NO_Update) return true;
+    if (geracao_ == Geracao::G5 && editando(MainTable)) ExecutaOnExit();
+    if (!MainTable->cachedUpdates() ||
+        !(MainTable->updatesPending() || RegistroAlterado(MainTable)))
         return true;
-    if (geracao_ == Geracao::G5 && editando(MainTable))
-        ExecutaOnExit();
-    if (!MainTable->cachedUpdates() || !(MainTable->updatesPending() || RegistroAlterado(MainTable)))
-        return true;
-    const QString pergunta = geracao_ == Geracao::G2 ? QStringLiteral("Dados alterados. Deseja gravar o registro?")
-                                                     : texto("Dados alterados. Deseja gravar o registro?");
+    const QString pergunta = geracao_ == Geracao::G2
+                                 ? QStringLiteral("Dados alterados. Deseja gravar o registro?")
+                                 : texto("Dados alterados. Deseja gravar o registro?");
     switch (plat::MessageDlg(pergunta, plat::MsgDlgType::Confirmation, plat::mbYesNoCancel)) {
-    case plat::mrYes:
-        Grava();
-        return true;
-    case plat::mrNo:
-        Cancela();
-        return true;
-    default:
-        return false;
+        case plat::mrYes:
+            Grava();
+            return true;
+        case plat::mrNo:
+            Cancela();
+            return true;
+        default:
+            return false;
     }
 }
 
-void TF_DetailGridBase::FormKeyPress(QChar& Key)
-{
+void TF_DetailGridBase::FormKeyPress(QChar& Key) {
     TF_JanelaBase::FormKeyPress(Key);
     TrataEnter(Key, {.memoRecebeEnter = true});
 }
 
-void TF_DetailGridBase::showEvent(QShowEvent* e)
-{
+void TF_DetailGridBase::showEvent(QShowEvent* e) {
     // The base's show would run FormShow itself; here the show handler may have been taken
     // away by the read-only switch.
     QDialog::showEvent(e);
@@ -405,21 +371,17 @@ void TF_DetailGridBase::showEvent(QShowEvent* e)
             move(r.topLeft());
         }
     }
-    if (OnShow)
-        plat::guard(OnShow);
+    if (OnShow) plat::guard(OnShow);
     // Activation may come before or without the platform's activate event.
     plat::guard([this] { FormActivate(); });
 }
 
-bool TF_DetailGridBase::event(QEvent* e)
-{
-    if (e->type() == QEvent::WindowActivate)
-        plat::guard([this] { FormActivate(); });
+bool TF_DetailGridBase::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) plat::guard([this] { FormActivate(); });
     return TF_JanelaBase::event(e);
 }
 
-void TF_DetailGridBase::closeEvent(QCloseEvent* e)
-{
+void TF_DetailGridBase::closeEvent(QCloseEvent* e) {
     bool fecha = false;
     plat::guard([&] { fecha = FormClose(); });
     if (!fecha) {
@@ -429,37 +391,39 @@ void TF_DetailGridBase::closeEvent(QCloseEvent* e)
     TF_JanelaBase::closeEvent(e);
 }
 
-void TF_DetailGridBase::B_NovoClick()
-{
-    if (geracao_ == Geracao::G5)
-        ExecutaOnExit();
+void TF_DetailGridBase::B_NovoClick() {
+    if (geracao_ == Geracao::G5) ExecutaOnExit();
     Grava();
     Novo();
-    if (OnShow)
-        OnShow();
+    if (OnShow) OnShow();
 }
 
-void TF_DetailGridBase::B_GravaClick()
-{
-    if (geracao_ == Geracao::G5)
-        ExecutaOnExit();
+void TF_DetailGridBase::B_GravaClick() {
+    if (geracao_ == Geracao::G5) ExecutaOnExit();
     Grava();
     close();
 }
 
-void TF_DetailGridBase::B_SairClick() { close(); }
-void TF_DetailGridBase::Novo1Click() { B_Novo->click(); }
-void TF_DetailGridBase::Grava1Click() { B_Grava->click(); }
-void TF_DetailGridBase::Sair1Click() { B_Sair->click(); }
+void TF_DetailGridBase::B_SairClick() {
+    close();
+}
+void TF_DetailGridBase::Novo1Click() {
+    B_Novo->click();
+}
+void TF_DetailGridBase::Grava1Click() {
+    B_Grava->click();
+}
+void TF_DetailGridBase::Sair1Click() {
+    B_Sair->click();
+}
 
 // ---------------------------------------------------------------------------------------
 
 TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : TF_DetailGridBase(Geracao::G2, parent) {}
 
-void TF_DetailGrid2::ExcluiRegistro(plat::Query* MTable)
-{
-    if (plat::MessageDlg(QStringLiteral("Deseja excluir registro?"), plat::MsgDlgType::Confirmation, plat::mbYesNo) !=
-        plat::mrYes)
+void TF_DetailGrid2::ExcluiRegistro(plat::Query* MTable) {
+    if (plat::MessageDlg(QStringLiteral("Deseja excluir registro?"), plat::MsgDlgType::Confirmation,
+                         plat::mbYesNo) != plat::mrYes)
         return;
     ExcluiAtual(MTable);
 }

@@ -96,7 +96,8 @@ protected:
     void ExcluiAtual(plat::Query* MTable);
     // Runs `altera` on MainTable, applies the cache and calls OnCommit in one transaction;
     // on failure rolls back, runs `desfaz` and lets the failure go on.
-    void NaTransacao(bool excluindo, const std::function<void()>& altera, const std::function<void()>& desfaz);
+    void NaTransacao(bool excluindo, const std::function<void()>& altera,
+                     const std::function<void()>& desfaz);
     // Shows the window modally, then cancels a row MainTable left in insert or edit state.
     void MostraEdicao();
     // Texts of the generation's translation context.

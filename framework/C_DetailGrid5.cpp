@@ -7,30 +7,29 @@
 #include <QApplication>
 #include <QScopeGuard>
 
-TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TF_DetailGridBase(Geracao::G5, parent)
-{
+TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TF_DetailGridBase(Geracao::G5, parent) {
     Template_Separator1 = findChild<QAction*>(QStringLiteral("Template_Separator1"));
     Template_Separator2 = findChild<QAction*>(QStringLiteral("Template_Separator2"));
 }
 
-void TF_DetailGrid5::Novo() { TF_DetailGridBase::Novo(); }
-void TF_DetailGrid5::Grava() { TF_DetailGridBase::Grava(); }
+void TF_DetailGrid5::Novo() {
+    TF_DetailGridBase::Novo();
+}
+void TF_DetailGrid5::Grava() {
+    TF_DetailGridBase::Grava();
+}
 
-void TF_DetailGrid5::ExcluiRegistro(plat::Query* MTable, bool Pergunta, int Retorno)
-{
+void TF_DetailGrid5::ExcluiRegistro(plat::Query* MTable, bool Pergunta, int Retorno) {
     const int resposta = Pergunta ? plat::MessageDlg(texto("Deseja excluir registro?"),
                                                      plat::MsgDlgType::Confirmation, plat::mbYesNo)
                                   : Retorno;
-    if (resposta != plat::mrYes)
-        return;
+    if (resposta != plat::mrYes) return;
     ExcluiAtual(MTable);
 }
 
-void TF_DetailGrid5::CliqueTitulo(plat::Grid* grade, const QString& campo)
-{
+void TF_DetailGrid5::CliqueTitulo(plat::Grid* grade, const QString& campo) {
     plat::Query* q = grade ? grade->dataSet() : nullptr;
-    if (!q || campo.isEmpty())
-        return;
+    if (!q || campo.isEmpty()) return;
     const QString marca = QStringLiteral("/* Clausula ORDER BY */");
     QStringList linhas = q->sql();
     qsizetype onde = -1;

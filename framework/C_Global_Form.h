@@ -79,8 +79,8 @@ protected:
     // the key when memoRecebeEnter; else the key is swallowed and the focus moves on.
     struct OpcoesEnter {
         bool memoRecebeEnter = false;
-        bool soComFoco = false;       // nothing when no control has the focus
-        bool ignoraFalha = false;     // a failure while moving the focus is not reported
+        bool soComFoco = false;    // nothing when no control has the focus
+        bool ignoraFalha = false;  // a failure while moving the focus is not reported
     };
     void TrataEnter(QChar& Key, const OpcoesEnter& opcoes);
 
@@ -97,8 +97,9 @@ protected:
     // B_Sair and the window's popup menu PopupMenu3 with Sair1 on Escape, wired to the
     // handlers given. The shortcut is the window's: it wins over the keys of the focused
     // control.
-    void CriaSair(QToolButton*& botao, QMenu*& menu, QAction*& item, const QString& dica, const QString& tituloItem,
-                  std::function<void()> botaoClick, std::function<void()> itemClick);
+    void CriaSair(QToolButton*& botao, QMenu*& menu, QAction*& item, const QString& dica,
+                  const QString& tituloItem, std::function<void()> botaoClick,
+                  std::function<void()> itemClick);
 
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
@@ -112,8 +113,7 @@ private:
 
 // Builds a window and runs its FormCreate, as the platform does when a window is created.
 template <typename T, typename... Args>
-T* CriaJanela(Args&&... args)
-{
+T* CriaJanela(Args&&... args) {
     auto* janela = new T(std::forward<Args>(args)...);
     janela->ExecutaFormCreate();
     return janela;

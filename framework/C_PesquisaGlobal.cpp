@@ -20,40 +20,37 @@
 
 namespace {
 
-QString semQuebraFinal(QString s)
-{
-    while (s.endsWith(u'\n') || s.endsWith(u'\r'))
-        s.chop(1);
+QString semQuebraFinal(QString s) {
+    while (s.endsWith(u'\n') || s.endsWith(u'\r')) s.chop(1);
     return s;
 }
 
 }  // namespace
 
-QString EscapaPadraoLike(const QString& texto)
-{
+QString EscapaPadraoLike(const QString& texto) {
     QString r;
     r.reserve(texto.size());
     for (QChar c : texto) {
-        if (c == u'\\' || c == u'%' || c == u'_')
-            r += u'\\';
+        if (c == u'\\' || c == u'%' || c == u'_') r += u'\\';
         r += c;
     }
     return r;
 }
 
-CursorAmpulheta::CursorAmpulheta() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-CursorAmpulheta::~CursorAmpulheta() { QApplication::restoreOverrideCursor(); }
+CursorAmpulheta::CursorAmpulheta() {
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+CursorAmpulheta::~CursorAmpulheta() {
+    QApplication::restoreOverrideCursor();
+}
 
-bool TemUmaLinha(plat::Query& q)
-{
+bool TemUmaLinha(plat::Query& q) {
     while (q.fetchedCount() < 2 && q.canFetchMore())
-        if (q.fetchMore(2) == 0)
-            break;
+        if (q.fetchMore(2) == 0) break;
     return q.fetchedCount() == 1;
 }
 
-TF_PesquisaBase::TF_PesquisaBase(QWidget* parent) : TF_JanelaBase(parent)
-{
+TF_PesquisaBase::TF_PesquisaBase(QWidget* parent) : TF_JanelaBase(parent) {
     setWindowTitle(QStringLiteral("Pesquisa "));
     resize(640, 420);
     B_OK = NovoBotao(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString());
@@ -61,7 +58,8 @@ TF_PesquisaBase::TF_PesquisaBase(QWidget* parent) : TF_JanelaBase(parent)
     B_Tabela = NovoBotao(QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), QString());
     MostraBotao(B_Tabela, false);
     plat::connectGuarded(B_OK, &QToolButton::clicked, this, [this](bool) { B_OKClick(); });
-    plat::connectGuarded(B_Cancela, &QToolButton::clicked, this, [this](bool) { B_CancelaClick(); });
+    plat::connectGuarded(B_Cancela, &QToolButton::clicked, this,
+                         [this](bool) { B_CancelaClick(); });
 
     Query = new plat::Query(this);
     Query->setObjectName(QStringLiteral("Query"));
@@ -76,7 +74,8 @@ TF_PesquisaBase::TF_PesquisaBase(QWidget* parent) : TF_JanelaBase(parent)
     DBGrid1->setReadOnly(true);
     DBGrid1->setDataSource(DataSource1);
     corpo_->addWidget(DBGrid1, 1);
-    plat::connectGuarded(DBGrid1, &plat::Grid::rowDoubleClicked, this, [this](int) { B_OK->click(); });
+    plat::connectGuarded(DBGrid1, &plat::Grid::rowDoubleClicked, this,
+                         [this](int) { B_OK->click(); });
 
     OK1 = new QAction(QStringLiteral("OK"), DBGrid1);
     OK1->setObjectName(QStringLiteral("OK1"));
@@ -92,18 +91,19 @@ TF_PesquisaBase::TF_PesquisaBase(QWidget* parent) : TF_JanelaBase(parent)
     plat::connectGuarded(Cancela1, &QAction::triggered, this, [this](bool) { B_Cancela->click(); });
 }
 
-void TF_PesquisaBase::MostraBotao(QToolButton* botao, bool visivel)
-{
+void TF_PesquisaBase::MostraBotao(QToolButton* botao, bool visivel) {
     for (QAction* a : ToolBar1->actions())
-        if (ToolBar1->widgetForAction(a) == botao)
-            a->setVisible(visivel);
+        if (ToolBar1->widgetForAction(a) == botao) a->setVisible(visivel);
 }
 
-void TF_PesquisaBase::B_OKClick() { setModalResult(plat::mrOk); }
-void TF_PesquisaBase::B_CancelaClick() { setModalResult(plat::mrCancel); }
+void TF_PesquisaBase::B_OKClick() {
+    setModalResult(plat::mrOk);
+}
+void TF_PesquisaBase::B_CancelaClick() {
+    setModalResult(plat::mrCancel);
+}
 
-QVariant TF_PesquisaBase::ValorDaColuna(int coluna)
-{
+QVariant TF_PesquisaBase::ValorDaColuna(int coluna) {
     if (!Query->active() || Query->isEmpty() || coluna < 1 || coluna > Query->fieldCount())
         return {};
     return Query->field(coluna - 1).value();
@@ -111,8 +111,7 @@ QVariant TF_PesquisaBase::ValorDaColuna(int coluna)
 
 // ---------------------------------------------------------------------------------------
 
-TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : TF_PesquisaBase(parent)
-{
+TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : TF_PesquisaBase(parent) {
     setObjectName(QStringLiteral("F_PesquisaGlobal"));
 
     Panel1 = new QFrame(Conteudo());
@@ -166,33 +165,28 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : TF_PesquisaBase(parent)
         Pesquisar();
         DBGrid1->setFocus();
     });
-    plat::connectGuarded(DBGrid1, &plat::Grid::titleClicked, this,
-                         [this](const QString& campo, int) { OrdenaConsultaPeloTitulo(DBGrid1, campo); });
+    plat::connectGuarded(
+        DBGrid1, &plat::Grid::titleClicked, this,
+        [this](const QString& campo, int) { OrdenaConsultaPeloTitulo(DBGrid1, campo); });
 }
 
-QString TF_PesquisaGlobal::ValorPesquisa() const
-{
+QString TF_PesquisaGlobal::ValorPesquisa() const {
     // The typed text is data: its own % and _ match themselves.
     const QString texto = EscapaPadraoLike(Word_Search->text().toUpper().trimmed());
-    if (RB_Iniciado->isChecked())
-        return texto + u'%';
-    if (RB_Finalizado->isChecked())
-        return u'%' + texto;
+    if (RB_Iniciado->isChecked()) return texto + u'%';
+    if (RB_Finalizado->isChecked()) return u'%' + texto;
     return u'%' + texto + u'%';
 }
 
-void TF_PesquisaGlobal::Pesquisar()
-{
-    if (!WordSearch)
-        return;
+void TF_PesquisaGlobal::Pesquisar() {
+    if (!WordSearch) return;
     CursorAmpulheta ampulheta;
     Query->close();
     Query->paramByName(QStringLiteral("WordSearch")).setAsString(ValorPesquisa());
     Query->open();
 }
 
-void TF_PesquisaGlobal::FormShow()
-{
+void TF_PesquisaGlobal::FormShow() {
     TF_PesquisaBase::FormShow();
     Pesquisar1->setEnabled(WordSearch);
     Word_Search->clear();
@@ -207,30 +201,24 @@ void TF_PesquisaGlobal::FormShow()
     }
 }
 
-QVariant TF_PesquisaGlobal::Open()
-{
+QVariant TF_PesquisaGlobal::Open() {
     auto fecha = qScopeGuard([this] { Query->close(); });
-    if (ShowModal() != plat::mrOk)
-        return {};
+    if (ShowModal() != plat::mrOk) return {};
     Results.clear();
     if (Query->active() && !Query->isEmpty())
-        for (int i = 0; i < Query->fieldCount(); ++i)
-            Results << Query->field(i).value();
+        for (int i = 0; i < Query->fieldCount(); ++i) Results << Query->field(i).value();
     return ValorDaColuna(ResultField);
 }
 
-QVariant TF_PesquisaGlobal::GetResults(int indice) const
-{
+QVariant TF_PesquisaGlobal::GetResults(int indice) const {
     return indice >= 1 && indice <= Results.size() ? Results.at(indice - 1) : QVariant();
 }
 
 // ---------------------------------------------------------------------------------------
 
-void OrdenaConsultaPeloTitulo(plat::Grid* grade, const QString& campo)
-{
+void OrdenaConsultaPeloTitulo(plat::Grid* grade, const QString& campo) {
     plat::Query* q = grade ? grade->dataSet() : nullptr;
-    if (!q)
-        return;
+    if (!q) return;
     CursorAmpulheta ampulheta;
     const QString antigo = q->sqlText();
     QList<std::pair<QString, QVariant>> parametros;
@@ -238,34 +226,32 @@ void OrdenaConsultaPeloTitulo(plat::Grid* grade, const QString& campo)
         parametros.append({q->params()[i].name(), q->params()[i].value()});
     auto devolveParametros = [&] {
         for (const auto& [nome, valor] : parametros)
-            if (plat::Param* p = q->params().findParam(nome))
-                p->setValue(valor);
+            if (plat::Param* p = q->params().findParam(nome)) p->setValue(valor);
     };
 
     const QString minusculo = antigo.toLower();
     const int posWhere = minusculo.indexOf(QStringLiteral("where"));
     const int posOrder = minusculo.indexOf(QStringLiteral("order by"));
     int fimBase = antigo.size();
-    if (posWhere >= 0)
-        fimBase = posWhere;
-    if (posOrder >= 0 && posOrder < fimBase)
-        fimBase = posOrder;
+    if (posWhere >= 0) fimBase = posWhere;
+    if (posOrder >= 0 && posOrder < fimBase) fimBase = posOrder;
     const QString base = antigo.left(fimBase);
     QString condicao;
     if (posWhere >= 0) {
         const int inicio = posWhere + 6;
-        condicao = posOrder > posWhere ? antigo.mid(inicio, posOrder - inicio) : semQuebraFinal(antigo.mid(inicio));
+        condicao = posOrder > posWhere ? antigo.mid(inicio, posOrder - inicio)
+                                       : semQuebraFinal(antigo.mid(inicio));
     }
-    const QString ordemAntiga = posOrder >= 0 ? semQuebraFinal(antigo.mid(posOrder + 9)) : QString();
+    const QString ordemAntiga =
+        posOrder >= 0 ? semQuebraFinal(antigo.mid(posOrder + 9)) : QString();
 
     const QString campoEntreAspas = u'"' + campo + u'"';
-    const QString direcao =
-        antigo.contains(QStringLiteral(" order by ") + campoEntreAspas + QStringLiteral(" ASC /* ORDER ASC */"))
-            ? QStringLiteral(" DESC /* ORDER DESC */")
-            : QStringLiteral(" ASC /* ORDER ASC */");
+    const QString direcao = antigo.contains(QStringLiteral(" order by ") + campoEntreAspas +
+                                            QStringLiteral(" ASC /* ORDER ASC */"))
+                                ? QStringLiteral(" DESC /* ORDER DESC */")
+                                : QStringLiteral(" ASC /* ORDER ASC */");
     QString novo = base;
-    if (!condicao.trimmed().isEmpty())
-        novo += QStringLiteral(" where ") + condicao.trimmed();
+    if (!condicao.trimmed().isEmpty()) novo += QStringLiteral(" where ") + condicao.trimmed();
     if (ordemAntiga != campoEntreAspas)
         novo += QStringLiteral(" order by ") + campoEntreAspas + direcao;
 

@@ -21,19 +21,17 @@ namespace {
 const QString kMarcaWhere = QStringLiteral("/* Clausula WHERE */");
 const QString kMarcaOrderBy = QStringLiteral("/* Clausula ORDER BY */");
 
-int ultimaLinhaCom(const QStringList& linhas, const QString& marca)
-{
+int ultimaLinhaCom(const QStringList& linhas, const QString& marca) {
     for (int i = linhas.size() - 1; i >= 0; --i)
-        if (linhas.at(i).contains(marca))
-            return i;
+        if (linhas.at(i).contains(marca)) return i;
     return -1;
 }
 
 }  // namespace
 
-TF_PesquisaCampos::TF_PesquisaCampos(const QStringList& operadores, const QString& tituloPesquisa, QWidget* parent)
-    : TF_PesquisaBase(parent)
-{
+TF_PesquisaCampos::TF_PesquisaCampos(const QStringList& operadores, const QString& tituloPesquisa,
+                                     QWidget* parent)
+    : TF_PesquisaBase(parent) {
     B_Pesquisar = NovoBotao(QStringLiteral("B_Pesquisar"), tituloPesquisa, QString(), B_OK);
 
     Panel_Pesquisa = new QFrame(Conteudo());
@@ -77,8 +75,7 @@ TF_PesquisaCampos::TF_PesquisaCampos(const QStringList& operadores, const QStrin
     Localizar2->setObjectName(QStringLiteral("Localizar2"));
 
     auto pesquisa = [this] {
-        if (B_Pesquisar->isEnabled())
-            Pesquisar();
+        if (B_Pesquisar->isEnabled()) Pesquisar();
     };
     plat::connectGuarded(B_Pesquisar, &QToolButton::clicked, this, [this](bool) { Pesquisar(); });
     plat::connectGuarded(Pesquisar1, &QAction::triggered, this, [pesquisa](bool) { pesquisa(); });
@@ -91,8 +88,7 @@ TF_PesquisaCampos::TF_PesquisaCampos(const QStringList& operadores, const QStrin
                          [this](const QString& campo, int) { OrdenaPeloTitulo(campo); });
 }
 
-QString TF_PesquisaCampos::Predicado(const QString& operador, const QString& valor) const
-{
+QString TF_PesquisaCampos::Predicado(const QString& operador, const QString& valor) const {
     const QString v = valor.trimmed();
     const QString like = QStringLiteral("LIKE ");
     if (operador == QLatin1String("Contendo"))
@@ -104,34 +100,28 @@ QString TF_PesquisaCampos::Predicado(const QString& operador, const QString& val
     return operador + u' ' + plat::sql::toLiteral(v) + u' ';
 }
 
-QString TF_PesquisaCampos::ExpressaoDoCampo(const QString& campo, bool comLike) const
-{
+QString TF_PesquisaCampos::ExpressaoDoCampo(const QString& campo, bool comLike) const {
     QString expressao = u'"' + campo + u'"';
     // Text functions and LIKE take a text operand; the server does not convert a number
     // or a date to text on its own.
     const plat::Field* f = Query->findField(campo);
-    const bool texto = !f || f->dataType() == plat::FieldType::String || f->dataType() == plat::FieldType::Memo;
+    const bool texto =
+        !f || f->dataType() == plat::FieldType::String || f->dataType() == plat::FieldType::Memo;
     const bool comoTexto = !texto && (comLike || !RB_Identico->isChecked());
-    if (comoTexto)
-        expressao = QStringLiteral("CAST(%1 AS VARCHAR)").arg(expressao);
-    if (RB_Maiusculas->isChecked())
-        return QStringLiteral("Upper(%1)").arg(expressao);
-    if (RB_Minusculas->isChecked())
-        return QStringLiteral("Lower(%1)").arg(expressao);
+    if (comoTexto) expressao = QStringLiteral("CAST(%1 AS VARCHAR)").arg(expressao);
+    if (RB_Maiusculas->isChecked()) return QStringLiteral("Upper(%1)").arg(expressao);
+    if (RB_Minusculas->isChecked()) return QStringLiteral("Lower(%1)").arg(expressao);
     return expressao;
 }
 
-void TF_PesquisaCampos::RemoveCondicao()
-{
+void TF_PesquisaCampos::RemoveCondicao() {
     QStringList& linhas = Query->sql();
     const int w = ultimaLinhaCom(linhas, kMarcaWhere);
     const int o = ultimaLinhaCom(linhas, kMarcaOrderBy);
-    if (w >= 0 && o > w)
-        linhas.erase(linhas.begin() + w, linhas.begin() + o);
+    if (w >= 0 && o > w) linhas.erase(linhas.begin() + w, linhas.begin() + o);
 }
 
-void TF_PesquisaCampos::Pesquisar()
-{
+void TF_PesquisaCampos::Pesquisar() {
     CursorAmpulheta ampulheta;
     const QString campo = ComboBox_Campo->currentText();
     const QString operador = ComboBox_Operador->currentText();
@@ -140,39 +130,40 @@ void TF_PesquisaCampos::Pesquisar()
         valor = valor.toUpper();
     else if (RB_Minusculas->isChecked())
         valor = valor.toLower();
-    const bool comLike = ComboBox_Operador->currentIndex() >= 0 && ComboBox_Operador->currentIndex() < 3;
+    const bool comLike =
+        ComboBox_Operador->currentIndex() >= 0 && ComboBox_Operador->currentIndex() < 3;
     // The field's type is read before the query closes.
     const QString expressao = ExpressaoDoCampo(campo, comLike);
     Query->close();
     RemoveCondicao();
     QStringList& linhas = Query->sql();
     int posicao = ultimaLinhaCom(linhas, kMarcaOrderBy);
-    if (posicao < 0)
-        posicao = linhas.size();
+    if (posicao < 0) posicao = linhas.size();
     linhas.insert(posicao, kMarcaWhere);
-    linhas.insert(posicao + 1, QStringLiteral("WHERE ") + expressao + u' ' + Predicado(operador, valor));
+    linhas.insert(posicao + 1,
+                  QStringLiteral("WHERE ") + expressao + u' ' + Predicado(operador, valor));
     CompletaSql();
     Query->open();
     AposPesquisa();
 }
 
-void TF_PesquisaCampos::OrdenaPeloTitulo(const QString& campo)
-{
+void TF_PesquisaCampos::OrdenaPeloTitulo(const QString& campo) {
     CursorAmpulheta ampulheta;
     Query->close();
     QStringList linhas = Query->sql();
     const int o = ultimaLinhaCom(linhas, kMarcaOrderBy);
-    if (o >= 0)
-        linhas.erase(linhas.begin() + o, linhas.end());
+    if (o >= 0) linhas.erase(linhas.begin() + o, linhas.end());
     linhas << kMarcaOrderBy << QStringLiteral("ORDER BY \"%1\"").arg(campo);
     Query->setSql(linhas);
     Query->open();
 }
 
-QStringList TF_PesquisaCampos::CamposPesquisaveis() const { return Query->fieldNames(); }
+QStringList TF_PesquisaCampos::CamposPesquisaveis() const {
+    return Query->fieldNames();
+}
 
-void TF_PesquisaCampos::PreparaConsulta(const QStringList& linhas, int DefaultField, int DefaultOperator, pgStyle Style)
-{
+void TF_PesquisaCampos::PreparaConsulta(const QStringList& linhas, int DefaultField,
+                                        int DefaultOperator, pgStyle Style) {
     estilo_ = Style;
     Query->close();
     Query->setSql(linhas);
@@ -192,28 +183,26 @@ void TF_PesquisaCampos::PreparaConsulta(const QStringList& linhas, int DefaultFi
 // ---------------------------------------------------------------------------------------
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
-    : TF_PesquisaCampos({QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                         QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                         QStringLiteral(">="), QStringLiteral("<>")},
-                        QStringLiteral("&Pesquisar"), parent)
-{
+    : TF_PesquisaCampos(
+          {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
+           QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
+           QStringLiteral(">="), QStringLiteral("<>")},
+          QStringLiteral("&Pesquisar"), parent) {
     setObjectName(QStringLiteral("F_PesquisaGlobal2"));
 }
 
-QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
-                                  pgStyle Style)
-{
+QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int DefaultField,
+                                  int DefaultOperator, pgStyle Style) {
     auto fecha = qScopeGuard([this] { Query->close(); });
-    PreparaConsulta({QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(")"), QStringLiteral("/* Clausula WHERE */"),
-                     QStringLiteral("/* Clausula ORDER BY */")},
-                    DefaultField, DefaultOperator, Style);
-    if (ShowModal() != plat::mrOk)
-        return {};
+    PreparaConsulta(
+        {QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(")"),
+         QStringLiteral("/* Clausula WHERE */"), QStringLiteral("/* Clausula ORDER BY */")},
+        DefaultField, DefaultOperator, Style);
+    if (ShowModal() != plat::mrOk) return {};
     return ValorDaColuna(ResultField);
 }
 
-void TF_PesquisaGlobal2::FormShow()
-{
+void TF_PesquisaGlobal2::FormShow() {
     TF_PesquisaCampos::FormShow();
     if (Edit_Pesquisa->isVisibleTo(this) && Edit_Pesquisa->isEnabled())
         Edit_Pesquisa->setFocus();

@@ -11,7 +11,8 @@ class QComboBox;
 class TF_PesquisaCampos : public TF_PesquisaBase {
     Q_OBJECT
 public:
-    TF_PesquisaCampos(const QStringList& operadores, const QString& tituloPesquisa, QWidget* parent = nullptr);
+    TF_PesquisaCampos(const QStringList& operadores, const QString& tituloPesquisa,
+                      QWidget* parent = nullptr);
 
     QFrame* Panel_Pesquisa;
     QComboBox* ComboBox_Campo;
@@ -37,7 +38,8 @@ public:
 
 protected:
     // Statement lines around the caller's statement, opened; the panel filled per style.
-    void PreparaConsulta(const QStringList& linhas, int DefaultField, int DefaultOperator, pgStyle Style);
+    void PreparaConsulta(const QStringList& linhas, int DefaultField, int DefaultOperator,
+                         pgStyle Style);
     // Names offered in the field list, in the query's order.
     virtual QStringList CamposPesquisaveis() const;
     // Runs after the search condition is in place, before the query opens.
@@ -58,7 +60,8 @@ public:
     explicit TF_PesquisaGlobal2(QWidget* parent = nullptr);
 
     // The value of column ResultField (1-based) of the chosen row, null on Cancel.
-    QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style);
+    QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
+                  pgStyle Style);
 
     void FormShow() override;
 };

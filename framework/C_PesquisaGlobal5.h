@@ -9,8 +9,8 @@ public:
     explicit TF_PesquisaGlobal5(QWidget* parent = nullptr);
 
     // The value of column ResultField (1-based) of the chosen row, null on Cancel.
-    QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
-                  const QString& OrderField = QString());
+    QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
+                  pgStyle Style, const QString& OrderField = QString());
 
     void FormShow() override;
 

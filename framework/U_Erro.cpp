@@ -18,8 +18,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent)
-{
+TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_Erro"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAutoFillBackground(true);
@@ -59,7 +58,8 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent)
     connect(Memo1, &QWidget::customContextMenuRequested, PopupMenu1,
             [this](const QPoint& pos) { PopupMenu1->popup(Memo1->mapToGlobal(pos)); });
 
-    plat::connectGuarded(SpeedButton1, &QPushButton::clicked, this, [this](bool) { SpeedButton1Click(); });
+    plat::connectGuarded(SpeedButton1, &QPushButton::clicked, this,
+                         [this](bool) { SpeedButton1Click(); });
     plat::connectGuarded(Fechar1, &QAction::triggered, this, [this](bool) { SpeedButton1Click(); });
     plat::connectGuarded(Copiarinformaestcnicas1, &QAction::triggered, this,
                          [this](bool) { Copiarinformaestcnicas1Click(); });
@@ -76,31 +76,25 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent)
     retranslateUi();
 }
 
-void TF_Erro::retranslateUi()
-{
+void TF_Erro::retranslateUi() {
     setWindowTitle(tr("Mensagem"));
     SpeedButton1->setText(tr("&OK"));
     Copiarinformaestcnicas1->setText(tr("Copiar informações técnicas"));
     Fechar1->setText(tr("Fechar"));
 }
 
-void TF_Erro::changeEvent(QEvent* e)
-{
+void TF_Erro::changeEvent(QEvent* e) {
     // The dialog lives from load to unload: it follows the language the host picks later.
-    if (e->type() == QEvent::LanguageChange)
-        retranslateUi();
+    if (e->type() == QEvent::LanguageChange) retranslateUi();
     QDialog::changeEvent(e);
 }
 
-QString TF_Erro::TextoDaExcecao(const std::exception& e)
-{
-    if (const auto* pe = dynamic_cast<const plat::Exception*>(&e))
-        return pe->message();
+QString TF_Erro::TextoDaExcecao(const std::exception& e) {
+    if (const auto* pe = dynamic_cast<const plat::Exception*>(&e)) return pe->message();
     return QString::fromUtf8(e.what());
 }
 
-void TF_Erro::Translate(QObject*, const std::exception& e)
-{
+void TF_Erro::Translate(QObject*, const std::exception& e) {
     const QString texto = TextoDaExcecao(e);
     if (texto.contains(QLatin1String("CTB_ONLINE"), Qt::CaseSensitive)) {
         caminhoContabil();
@@ -118,8 +112,7 @@ void TF_Erro::Translate(QObject*, const std::exception& e)
     exec();
 }
 
-void TF_Erro::caminhoContabil()
-{
+void TF_Erro::caminhoContabil() {
     auto bloco = [](const QString& sql) {
         plat::Query q;
         q.setDatabaseName(QStringLiteral("Data_Base"));
@@ -127,20 +120,22 @@ void TF_Erro::caminhoContabil()
         q.execSql();
     };
     auto limpa = [&] {
-        bloco(QStringLiteral("BEGIN") + QStringLiteral("  ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;")
-              + QStringLiteral("  DELETE ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO;") + QStringLiteral("END;"));
+        bloco(QStringLiteral("BEGIN") +
+              QStringLiteral("  ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;") +
+              QStringLiteral("  DELETE ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO;") +
+              QStringLiteral("END;"));
     };
 
-    bloco(QStringLiteral("BEGIN") + QStringLiteral("  ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;")
-          + QStringLiteral("END;"));
+    bloco(QStringLiteral("BEGIN") +
+          QStringLiteral("  ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;") +
+          QStringLiteral("END;"));
     try {
         // Owned by nobody but this path: released before the clean-up runs.
         JanelaPtr<TF_ProcessarContabilizacaoInconsistencia> janela(
             CriaJanela<TF_ProcessarContabilizacaoInconsistencia>());
         janela->Q_Inconsistencia->close();
         janela->Q_Inconsistencia->open();
-        if (!janela->Q_Inconsistencia->isEmpty())
-            janela->ShowModal();
+        if (!janela->Q_Inconsistencia->isEmpty()) janela->ShowModal();
     } catch (...) {
         // The failure that got here is the one to report, not one of the clean-up.
         try {
@@ -152,14 +147,13 @@ void TF_Erro::caminhoContabil()
     limpa();
 }
 
-void TF_Erro::SpeedButton1Click()
-{
+void TF_Erro::SpeedButton1Click() {
     done(plat::mrOk);
 }
 
-void TF_Erro::Copiarinformaestcnicas1Click()
-{
-    const QStringList linhas{QStringLiteral("****** Mensagem Exibida ******"), Memo1->toPlainText(), QString(),
-                             QStringLiteral("****** Mensagem Técnica ******"), sMensagemTecnica};
+void TF_Erro::Copiarinformaestcnicas1Click() {
+    const QStringList linhas{QStringLiteral("****** Mensagem Exibida ******"), Memo1->toPlainText(),
+                             QString(), QStringLiteral("****** Mensagem Técnica ******"),
+                             sMensagemTecnica};
     QGuiApplication::clipboard()->setText(linhas.join(QLatin1Char('\n')));
 }

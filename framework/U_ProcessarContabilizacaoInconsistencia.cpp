@@ -35,14 +35,15 @@ struct ColunaRelatorio {
 const ColunaRelatorio colunasRelatorio[] = {
     {QT_TRANSLATE_NOOP("TRelatorioInconsistencia", "Empresa"), 45, &LinhaInconsistencia::empresa},
     {QT_TRANSLATE_NOOP("TRelatorioInconsistencia", "Espécie"), 60, &LinhaInconsistencia::especie},
-    {QT_TRANSLATE_NOOP("TRelatorioInconsistencia", "Documento"), 70, &LinhaInconsistencia::documento},
-    {QT_TRANSLATE_NOOP("TRelatorioInconsistencia", "Descrição"), 0, &LinhaInconsistencia::descricao},
+    {QT_TRANSLATE_NOOP("TRelatorioInconsistencia", "Documento"), 70,
+     &LinhaInconsistencia::documento},
+    {QT_TRANSLATE_NOOP("TRelatorioInconsistencia", "Descrição"), 0,
+     &LinhaInconsistencia::descricao},
     {QT_TRANSLATE_NOOP("TRelatorioInconsistencia", "Data"), 80, &LinhaInconsistencia::data},
     {QT_TRANSLATE_NOOP("TRelatorioInconsistencia", "Chave"), 90, &LinhaInconsistencia::chave},
 };
 
-QFont fonteRelatorio(double tamanho, bool negrito = false)
-{
+QFont fonteRelatorio(double tamanho, bool negrito = false) {
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(int(tamanho));
     f.setBold(negrito);
@@ -50,8 +51,7 @@ QFont fonteRelatorio(double tamanho, bool negrito = false)
 }
 
 // Metrics in points: a device of 72 dots per inch.
-const QPaintDevice& dispositivoPontos()
-{
+const QPaintDevice& dispositivoPontos() {
     static QImage img = [] {
         QImage i(1, 1, QImage::Format_RGB32);
         i.setDotsPerMeterX(qRound(72 / 0.0254));
@@ -62,8 +62,7 @@ const QPaintDevice& dispositivoPontos()
 }
 
 // The text broken into lines that fit `largura` (words kept whole where they fit).
-QStringList quebraLinhas(const QString& texto, const QFont& fonte, double largura)
-{
+QStringList quebraLinhas(const QString& texto, const QFont& fonte, double largura) {
     QStringList linhas;
     const QStringList paragrafos = texto.split(QLatin1Char('\n'));
     for (const QString& par : paragrafos) {
@@ -84,38 +83,36 @@ QStringList quebraLinhas(const QString& texto, const QFont& fonte, double largur
         }
         layout.endLayout();
     }
-    while (linhas.size() > 1 && linhas.last().isEmpty())
-        linhas.removeLast();
+    while (linhas.size() > 1 && linhas.last().isEmpty()) linhas.removeLast();
     return linhas;
 }
 
 }  // namespace
 
-QStringList PaginaRelatorio::todosOsTextos() const
-{
+QStringList PaginaRelatorio::todosOsTextos() const {
     QStringList r;
-    for (const Texto& t : textos)
-        r << t.texto;
+    for (const Texto& t : textos) r << t.texto;
     return r;
 }
 
 // ---------------------------------------------------------------------------------------
 
-TRelatorioInconsistencia::TRelatorioInconsistencia(QObject* parent) : QObject(parent)
-{
+TRelatorioInconsistencia::TRelatorioInconsistencia(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("Relatorio"));
 }
 
-QSizeF TRelatorioInconsistencia::tamanhoPagina() { return QPageSize(QPageSize::A4).size(QPageSize::Point); }
+QSizeF TRelatorioInconsistencia::tamanhoPagina() {
+    return QPageSize(QPageSize::A4).size(QPageSize::Point);
+}
 
 QList<PaginaRelatorio> TRelatorioInconsistencia::Paginas(const QList<LinhaInconsistencia>& linhas,
-                                                         const QDate& emissao) const
-{
+                                                         const QDate& emissao) const {
     const QSizeF folha = tamanhoPagina();
     const double largura = folha.width() - 2 * margem;
     const QFont fonte = fonteRelatorio(corpoFonte);
     const double alturaLinha = QFontMetricsF(fonte, &dispositivoPontos()).lineSpacing();
-    const double alturaTitulo = QFontMetricsF(fonteRelatorio(tituloFonte, true), &dispositivoPontos()).lineSpacing();
+    const double alturaTitulo =
+        QFontMetricsF(fonteRelatorio(tituloFonte, true), &dispositivoPontos()).lineSpacing();
 
     // Column positions; the description takes the width the others leave.
     struct Pos {
@@ -123,8 +120,7 @@ QList<PaginaRelatorio> TRelatorioInconsistencia::Paginas(const QList<LinhaIncons
     };
     QList<Pos> pos;
     double fixas = 0;
-    for (const ColunaRelatorio& c : colunasRelatorio)
-        fixas += c.largura;
+    for (const ColunaRelatorio& c : colunasRelatorio) fixas += c.largura;
     double x = margem;
     for (const ColunaRelatorio& c : colunasRelatorio) {
         const double w = c.largura > 0 ? c.largura : largura - fixas;
@@ -143,8 +139,8 @@ QList<PaginaRelatorio> TRelatorioInconsistencia::Paginas(const QList<LinhaIncons
     auto novaPagina = [&] {
         PaginaRelatorio p;
         double topo = margem;
-        texto(p, QRectF(margem, topo, largura, alturaTitulo), tr("Relação Inconsistências Contabilização"), true,
-              Qt::AlignHCenter | Qt::AlignTop);
+        texto(p, QRectF(margem, topo, largura, alturaTitulo),
+              tr("Relação Inconsistências Contabilização"), true, Qt::AlignHCenter | Qt::AlignTop);
         topo += alturaTitulo + 4;
         const QString rotEmpresa = tr("Empresa:");
         const QString rotPeriodo = tr("Período:");
@@ -155,14 +151,16 @@ QList<PaginaRelatorio> TRelatorioInconsistencia::Paginas(const QList<LinhaIncons
         texto(p, QRectF(margem + 50, topo, largura - 50, alturaLinha), pplbPeriodo);
         topo += alturaLinha + 4;
         for (int i = 0; i < pos.size(); ++i)
-            texto(p, QRectF(pos[i].x, topo, pos[i].w - 2, alturaLinha), tr(colunasRelatorio[i].titulo), true);
+            texto(p, QRectF(pos[i].x, topo, pos[i].w - 2, alturaLinha),
+                  tr(colunasRelatorio[i].titulo), true);
         topo += alturaLinha + 1;
         p.linhas.append(QLineF(margem, topo, margem + largura, topo));
         y = topo + 2;
 
         const double base = rodapeTopo;
         p.linhas.append(QLineF(margem, base - 2, margem + largura, base - 2));
-        texto(p, QRectF(margem, base, largura / 2, alturaLinha), tr("Zelta - Sistemas Corporativos - RB"));
+        texto(p, QRectF(margem, base, largura / 2, alturaLinha),
+              tr("Zelta - Sistemas Corporativos - RB"));
         texto(p, QRectF(margem + largura / 2, base, largura / 4, alturaLinha),
               tr("Emissão:") + QLatin1Char(' ') + emissao.toString(plat::shortDateFormat()));
         texto(p, QRectF(margem + largura * 3 / 4, base, largura / 4, alturaLinha),
@@ -175,8 +173,7 @@ QList<PaginaRelatorio> TRelatorioInconsistencia::Paginas(const QList<LinhaIncons
     novaPagina();
     for (const LinhaInconsistencia& l : linhas) {
         QStringList memo = quebraLinhas(l.descricao, fonte, pos[colunaMemo].w - 2);
-        if (memo.isEmpty())
-            memo << QString();
+        if (memo.isEmpty()) memo << QString();
         // The fixed fields print with the first line of the description; the rest grows.
         int inicio = 0;
         bool primeira = true;
@@ -191,10 +188,13 @@ QList<PaginaRelatorio> TRelatorioInconsistencia::Paginas(const QList<LinhaIncons
             if (primeira) {
                 for (int i = 0; i < pos.size(); ++i)
                     if (i != colunaMemo)
-                        texto(p, QRectF(pos[i].x, y, pos[i].w - 2, alturaLinha), l.*(colunasRelatorio[i].valor));
+                        texto(p, QRectF(pos[i].x, y, pos[i].w - 2, alturaLinha),
+                              l.*(colunasRelatorio[i].valor));
             }
             for (int k = 0; k < n; ++k)
-                texto(p, QRectF(pos[colunaMemo].x, y + k * alturaLinha, pos[colunaMemo].w - 2, alturaLinha),
+                texto(p,
+                      QRectF(pos[colunaMemo].x, y + k * alturaLinha, pos[colunaMemo].w - 2,
+                             alturaLinha),
                       memo[inicio + k]);
             y += n * alturaLinha;
             inicio += n;
@@ -205,13 +205,11 @@ QList<PaginaRelatorio> TRelatorioInconsistencia::Paginas(const QList<LinhaIncons
     return paginas;
 }
 
-void TRelatorioInconsistencia::Desenha(QPainter& p, const PaginaRelatorio& pagina, double escala)
-{
+void TRelatorioInconsistencia::Desenha(QPainter& p, const PaginaRelatorio& pagina, double escala) {
     p.save();
     p.scale(escala, escala);
     p.setPen(QPen(Qt::black, 0.5));
-    for (const QLineF& l : pagina.linhas)
-        p.drawLine(l);
+    for (const QLineF& l : pagina.linhas) p.drawLine(l);
     for (const PaginaRelatorio::Texto& t : pagina.textos) {
         const bool titulo = t.alinhamento.testFlag(Qt::AlignHCenter) && t.negrito;
         p.setFont(fonteRelatorio(titulo ? tituloFonte : corpoFonte, t.negrito));
@@ -220,30 +218,26 @@ void TRelatorioInconsistencia::Desenha(QPainter& p, const PaginaRelatorio& pagin
     p.restore();
 }
 
-void TRelatorioInconsistencia::imprime(QPrinter& impressora, const QList<PaginaRelatorio>& paginas) const
-{
+void TRelatorioInconsistencia::imprime(QPrinter& impressora,
+                                       const QList<PaginaRelatorio>& paginas) const {
     QPainter p;
-    if (!p.begin(&impressora))
-        throw plat::Exception(tr("Não foi possível iniciar a impressão."));
+    if (!p.begin(&impressora)) throw plat::Exception(tr("Não foi possível iniciar a impressão."));
     const QRectF folha = impressora.paperRect(QPrinter::DevicePixel);
     const double escala = folha.width() / tamanhoPagina().width();
     // The layout is measured from the sheet's corner; the device starts at its printable area.
     const QRectF util = impressora.pageRect(QPrinter::DevicePixel);
     p.translate(-util.left(), -util.top());
     for (int i = 0; i < paginas.size(); ++i) {
-        if (i > 0)
-            impressora.newPage();
+        if (i > 0) impressora.newPage();
         Desenha(p, paginas[i], escala);
     }
     p.end();
 }
 
-void TRelatorioInconsistencia::Print()
-{
-    if (BeforePrint)
-        BeforePrint();
-    const QList<PaginaRelatorio> paginas = Paginas(Linhas ? Linhas() : QList<LinhaInconsistencia>{},
-                                                   QDate::currentDate());
+void TRelatorioInconsistencia::Print() {
+    if (BeforePrint) BeforePrint();
+    const QList<PaginaRelatorio> paginas =
+        Paginas(Linhas ? Linhas() : QList<LinhaInconsistencia>{}, QDate::currentDate());
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setPageSize(QPageSize(QPageSize::A4));
     impressora.setFullPage(true);
@@ -267,8 +261,7 @@ void TRelatorioInconsistencia::Print()
 // ---------------------------------------------------------------------------------------
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* parent)
-    : TF_Single_Form5(parent)
-{
+    : TF_Single_Form5(parent) {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
     setWindowTitle(tr("Inconsistências Contábeis"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
@@ -280,11 +273,14 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     Q_Inconsistencia->setSql({QStringLiteral("select i.*,"),
                               QStringLiteral("       substr(i.descricao_erro, 1, 250) descricao"),
                               QStringLiteral("  from zelta_fis.inconsistencia_contabilizacao i"),
-                              QStringLiteral("order by i.data,"), QStringLiteral("         i.especie")});
+                              QStringLiteral("order by i.data,"),
+                              QStringLiteral("         i.especie")});
 
     // The exit button stays the last one.
-    B_Imprime = NovoBotao(QStringLiteral("B_Imprime"), tr("&Imprime"), tr("Imprimir o relatório"), B_Sair);
-    plat::connectGuarded(B_Imprime, &QToolButton::clicked, this, [this](bool) { B_ImprimeClick(); });
+    B_Imprime =
+        NovoBotao(QStringLiteral("B_Imprime"), tr("&Imprime"), tr("Imprimir o relatório"), B_Sair);
+    plat::connectGuarded(B_Imprime, &QToolButton::clicked, this,
+                         [this](bool) { B_ImprimeClick(); });
 
     DS_Inconsistencia = new plat::DataSource(Q_Inconsistencia, this);
     DS_Inconsistencia->setObjectName(QStringLiteral("DS_Inconsistencia"));
@@ -302,7 +298,8 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     // The row count under the "Empresa" column, "Total:,0": the literal text, then the count
     // with thousand separators.
     cxGrid1->setFooter([this](plat::Query& q) {
-        return tr("Total:") + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(q.active() ? q.recordCount() : 0);
+        return tr("Total:") + QLocale(QLocale::Portuguese, QLocale::Brazil)
+                                  .toString(q.active() ? q.recordCount() : 0);
     });
     auto* l = new QVBoxLayout(Conteudo());
     l->setContentsMargins(4, 4, 4, 4);
@@ -313,40 +310,38 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     Relatorio->Linhas = [this] { return LinhasRelatorio(); };
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
-{
+void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {
     TF_Single_Form5::FormCreate();
     sEmpresaContabil = NomeEmpresa(EmpresaAtual().toDouble());
     const QString data = DataHoraServidor().date().toString(plat::shortDateFormat());
     sPeriodoContabil = data + tr(" a ") + data;
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::FormShow() { TF_Single_Form5::FormShow(); }
+void TF_ProcessarContabilizacaoInconsistencia::FormShow() {
+    TF_Single_Form5::FormShow();
+}
 
-void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
-{
+void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick() {
     Relatorio->DeviceType = QStringLiteral("Printer");
     Relatorio->Print();
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint()
-{
+void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint() {
     Relatorio->pplbEmpresa = sEmpresaContabil;
     Relatorio->pplbPeriodo = sPeriodoContabil;
 }
 
-QList<LinhaInconsistencia> TF_ProcessarContabilizacaoInconsistencia::LinhasRelatorio()
-{
+QList<LinhaInconsistencia> TF_ProcessarContabilizacaoInconsistencia::LinhasRelatorio() {
     QList<LinhaInconsistencia> linhas;
     plat::Query& q = *Q_Inconsistencia;
-    if (!q.active())
-        return linhas;
+    if (!q.active()) return linhas;
     const int n = q.recordCount();
     auto valor = [&q](int linha, const char* campo) {
-        return plat::GridModel::displayText(q.valueAt(linha, q.fieldByName(QLatin1String(campo)).index()), {});
+        return plat::GridModel::displayText(
+            q.valueAt(linha, q.fieldByName(QLatin1String(campo)).index()), {});
     };
     for (int i = 0; i < n; ++i)
-        linhas.append({valor(i, "CODIGO_EMPRESA"), valor(i, "ESPECIE"), valor(i, "DATA"), valor(i, "CHAVE"),
-                       valor(i, "DOCUMENTO"), valor(i, "DESCRICAO_ERRO")});
+        linhas.append({valor(i, "CODIGO_EMPRESA"), valor(i, "ESPECIE"), valor(i, "DATA"),
+                       valor(i, "CHAVE"), valor(i, "DOCUMENTO"), valor(i, "DESCRICAO_ERRO")});
     return linhas;
 }

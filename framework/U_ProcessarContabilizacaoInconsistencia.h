@@ -4,8 +4,8 @@
 #include "framework/C_Global_Form.h"
 
 #include <QDate>
-#include <QList>
 #include <QLineF>
+#include <QList>
 #include <QRectF>
 #include <QStringList>
 #include <functional>
@@ -18,7 +18,7 @@ namespace plat {
 class DataSource;
 class Grid;
 class Query;
-}
+}  // namespace plat
 
 // One inconsistency as the report prints it.
 struct LinhaInconsistencia {
@@ -59,7 +59,8 @@ public:
 
     static QSizeF tamanhoPagina();  // A4 in points
     // The pages for these rows; pure layout, nothing is painted.
-    QList<PaginaRelatorio> Paginas(const QList<LinhaInconsistencia>& linhas, const QDate& emissao) const;
+    QList<PaginaRelatorio> Paginas(const QList<LinhaInconsistencia>& linhas,
+                                   const QDate& emissao) const;
     static void Desenha(QPainter& p, const PaginaRelatorio& pagina, double escala);
 
     // Runs BeforePrint, lays out the rows and sends them to DeviceType.

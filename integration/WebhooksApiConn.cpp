@@ -14,7 +14,8 @@ namespace {
 
 const QString Sequencia = QStringLiteral("zelta_mat.sq_integracao_log");
 const QString ForaDoPadrao = QStringLiteral(
-    "Atenção Json fora do padrão esperado pelo Dalvessa ERP! Campos esperados: status e message, por favor verifique!");
+    "Atenção Json fora do padrão esperado pelo Dalvessa ERP! Campos esperados: status e message, "
+    "por favor verifique!");
 
 std::unique_ptr<plat::Query> consulta(plat::Database* db, const QStringList& sql) {
     auto q = std::make_unique<plat::Query>();
@@ -25,20 +26,25 @@ std::unique_ptr<plat::Query> consulta(plat::Database* db, const QStringList& sql
 
 // A resource, under the condition given, of a configured service (URL set) whose name
 // contains the API name, on "Data_Base".
-std::unique_ptr<plat::Query> RecursoConfigurado(const QString& coluna, const QString& condicao, const QString& nomeApi) {
-    auto q = consulta(nullptr, {
-                                   QStringLiteral("select ") + coluna,
-                                   QStringLiteral("  from zelta_mat.integracao_api ia, zelta_mat.integracao_recurso ir"),
-                                   QStringLiteral(" where ir.id_integracao_api = ia.id_integracao_api"),
-                                   QStringLiteral("   and ") + condicao,
-                                   QStringLiteral("   and upper(ia.nome) like ('%'||upper(:nomeApi)||'%')"),
-                                   QStringLiteral("   and ia.url is not null"),
-                               });
+std::unique_ptr<plat::Query> RecursoConfigurado(const QString& coluna, const QString& condicao,
+                                                const QString& nomeApi) {
+    auto q = consulta(
+        nullptr,
+        {
+            QStringLiteral("select ") + coluna,
+            QStringLiteral("  from zelta_mat.integracao_api ia, zelta_mat.integracao_recurso ir"),
+            QStringLiteral(" where ir.id_integracao_api = ia.id_integracao_api"),
+            QStringLiteral("   and ") + condicao,
+            QStringLiteral("   and upper(ia.nome) like ('%'||upper(:nomeApi)||'%')"),
+            QStringLiteral("   and ia.url is not null"),
+        });
     q->paramByName(QStringLiteral("nomeApi")).setAsString(nomeApi);
     return q;
 }
 
-QString Agora() { return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")); }
+QString Agora() {
+    return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+}
 
 QString ObjetoErro(const QString& mensagem) {
     nlohmann::ordered_json erro;
@@ -73,9 +79,12 @@ struct Resultado {
 
 Resultado ResultadoDoStatus(int status) {
     if (status >= 200 && status <= 299) return {"Integração Concluida", "Integração OK", 0};
-    if (status >= 300 && status <= 414) return {"Integração Pendente (Cliente)", "Integração com pendências", 1};
-    if (status >= 500 && status <= 511) return {"Integração Pendente (Servidor)", "Integração com pendências", 1};
-    if (status == 10061) return {"Conexão Recusada (Servidor não está online)", "Não Houve Integração", 1};
+    if (status >= 300 && status <= 414)
+        return {"Integração Pendente (Cliente)", "Integração com pendências", 1};
+    if (status >= 500 && status <= 511)
+        return {"Integração Pendente (Servidor)", "Integração com pendências", 1};
+    if (status == 10061)
+        return {"Conexão Recusada (Servidor não está online)", "Não Houve Integração", 1};
     return {"ERRO DESCONHECIDO", "Integração com pendências", 1};
 }
 
@@ -104,7 +113,8 @@ TConexao::TConexao(QObject* parent) : QObject(parent) {
     db_ = std::make_unique<plat::Database>();
     db_->setDatabaseName(QStringLiteral("Conexao_Integracao_%1").arg(++serial));
     QStringList params;
-    for (const char* nome : {"SERVER NAME", "PORT", "DATABASE NAME", "USER NAME", "DEFAULT COMPANY"}) {
+    for (const char* nome :
+         {"SERVER NAME", "PORT", "DATABASE NAME", "USER NAME", "DEFAULT COMPANY"}) {
         const QString valor = host->paramValue(QLatin1String(nome));
         if (!valor.isEmpty()) params << QLatin1String(nome) + QLatin1Char('=') + valor;
     }
@@ -137,15 +147,18 @@ QString TConexao::RetornaOperacao(const QString& AOperacao) {
 
 QString TConexao::RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso) {
     auto q = RecursoConfigurado(QStringLiteral("ir.stored_procedure"),
-                                QStringLiteral("upper(ir.nome_recurso) = upper(:NomeRecurso)"), ANomeApi);
+                                QStringLiteral("upper(ir.nome_recurso) = upper(:NomeRecurso)"),
+                                ANomeApi);
     q->paramByName(QStringLiteral("NomeRecurso")).setAsString(ANomeRecurso);
     q->open();
-    const QString servico = q->isEmpty() ? QString() : q->fieldByName(QStringLiteral("stored_procedure")).asString();
+    const QString servico =
+        q->isEmpty() ? QString() : q->fieldByName(QStringLiteral("stored_procedure")).asString();
     return servico.isEmpty() ? ANomeRecurso : servico;
 }
 
-QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
-                              const QString& Aid_integracao, const nlohmann::ordered_json& AJson, int& AStatusCode,
+QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
+                              const QString& AServico, const QString& Aid_integracao,
+                              const nlohmann::ordered_json& AJson, int& AStatusCode,
                               const QString& AMetodoLog, const QString& AJsonRetorno) {
     const QString jsonEnvio = QString::fromStdString(AJson.dump());
 
@@ -173,22 +186,30 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
     try {
         QString texto;
         const QString letra = AOperacao.left(1);
-        const QByteArray metodo = letra == u"I" ? "POST" : letra == u"U" ? "PUT" : letra == u"D" ? "DELETE" : "";
+        const QByteArray metodo = letra == u"I"   ? "POST"
+                                  : letra == u"U" ? "PUT"
+                                  : letra == u"D" ? "DELETE"
+                                                  : "";
         if (!metodo.isEmpty()) {
-            const plat::HttpResult r = http.send(metodo, QUrl(url + QLatin1Char('/') + AServico), jsonEnvio.toUtf8());
+            const plat::HttpResult r =
+                http.send(metodo, QUrl(url + QLatin1Char('/') + AServico), jsonEnvio.toUtf8());
             if (r.error != plat::HttpTransportError::None)
-                throw FalhaTroca(r.errorMessage, r.error == plat::HttpTransportError::ConnectionRefused ? 10061 : 404);
+                throw FalhaTroca(
+                    r.errorMessage,
+                    r.error == plat::HttpTransportError::ConnectionRefused ? 10061 : 404);
             AStatusCode = r.status;
             if (r.status < 200 || r.status > 299) {
                 const QString corpo = QString::fromUtf8(r.body);
                 QString resultado;
                 if (corpo.trimmed().isEmpty())
-                    resultado = r.status == 403 ? ObjetoErro(QStringLiteral("403 : Permissão negada"))
-                                                : ObjetoErro(QStringLiteral("%1 : %2").arg(r.status).arg(
-                                                      QString::fromUtf8(r.reasonPhrase)));
+                    resultado = r.status == 403
+                                    ? ObjetoErro(QStringLiteral("403 : Permissão negada"))
+                                    : ObjetoErro(QStringLiteral("%1 : %2").arg(r.status).arg(
+                                          QString::fromUtf8(r.reasonPhrase)));
                 else
                     resultado = corpo;
-                GravaLog(AServico, AMetodoLog, ANomeApi, resultado, jsonEnvio, Aid_integracao, r.status);
+                GravaLog(AServico, AMetodoLog, ANomeApi, resultado, jsonEnvio, Aid_integracao,
+                         r.status);
                 return resultado;
             }
             texto = QString::fromUtf8(r.body);
@@ -205,56 +226,62 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
 
         const auto resposta = nlohmann::json::parse(texto.toStdString(), nullptr, false);
         if (!resposta.is_object())
-            throw FalhaTroca(QStringLiteral("A resposta do serviço de integração não é um objeto JSON."));
+            throw FalhaTroca(
+                QStringLiteral("A resposta do serviço de integração não é um objeto JSON."));
         const auto status = resposta.find("status");
         if (status == resposta.end()) return texto;
         if (status->is_string() && status->get<std::string>() == "OK") return QStringLiteral("OK");
         const auto mensagem = resposta.find("message");
         if (mensagem == resposta.end())
-            throw FalhaTroca(QStringLiteral("O serviço de integração recusou o documento sem informar o motivo."));
+            throw FalhaTroca(QStringLiteral(
+                "O serviço de integração recusou o documento sem informar o motivo."));
         throw FalhaTroca(QString::fromStdString(mensagem->is_string() ? mensagem->get<std::string>()
                                                                       : mensagem->dump()));
     } catch (const FalhaTroca& falha) {
         if (falha.foraDoPadrao) {
-            GravaLog(AServico, AMetodoLog, ANomeApi, falha.textoGuardado, jsonEnvio, Aid_integracao, falha.statusLog,
-                     &falha.mensagem);
+            GravaLog(AServico, AMetodoLog, ANomeApi, falha.textoGuardado, jsonEnvio, Aid_integracao,
+                     falha.statusLog, &falha.mensagem);
         } else {
-            GravaLog(AServico, AMetodoLog, ANomeApi, ObjetoErro(falha.mensagem), jsonEnvio, Aid_integracao,
-                     falha.statusLog);
+            GravaLog(AServico, AMetodoLog, ANomeApi, ObjetoErro(falha.mensagem), jsonEnvio,
+                     Aid_integracao, falha.statusLog);
         }
         throw plat::Exception(falha.mensagem);
     }
 }
 
 void TConexao::GravaLog(const QString& AServico, const QString& AMetodoLog, const QString& ANomeApi,
-                        const QString& ATextoRecebido, const QString& AJsonEnvio, const QString& AChave, int AStatus,
-                        const QString* AMensagem) {
+                        const QString& ATextoRecebido, const QString& AJsonEnvio,
+                        const QString& AChave, int AStatus, const QString* AMensagem) {
     const QString identificador = Identificador(AMetodoLog);
     const Resultado resultado = ResultadoDoStatus(AStatus);
 
-    auto recurso = RecursoConfigurado(QStringLiteral("ir.nome_recurso"),
-                                      QStringLiteral("upper(ir.stored_procedure) = upper(:servico)"), ANomeApi);
+    auto recurso = RecursoConfigurado(
+        QStringLiteral("ir.nome_recurso"),
+        QStringLiteral("upper(ir.stored_procedure) = upper(:servico)"), ANomeApi);
     recurso->paramByName(QStringLiteral("servico")).setAsString(AServico);
     recurso->open();
     const QString nomeRecurso =
-        recurso->isEmpty() ? AServico : recurso->fieldByName(QStringLiteral("nome_recurso")).asString();
+        recurso->isEmpty() ? AServico
+                           : recurso->fieldByName(QStringLiteral("nome_recurso")).asString();
     recurso->close();
 
     // A resource without a service name of its own is reached under its own name, so it is
     // found here by that name too.
-    auto linha = consulta(db_.get(), {
-                                         QStringLiteral("select id_integracao_recurso"),
-                                         QStringLiteral("  from zelta_mat.integracao_recurso"),
-                                         QStringLiteral(" where upper(nome_recurso) = upper(:nome_recurso)"),
-                                         QStringLiteral("   and upper(coalesce(stored_procedure, nome_recurso))"),
-                                         QStringLiteral("       like ('%'||upper(:servico)||'%')"),
-                                         QStringLiteral(" order by id_integracao_recurso"),
-                                     });
+    auto linha = consulta(
+        db_.get(), {
+                       QStringLiteral("select id_integracao_recurso"),
+                       QStringLiteral("  from zelta_mat.integracao_recurso"),
+                       QStringLiteral(" where upper(nome_recurso) = upper(:nome_recurso)"),
+                       QStringLiteral("   and upper(coalesce(stored_procedure, nome_recurso))"),
+                       QStringLiteral("       like ('%'||upper(:servico)||'%')"),
+                       QStringLiteral(" order by id_integracao_recurso"),
+                   });
     linha->paramByName(QStringLiteral("nome_recurso")).setAsString(nomeRecurso);
     linha->paramByName(QStringLiteral("servico")).setAsString(AServico);
     linha->open();
     if (linha->isEmpty()) return;
-    const qint64 idRecurso = qint64(std::llround(linha->fieldByName(QStringLiteral("id_integracao_recurso")).asFloat()));
+    const qint64 idRecurso =
+        qint64(std::llround(linha->fieldByName(QStringLiteral("id_integracao_recurso")).asFloat()));
     linha->close();
 
     const qint64 novo = qint64(std::llround(ProximoSequencial(Sequencia)));
@@ -274,21 +301,23 @@ void TConexao::GravaLog(const QString& AServico, const QString& AMetodoLog, cons
                                              {QStringLiteral("recurso"), idRecurso},
                                              {QStringLiteral("identificador"), identificador},
                                              {QStringLiteral("chave"), AChave}});
-        db_->execute(QStringLiteral("insert into zelta_mat.integracao_log"
-                                    " (id_integracao_log, id_integracao_recurso, timestamp_log, identificador, chave,"
-                                    "  situacao, json_envio, json_retorno, mensagem_retorno, resolve_integracao)"
-                                    " values (:id, :recurso, :agora, :identificador, :chave,"
-                                    "  :situacao, :envio, :retorno, :mensagem, :resolve)"),
-                     {{QStringLiteral("id"), novo},
-                      {QStringLiteral("recurso"), idRecurso},
-                      {QStringLiteral("agora"), agora},
-                      {QStringLiteral("identificador"), identificador},
-                      {QStringLiteral("chave"), AChave},
-                      {QStringLiteral("situacao"), QString::fromUtf8(resultado.situacao)},
-                      {QStringLiteral("envio"), AJsonEnvio},
-                      {QStringLiteral("retorno"), ATextoRecebido},
-                      {QStringLiteral("mensagem"), AMensagem ? *AMensagem : ATextoRecebido},
-                      {QStringLiteral("resolve"), resultado.resolve}});
+        db_->execute(
+            QStringLiteral(
+                "insert into zelta_mat.integracao_log"
+                " (id_integracao_log, id_integracao_recurso, timestamp_log, identificador, chave,"
+                "  situacao, json_envio, json_retorno, mensagem_retorno, resolve_integracao)"
+                " values (:id, :recurso, :agora, :identificador, :chave,"
+                "  :situacao, :envio, :retorno, :mensagem, :resolve)"),
+            {{QStringLiteral("id"), novo},
+             {QStringLiteral("recurso"), idRecurso},
+             {QStringLiteral("agora"), agora},
+             {QStringLiteral("identificador"), identificador},
+             {QStringLiteral("chave"), AChave},
+             {QStringLiteral("situacao"), QString::fromUtf8(resultado.situacao)},
+             {QStringLiteral("envio"), AJsonEnvio},
+             {QStringLiteral("retorno"), ATextoRecebido},
+             {QStringLiteral("mensagem"), AMensagem ? *AMensagem : ATextoRecebido},
+             {QStringLiteral("resolve"), resultado.resolve}});
         if (resolvidas == 0)
             db_->execute(QStringLiteral("update zelta_mat.integracao_recurso"
                                         "   set ponteiro_integracao = :agora,"
@@ -327,21 +356,23 @@ nlohmann::ordered_json DadosDaLinha(plat::Query& q) {
         plat::Field& f = q.field(i);
         const std::string nome = f.fieldName().toLower().toStdString();
         switch (f.dataType()) {
-        case plat::FieldType::Integer:
-        case plat::FieldType::Float:
-        case plat::FieldType::Numeric:
-            dados[nome] = f.isNull() ? nlohmann::ordered_json(0) : NumeroJson(f.value().toString());
-            break;
-        default:
-            dados[nome] = f.asString().toStdString();
-            break;
+            case plat::FieldType::Integer:
+            case plat::FieldType::Float:
+            case plat::FieldType::Numeric:
+                dados[nome] =
+                    f.isNull() ? nlohmann::ordered_json(0) : NumeroJson(f.value().toString());
+                break;
+            default:
+                dados[nome] = f.asString().toStdString();
+                break;
         }
     }
     return dados;
 }
 
-QString Posta(std::unique_ptr<TConexao>& conexao, QObject* dono, const QString& recurso, const QString& AOperacao,
-              const QString& AJsonRetorno, const std::function<RegistroIntegracao()>& leRegistro) {
+QString Posta(std::unique_ptr<TConexao>& conexao, QObject* dono, const QString& recurso,
+              const QString& AOperacao, const QString& AJsonRetorno,
+              const std::function<RegistroIntegracao()>& leRegistro) {
     struct Libera {
         std::unique_ptr<TConexao>& c;
         ~Libera() { c.reset(); }
@@ -361,8 +392,8 @@ QString Posta(std::unique_ptr<TConexao>& conexao, QObject* dono, const QString& 
         documento["dados"] = registro.dados;
 
         int status = 0;
-        return conexao->RequestJson(NomeApi, QStringLiteral("I"), servico, registro.chave, documento, status,
-                                    AOperacao, AJsonRetorno);
+        return conexao->RequestJson(NomeApi, QStringLiteral("I"), servico, registro.chave,
+                                    documento, status, AOperacao, AJsonRetorno);
     } catch (const std::exception& e) {
         return MensagemDe(e);
     }

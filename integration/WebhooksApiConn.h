@@ -32,15 +32,15 @@ public:
     // Sends the document and logs the exchange. The result is "OK", the whole answer, or
     // the text of a failure; a refused or failed exchange raises with its message.
     QString RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
-                        const QString& Aid_integracao, const nlohmann::ordered_json& AJson, int& AStatusCode,
-                        const QString& AMetodoLog, const QString& AJsonRetorno);
+                        const QString& Aid_integracao, const nlohmann::ordered_json& AJson,
+                        int& AStatusCode, const QString& AMetodoLog, const QString& AJsonRetorno);
 
     plat::Database& sessao() { return *db_; }
 
 private:
     void GravaLog(const QString& AServico, const QString& AMetodoLog, const QString& ANomeApi,
-                  const QString& ATextoRecebido, const QString& AJsonEnvio, const QString& AChave, int AStatus,
-                  const QString* AMensagem = nullptr);
+                  const QString& ATextoRecebido, const QString& AJsonEnvio, const QString& AChave,
+                  int AStatus, const QString* AMensagem = nullptr);
 
     std::unique_ptr<plat::Database> db_;
 };

@@ -16,7 +16,8 @@ public:
     ~TFamilia() override;
 
     // "OK" when posted and accepted (or not configured), otherwise the cause of the failure.
-    QString Post_Familia(const QString& Aid_Familia, const QString& AOperacao, const QString& AJsonRetorno);
+    QString Post_Familia(const QString& Aid_Familia, const QString& AOperacao,
+                         const QString& AJsonRetorno);
 
     plat::Query* Q_Familia;
 

@@ -16,8 +16,8 @@ public:
     ~TGrupo() override;
 
     // "OK" when posted and accepted (or not configured), otherwise the cause of the failure.
-    QString Post_Grupo(const QString& ACodigo_Familia, const QString& ACodigo_Grupo, const QString& AOperacao,
-                       const QString& AJsonRetorno);
+    QString Post_Grupo(const QString& ACodigo_Familia, const QString& ACodigo_Grupo,
+                       const QString& AOperacao, const QString& AJsonRetorno);
 
     plat::Query* Q_Grupo;
 

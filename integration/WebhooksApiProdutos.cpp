@@ -48,22 +48,29 @@ TProdutos::TProdutos(QObject* parent)
 
 TProdutos::~TProdutos() = default;
 
-QString TProdutos::Post_Produto(const QString& AId_Produto, const QString& AOperacao, const QString& AJsonRetorno) {
-    return integracao::Posta(Conexao, this, QStringLiteral("Produtos"), AOperacao, AJsonRetorno, [&] {
-        AbrePorChave(*Q_Produto, QStringLiteral("codigo_material"), AId_Produto);
-        RegistroIntegracao r{integracao::NumeroJson(AId_Produto), AId_Produto, integracao::DadosDaLinha(*Q_Produto)};
-        Q_Produto->close();
-        return r;
-    });
+QString TProdutos::Post_Produto(const QString& AId_Produto, const QString& AOperacao,
+                                const QString& AJsonRetorno) {
+    return integracao::Posta(
+        Conexao, this, QStringLiteral("Produtos"), AOperacao, AJsonRetorno, [&] {
+            AbrePorChave(*Q_Produto, QStringLiteral("codigo_material"), AId_Produto);
+            RegistroIntegracao r{integracao::NumeroJson(AId_Produto), AId_Produto,
+                                 integracao::DadosDaLinha(*Q_Produto)};
+            Q_Produto->close();
+            return r;
+        });
 }
 
 QString TProdutos::Post_Produto_Novo(const QString& ASequencial_Produto, const QString& AOperacao,
                                      const QString& AJsonRetorno) {
-    return integracao::Posta(Conexao, this, QStringLiteral("Produtos"), AOperacao, AJsonRetorno, [&] {
-        AbrePorChave(*Q_Produto_Novo, QStringLiteral("sequencial_produto"), ASequencial_Produto);
-        const QString codigo = Q_Produto_Novo->fieldByName(QStringLiteral("codigo_produto")).asString();
-        RegistroIntegracao r{integracao::NumeroJson(codigo), codigo, integracao::DadosDaLinha(*Q_Produto_Novo)};
-        Q_Produto_Novo->close();
-        return r;
-    });
+    return integracao::Posta(
+        Conexao, this, QStringLiteral("Produtos"), AOperacao, AJsonRetorno, [&] {
+            AbrePorChave(*Q_Produto_Novo, QStringLiteral("sequencial_produto"),
+                         ASequencial_Produto);
+            const QString codigo =
+                Q_Produto_Novo->fieldByName(QStringLiteral("codigo_produto")).asString();
+            RegistroIntegracao r{integracao::NumeroJson(codigo), codigo,
+                                 integracao::DadosDaLinha(*Q_Produto_Novo)};
+            Q_Produto_Novo->close();
+            return r;
+        });
 }

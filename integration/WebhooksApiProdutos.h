@@ -18,7 +18,8 @@ public:
 
     // Each returns "OK" when posted and accepted (or not configured), otherwise the cause
     // of the failure.
-    QString Post_Produto(const QString& AId_Produto, const QString& AOperacao, const QString& AJsonRetorno);
+    QString Post_Produto(const QString& AId_Produto, const QString& AOperacao,
+                         const QString& AJsonRetorno);
     QString Post_Produto_Novo(const QString& ASequencial_Produto, const QString& AOperacao,
                               const QString& AJsonRetorno);
 

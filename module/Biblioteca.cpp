@@ -35,8 +35,7 @@ QList<QPointer<TF_Material>> janelasAbertas;
 
 // Clears the variable first, then frees its object.
 template <typename T>
-void liberaELimpa(T*& variavel)
-{
+void liberaELimpa(T*& variavel) {
     T* objeto = variavel;
     variavel = nullptr;
     delete objeto;
@@ -46,15 +45,13 @@ void liberaELimpa(T*& variavel)
 // dialog's own work fails (its translation query, the accounting blocks), the failure is
 // shown as it stands in a plain box: nothing may leave the handler, since the handler
 // runs inside Qt's event processing.
-void mostraFalhaDoTratamento(const std::exception& e)
-{
+void mostraFalhaDoTratamento(const std::exception& e) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Mensagem"), TF_Erro::TextoDaExcecao(e),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
-void trataExcecao(const std::exception& e)
-{
+void trataExcecao(const std::exception& e) {
     try {
         if (F_Erro) {
             F_Erro->Translate(nullptr, e);
@@ -67,14 +64,14 @@ void trataExcecao(const std::exception& e)
     }
 }
 
-qint64 segundos(const QDateTime& t) { return t.toSecsSinceEpoch(); }
+qint64 segundos(const QDateTime& t) {
+    return t.toSecsSinceEpoch();
+}
 
 }  // namespace
 
-void CarregaBiblioteca()
-{
-    if (carregada)
-        return;
+void CarregaBiblioteca() {
+    if (carregada) return;
     carregada = true;
     // Owned by the module, not parented to the host's objects: they leave with LibExit.
     F_PesquisaGlobal = new TF_PesquisaGlobal;
@@ -86,15 +83,15 @@ void CarregaBiblioteca()
     plat::setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
 }
 
-bool BibliotecaCarregada() { return carregada; }
+bool BibliotecaCarregada() {
+    return carregada;
+}
 
-void DBSync(const char* handle)
-{
+void DBSync(const char* handle) {
     CarregaBiblioteca();
     if (!QApplication::instance())
         throw plat::Exception(QStringLiteral("DBSync: no QApplication in the host process"));
-    if (!handle || !*handle)
-        throw plat::Exception(QStringLiteral("DBSync: no connection handle"));
+    if (!handle || !*handle) throw plat::Exception(QStringLiteral("DBSync: no connection handle"));
     const QString conexao = QString::fromUtf8(handle);
 
     plat::setExceptionHandler(trataExcecao);
@@ -115,8 +112,8 @@ void DBSync(const char* handle)
     DataModule_Library->siLangDispatcher_Main->setActiveLanguage(ok ? idioma : 1);
 }
 
-bool RelogiosConferem(const QDateTime& servidor, const QDateTime& localAntes, const QDateTime& localDepois)
-{
+bool RelogiosConferem(const QDateTime& servidor, const QDateTime& localAntes,
+                      const QDateTime& localDepois) {
     constexpr qint64 tolerancia = 3 * 60 * 60;  // 0.125 day
     const qint64 s = segundos(servidor);
     // Strictly later / strictly earlier: exactly 0.125 day still passes.
@@ -125,8 +122,7 @@ bool RelogiosConferem(const QDateTime& servidor, const QDateTime& localAntes, co
     return !adiantado && !atrasado;
 }
 
-void executa_material(bool modal)
-{
+void executa_material(bool modal) {
     CarregaBiblioteca();
     auto* janela = new TF_Material;
     F_Material = janela;
@@ -141,18 +137,17 @@ void executa_material(bool modal)
     const QDateTime servidor = DataHoraServidor();
     const QDateTime depois = QDateTime::currentDateTime();
     if (!RelogiosConferem(servidor, antes, depois)) {
-        plat::MessageDlg(QCoreApplication::translate(
-                             "TF_Material", "Data/hora do servidor é muito diferente do computador local."),
-                         plat::MsgDlgType::Warning, plat::mbOK);
+        plat::MessageDlg(
+            QCoreApplication::translate(
+                "TF_Material", "Data/hora do servidor é muito diferente do computador local."),
+            plat::MsgDlgType::Warning, plat::mbOK);
         return;
     }
     plat::ShowModal(janela);
 }
 
-void LibExit()
-{
-    for (const QPointer<TF_Material>& janela : std::as_const(janelasAbertas))
-        delete janela.data();
+void LibExit() {
+    for (const QPointer<TF_Material>& janela : std::as_const(janelasAbertas)) delete janela.data();
     janelasAbertas.clear();
 
     liberaELimpa(F_PesquisaGlobal);

@@ -38,6 +38,7 @@ void LibExit();
 // second, so local times are taken to the second as well; `localAntes`/`localDepois`
 // bracket the reading of the server's clock. True when the clocks differ by no more than
 // 0.125 day.
-bool RelogiosConferem(const QDateTime& servidor, const QDateTime& localAntes, const QDateTime& localDepois);
+bool RelogiosConferem(const QDateTime& servidor, const QDateTime& localAntes,
+                      const QDateTime& localDepois);
 
 }  // namespace supr::modulo

@@ -8,27 +8,22 @@
 namespace {
 // The shared objects exist from load on, as the host expects; they need the host's
 // QApplication, which by contract exists before the library is loaded.
-__attribute__((constructor)) void aoCarregar()
-{
-    if (QApplication::instance())
-        supr::modulo::CarregaBiblioteca();
+__attribute__((constructor)) void aoCarregar() {
+    if (QApplication::instance()) supr::modulo::CarregaBiblioteca();
 }
 }  // namespace
 
 extern "C" {
 
-__attribute__((visibility("default"))) void DBSync(void*, void* handle, void*)
-{
+__attribute__((visibility("default"))) void DBSync(void*, void* handle, void*) {
     supr::modulo::DBSync(static_cast<const char*>(handle));
 }
 
-__attribute__((visibility("default"))) void executa_material(void*, unsigned char modal)
-{
+__attribute__((visibility("default"))) void executa_material(void*, unsigned char modal) {
     supr::modulo::executa_material(modal != 0);
 }
 
-__attribute__((visibility("default"))) void LibExit()
-{
+__attribute__((visibility("default"))) void LibExit() {
     supr::modulo::LibExit();
 }
 }

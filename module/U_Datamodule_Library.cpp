@@ -10,7 +10,9 @@
 
 #ifdef SUPR_HAVE_TRANSLATIONS
 // Outside any namespace, as Q_INIT_RESOURCE requires.
-static void iniciaTraducoes() { Q_INIT_RESOURCE(suprimentos_translations); }
+static void iniciaTraducoes() {
+    Q_INIT_RESOURCE(suprimentos_translations);
+}
 #else
 static void iniciaTraducoes() {}
 #endif
@@ -18,24 +20,22 @@ static void iniciaTraducoes() {}
 namespace {
 
 const char* const kGradeBase =
-    "QTableView, QTreeView { font-family: Verdana; background: white; alternate-background-color: %1;"
+    "QTableView, QTreeView { font-family: Verdana; background: white; alternate-background-color: "
+    "%1;"
     " selection-background-color: %2; selection-color: %3; }"
     " QHeaderView::section { font-family: Verdana; background: %4; color: black; }";
 
 }  // namespace
 
-TMainStyleRepository::TMainStyleRepository(QObject* parent) : QObject(parent)
-{
+TMainStyleRepository::TMainStyleRepository(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("Main_StyleRepository"));
 }
 
-QStringList TMainStyleRepository::styleSheetNames() const
-{
+QStringList TMainStyleRepository::styleSheetNames() const {
     return {QStringLiteral("Default"), QStringLiteral("Default2")};
 }
 
-QString TMainStyleRepository::styleSheet(const QString& name) const
-{
+QString TMainStyleRepository::styleSheet(const QString& name) const {
     // White content rows, alternating even rows, distinct header and selection.
     if (name == QLatin1String("Default"))
         return QString::fromLatin1(kGradeBase).arg("#EEF3FA", "#0A246A", "white", "#D4D0C8");
@@ -44,15 +44,15 @@ QString TMainStyleRepository::styleSheet(const QString& name) const
     return {};
 }
 
-QString TMainStyleRepository::caption(const QString& name) const
-{
+QString TMainStyleRepository::caption(const QString& name) const {
     return styleSheetNames().contains(name) ? QStringLiteral("Windows Standard") : QString();
 }
 
-QFont TMainStyleRepository::font() const { return QFont(QStringLiteral("Verdana")); }
+QFont TMainStyleRepository::font() const {
+    return QFont(QStringLiteral("Verdana"));
+}
 
-TDataModule_Library::TDataModule_Library(QObject* parent) : QObject(parent)
-{
+TDataModule_Library::TDataModule_Library(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("DataModule_Library"));
 
     Database1 = new plat::Database(this);
@@ -84,8 +84,8 @@ TDataModule_Library::TDataModule_Library(QObject* parent) : QObject(parent)
     iniciaTraducoes();
     siLangDispatcher_Main = new plat::LanguageDispatcher(this);
     siLangDispatcher_Main->setObjectName(QStringLiteral("siLangDispatcher_Main"));
-    siLangDispatcher_Main->setLanguages({QStringLiteral("Portuguese"), QStringLiteral("Spanish"),
-                                         QStringLiteral("English")});
+    siLangDispatcher_Main->setLanguages(
+        {QStringLiteral("Portuguese"), QStringLiteral("Spanish"), QStringLiteral("English")});
     siLangDispatcher_Main->addTranslationFile(2, QStringLiteral(":/i18n/suprimentos_es.qm"));
     siLangDispatcher_Main->addTranslationFile(3, QStringLiteral(":/i18n/suprimentos_en.qm"));
 
@@ -97,8 +97,7 @@ TDataModule_Library::TDataModule_Library(QObject* parent) : QObject(parent)
     DataModuleCreate();
 }
 
-TDataModule_Library::~TDataModule_Library()
-{
+TDataModule_Library::~TDataModule_Library() {
     // The host's connection stays open: closing only ends the attachment. Nothing may
     // escape a destructor, and there is nobody left to tell.
     try {
@@ -107,8 +106,7 @@ TDataModule_Library::~TDataModule_Library()
     }
 }
 
-void TDataModule_Library::Database1AfterConnect()
-{
+void TDataModule_Library::Database1AfterConnect() {
     plat::Query q;
     q.setDatabaseName(QStringLiteral("Data_Base"));
     // The password comes from the installation's settings and lives only in this
@@ -120,30 +118,28 @@ void TDataModule_Library::Database1AfterConnect()
     q.execSql();
     q.setSql({QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;")});
     bool ok = false;
-    double empresa = Database1->paramValue(QStringLiteral("DEFAULT COMPANY")).trimmed().toDouble(&ok);
+    double empresa =
+        Database1->paramValue(QStringLiteral("DEFAULT COMPANY")).trimmed().toDouble(&ok);
     q.paramByName(QStringLiteral("empresa")).setAsFloat(ok ? empresa : 1);
     q.execSql();
 }
 
-QString TDataModule_Library::CaminhoTraducaoToolkit()
-{
+QString TDataModule_Library::CaminhoTraducaoToolkit() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/traducaodevexpress.ini");
 }
 
-void TDataModule_Library::DataModuleCreate() { CarregaTraducaoToolkit(CaminhoTraducaoToolkit()); }
+void TDataModule_Library::DataModuleCreate() {
+    CarregaTraducaoToolkit(CaminhoTraducaoToolkit());
+}
 
-void TDataModule_Library::CarregaTraducaoToolkit(const QString& caminho)
-{
-    if (!QFileInfo::exists(caminho))
-        return;
-    if (!cxLocalizer->loadFile(caminho))
-        return;
+void TDataModule_Library::CarregaTraducaoToolkit(const QString& caminho) {
+    if (!QFileInfo::exists(caminho)) return;
+    if (!cxLocalizer->loadFile(caminho)) return;
     cxLocalizer->setLanguageIndex(1);
     cxLocalizer->setActive(true);
 }
 
-void TDataModule_Library::SetEmpresa(double codigo_empresa)
-{
+void TDataModule_Library::SetEmpresa(double codigo_empresa) {
     plat::Query q;
     q.setDatabaseName(QStringLiteral("Data_Base"));
     q.setSql({QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;")});

@@ -19,10 +19,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QFocusEvent>
 #include <QPointer>
 #include <functional>
 
@@ -115,17 +115,17 @@ DataAware* dataAware(QWidget* w);
 // handler is put back on destruction, also when runOnce() threw.
 class ExitHandlerOff {
 public:
-    explicit ExitHandlerOff(std::function<void()>& slot) : slot_(slot), saved_(std::move(slot)) { slot_ = nullptr; }
+    explicit ExitHandlerOff(std::function<void()>& slot) : slot_(slot), saved_(std::move(slot)) {
+        slot_ = nullptr;
+    }
     explicit ExitHandlerOff(DataAware& control) : ExitHandlerOff(control.OnExit) {}
     ~ExitHandlerOff() { slot_ = std::move(saved_); }
     ExitHandlerOff(const ExitHandlerOff&) = delete;
     ExitHandlerOff& operator=(const ExitHandlerOff&) = delete;
 
     bool hasHandler() const { return bool(saved_); }
-    void runOnce() const
-    {
-        if (saved_)
-            saved_();
+    void runOnce() const {
+        if (saved_) saved_();
     }
 
 private:
@@ -145,14 +145,11 @@ public:
 protected:
     // Widgets with a read-only mode of their own use it; the others refuse changes
     // themselves (see FieldLink::canModify()).
-    void applyReadOnly(bool readOnly) override
-    {
-        if constexpr (requires(W& w) { w.setReadOnly(true); })
-            W::setReadOnly(readOnly);
+    void applyReadOnly(bool readOnly) override {
+        if constexpr (requires(W & w) { w.setReadOnly(true); }) W::setReadOnly(readOnly);
     }
 
-    void focusOutEvent(QFocusEvent* e) override
-    {
+    void focusOutEvent(QFocusEvent* e) override {
         W::focusOutEvent(e);
         // Another window or a popup taking the focus is no exit: the focus comes back.
         if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)

@@ -8,10 +8,8 @@ namespace plat {
 
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void GridModel::setDataSource(DataSource* ds)
-{
-    for (const auto& c : links_)
-        disconnect(c);
+void GridModel::setDataSource(DataSource* ds) {
+    for (const auto& c : links_) disconnect(c);
     links_.clear();
     source_ = ds;
     if (ds) {
@@ -28,16 +26,16 @@ void GridModel::setDataSource(DataSource* ds)
     reset();
 }
 
-Query* GridModel::dataSet() const { return source_ && source_->active() ? source_->dataSet() : nullptr; }
+Query* GridModel::dataSet() const {
+    return source_ && source_->active() ? source_->dataSet() : nullptr;
+}
 
-void GridModel::setColumns(const QList<GridColumn>& columns)
-{
+void GridModel::setColumns(const QList<GridColumn>& columns) {
     columns_ = columns;
     reset();
 }
 
-void GridModel::reset()
-{
+void GridModel::reset() {
     beginResetModel();
     Query* q = dataSet();
     rows_ = q ? q->fetchedCount() : 0;
@@ -46,8 +44,7 @@ void GridModel::reset()
     emit currentRowChanged(q ? q->recNo() : -1);
 }
 
-void GridModel::rowsFetched(int first, int last)
-{
+void GridModel::rowsFetched(int first, int last) {
     Query* q = dataSet();
     if (!q || first < 0 || first > rows_ || q->fetchedCount() != rows_ + (last - first + 1)) {
         reset();
@@ -58,8 +55,7 @@ void GridModel::rowsFetched(int first, int last)
     endInsertRows();
 }
 
-void GridModel::currentRowUpdated()
-{
+void GridModel::currentRowUpdated() {
     Query* q = dataSet();
     if (!q) {
         emit currentRowChanged(-1);
@@ -75,152 +71,155 @@ void GridModel::currentRowUpdated()
     emit currentRowChanged(row);
 }
 
-GridColumn GridModel::column(int section) const
-{
-    if (!columns_.isEmpty())
-        return columns_.value(section);
+GridColumn GridModel::column(int section) const {
+    if (!columns_.isEmpty()) return columns_.value(section);
     GridColumn c;
     if (Query* q = dataSet(); q && section >= 0 && section < q->fieldCount())
         c.fieldName = q->field(section).fieldName();
     return c;
 }
 
-QString GridModel::fieldName(int section) const { return column(section).fieldName; }
+QString GridModel::fieldName(int section) const {
+    return column(section).fieldName;
+}
 
-int GridModel::columnOf(const QString& name) const
-{
+int GridModel::columnOf(const QString& name) const {
     for (int s = 0; s < columnsShown_; ++s)
-        if (fieldName(s).compare(name, Qt::CaseInsensitive) == 0)
-            return s;
+        if (fieldName(s).compare(name, Qt::CaseInsensitive) == 0) return s;
     return -1;
 }
 
-int GridModel::fieldIndex(int section) const
-{
+int GridModel::fieldIndex(int section) const {
     Query* q = dataSet();
-    if (!q)
-        return -1;
-    if (columns_.isEmpty())
-        return section < q->fieldCount() ? section : -1;
+    if (!q) return -1;
+    if (columns_.isEmpty()) return section < q->fieldCount() ? section : -1;
     Field* f = q->findField(columns_.value(section).fieldName);
     return f ? f->index() : -1;
 }
 
-UpdateStatus GridModel::updateStatus(int row) const
-{
+UpdateStatus GridModel::updateStatus(int row) const {
     Query* q = dataSet();
     return q ? q->updateStatusAt(row) : UpdateStatus::Unmodified;
 }
 
-int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int GridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
 
-int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columnsShown_; }
+int GridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : columnsShown_;
+}
 
-QVariant GridModel::data(const QModelIndex& index, int role) const
-{
+QVariant GridModel::data(const QModelIndex& index, int role) const {
     Query* q = dataSet();
-    if (!q || !index.isValid() || index.row() >= rows_)
-        return {};
+    if (!q || !index.isValid() || index.row() >= rows_) return {};
     switch (role) {
-    case Qt::DisplayRole:
-    case Qt::EditRole: {
-        const int f = fieldIndex(index.column());
-        if (f < 0)
-            return {};
-        const QVariant v = q->valueAt(index.row(), f);
-        return role == Qt::EditRole ? v : QVariant(displayText(v, column(index.column()).displayFormat));
-    }
-    case Qt::TextAlignmentRole: {
-        const int f = fieldIndex(index.column());
-        const FieldType t = f < 0 ? FieldType::Unknown : q->field(f).dataType();
-        if (t == FieldType::Integer || t == FieldType::Float || t == FieldType::Numeric)
-            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-        return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    case Qt::BackgroundRole:
-        if (rowColor) {
-            const QColor c = rowColor(index.row());
-            if (c.isValid())
-                return c;
+        case Qt::DisplayRole:
+        case Qt::EditRole: {
+            const int f = fieldIndex(index.column());
+            if (f < 0) return {};
+            const QVariant v = q->valueAt(index.row(), f);
+            return role == Qt::EditRole
+                       ? v
+                       : QVariant(displayText(v, column(index.column()).displayFormat));
         }
-        return {};
-    case FieldNameRole: return fieldName(index.column());
-    case UpdateStatusRole: return int(q->updateStatusAt(index.row()));
-    default: return {};
+        case Qt::TextAlignmentRole: {
+            const int f = fieldIndex(index.column());
+            const FieldType t = f < 0 ? FieldType::Unknown : q->field(f).dataType();
+            if (t == FieldType::Integer || t == FieldType::Float || t == FieldType::Numeric)
+                return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+            return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        case Qt::BackgroundRole:
+            if (rowColor) {
+                const QColor c = rowColor(index.row());
+                if (c.isValid()) return c;
+            }
+            return {};
+        case FieldNameRole:
+            return fieldName(index.column());
+        case UpdateStatusRole:
+            return int(q->updateStatusAt(index.row()));
+        default:
+            return {};
     }
 }
 
-QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal)
         return QAbstractTableModel::headerData(section, orientation, role);
     const GridColumn c = column(section);
     switch (role) {
-    case Qt::DisplayRole: return c.title.isEmpty() ? c.fieldName : c.title;
-    case FieldNameRole: return c.fieldName;
-    default: return {};
+        case Qt::DisplayRole:
+            return c.title.isEmpty() ? c.fieldName : c.title;
+        case FieldNameRole:
+            return c.fieldName;
+        default:
+            return {};
     }
 }
 
-bool GridModel::canFetchMore(const QModelIndex& parent) const
-{
+bool GridModel::canFetchMore(const QModelIndex& parent) const {
     Query* q = dataSet();
     return !parent.isValid() && q && q->canFetchMore();
 }
 
-void GridModel::fetchMore(const QModelIndex& parent)
-{
+void GridModel::fetchMore(const QModelIndex& parent) {
     if (Query* q = dataSet(); q && !parent.isValid())
         q->fetchMore(batchSize);  // rows arrive through rowsFetched
 }
 
-QString GridModel::displayText(const QVariant& v, const QString& format)
-{
-    if (v.isNull())
-        return {};
+QString GridModel::displayText(const QVariant& v, const QString& format) {
+    if (v.isNull()) return {};
     static const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
     switch (v.typeId()) {
-    case QMetaType::QDate:
-    case QMetaType::QDateTime: {
-        const QDateTime dt = v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
-        if (!format.isEmpty()) {
-            // The platform's letters: "mm" month, "nn" minutes.
-            QString f = format;
-            f.replace(QStringLiteral("mm"), QStringLiteral("MM")).replace(QStringLiteral("nn"), QStringLiteral("mm"));
-            return dt.toString(f);
+        case QMetaType::QDate:
+        case QMetaType::QDateTime: {
+            const QDateTime dt =
+                v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+            if (!format.isEmpty()) {
+                // The platform's letters: "mm" month, "nn" minutes.
+                QString f = format;
+                f.replace(QStringLiteral("mm"), QStringLiteral("MM"))
+                    .replace(QStringLiteral("nn"), QStringLiteral("mm"));
+                return dt.toString(f);
+            }
+            if (v.typeId() == QMetaType::QDate || dt.time() == QTime(0, 0))
+                return dt.toString(QStringLiteral("dd/MM/yyyy"));
+            return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
         }
-        if (v.typeId() == QMetaType::QDate || dt.time() == QTime(0, 0))
-            return dt.toString(QStringLiteral("dd/MM/yyyy"));
-        return dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    }
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong: {
-        const double d = v.toDouble();
-        if (!format.isEmpty()) {
-            const qsizetype dot = format.indexOf(QLatin1Char('.'));
-            int decimals = 0;
-            if (dot >= 0)
-                while (dot + 1 + decimals < format.size() &&
-                       (format[dot + 1 + decimals] == QLatin1Char('0') || format[dot + 1 + decimals] == QLatin1Char('#')))
-                    ++decimals;
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong: {
+            const double d = v.toDouble();
+            if (!format.isEmpty()) {
+                const qsizetype dot = format.indexOf(QLatin1Char('.'));
+                int decimals = 0;
+                if (dot >= 0)
+                    while (dot + 1 + decimals < format.size() &&
+                           (format[dot + 1 + decimals] == QLatin1Char('0') ||
+                            format[dot + 1 + decimals] == QLatin1Char('#')))
+                        ++decimals;
+                QLocale l = brazil;
+                if (!format.contains(QLatin1Char(',')))
+                    l.setNumberOptions(QLocale::OmitGroupSeparator);
+                return l.toString(d, 'f', decimals);
+            }
+            if (v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float)
+                return v.toString();
             QLocale l = brazil;
-            if (!format.contains(QLatin1Char(',')))
-                l.setNumberOptions(QLocale::OmitGroupSeparator);
-            return l.toString(d, 'f', decimals);
+            l.setNumberOptions(QLocale::OmitGroupSeparator);
+            return l.toString(d, 'g', 15);
         }
-        if (v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float)
+        case QMetaType::Bool:
+            return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        case QMetaType::QByteArray:
+            return QStringLiteral("(BLOB)");
+        default:
             return v.toString();
-        QLocale l = brazil;
-        l.setNumberOptions(QLocale::OmitGroupSeparator);
-        return l.toString(d, 'g', 15);
-    }
-    case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::QByteArray: return QStringLiteral("(BLOB)");
-    default: return v.toString();
     }
 }
 

@@ -14,8 +14,8 @@ namespace plat {
 
 struct GridColumn {
     QString fieldName;
-    QString title;          // the field name when empty
-    int width = -1;         // pixels; -1 leaves it to the view
+    QString title;   // the field name when empty
+    int width = -1;  // pixels; -1 leaves it to the view
     bool visible = true;
     // "#,##0.00" style for numbers (grouping when "," occurs, decimals after "."),
     // "dd/mm/yyyy hh:nn" style for dates; empty: the field's own text.
@@ -36,7 +36,7 @@ public:
     // An empty list shows every field of the data set, titled by its name.
     void setColumns(const QList<GridColumn>& columns);
     QList<GridColumn> columns() const { return columns_; }
-    GridColumn column(int section) const;   // configured or derived from the field
+    GridColumn column(int section) const;          // configured or derived from the field
     int columnOf(const QString& fieldName) const;  // -1 when not shown
     QString fieldName(int section) const;
 

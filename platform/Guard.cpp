@@ -7,19 +7,21 @@
 namespace plat {
 
 namespace {
-ExceptionHandler& installedHandler()
-{
+ExceptionHandler& installedHandler() {
     static ExceptionHandler handler;
     return handler;
 }
 }  // namespace
 
-void setExceptionHandler(ExceptionHandler handler) { installedHandler() = std::move(handler); }
+void setExceptionHandler(ExceptionHandler handler) {
+    installedHandler() = std::move(handler);
+}
 
-bool hasExceptionHandler() { return static_cast<bool>(installedHandler()); }
+bool hasExceptionHandler() {
+    return static_cast<bool>(installedHandler());
+}
 
-bool guard(const std::function<void()>& fn)
-{
+bool guard(const std::function<void()>& fn) {
     try {
         fn();
         return true;
@@ -28,15 +30,13 @@ bool guard(const std::function<void()>& fn)
     } catch (const std::exception& e) {
         // A copy: the handler may replace itself while it runs.
         ExceptionHandler handler = installedHandler();
-        if (!handler)
-            throw;
+        if (!handler) throw;
         handler(e);
         return false;
     }
 }
 
-void singleShotGuarded(int msec, const QObject* context, std::function<void()> fn)
-{
+void singleShotGuarded(int msec, const QObject* context, std::function<void()> fn) {
     QTimer::singleShot(msec, context, [fn = std::move(fn)] { guard(fn); });
 }
 

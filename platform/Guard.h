@@ -22,8 +22,8 @@ bool guard(const std::function<void()>& fn);
 
 // Connects a signal to a callable that runs through guard().
 template <typename Sender, typename Signal, typename Fn>
-QMetaObject::Connection connectGuarded(const Sender* sender, Signal signal, const QObject* context, Fn fn)
-{
+QMetaObject::Connection connectGuarded(const Sender* sender, Signal signal, const QObject* context,
+                                       Fn fn) {
     return QObject::connect(sender, signal, context, [fn = std::move(fn)](auto&&... args) {
         guard([&] { fn(std::forward<decltype(args)>(args)...); });
     });

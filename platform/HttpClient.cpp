@@ -33,14 +33,14 @@ private:
 
 HttpTransportError classify(QNetworkReply::NetworkError e) {
     switch (e) {
-    case QNetworkReply::ConnectionRefusedError:
-        return HttpTransportError::ConnectionRefused;
-    case QNetworkReply::TimeoutError:
-        return HttpTransportError::Timeout;
-    case QNetworkReply::SslHandshakeFailedError:
-        return HttpTransportError::Tls;
-    default:
-        return HttpTransportError::Other;
+        case QNetworkReply::ConnectionRefusedError:
+            return HttpTransportError::ConnectionRefused;
+        case QNetworkReply::TimeoutError:
+            return HttpTransportError::Timeout;
+        case QNetworkReply::SslHandshakeFailedError:
+            return HttpTransportError::Tls;
+        default:
+            return HttpTransportError::Other;
     }
 }
 
@@ -48,7 +48,8 @@ HttpTransportError classify(QNetworkReply::NetworkError e) {
 
 HttpClient::HttpClient() {
     bool ok = false;
-    const int fromSettings = settings::value(QStringLiteral("integration/timeout_ms"), DefaultTimeoutMs).toInt(&ok);
+    const int fromSettings =
+        settings::value(QStringLiteral("integration/timeout_ms"), DefaultTimeoutMs).toInt(&ok);
     timeoutMs_ = ok && fromSettings > 0 ? fromSettings : DefaultTimeoutMs;
 }
 
@@ -70,12 +71,14 @@ void HttpClient::setBasicAuth(const QString& user, const QString& password) {
     authorization_ = "Basic " + (user + QLatin1Char(':') + password).toUtf8().toBase64();
 }
 
-HttpResult HttpClient::send(const QByteArray& method, const QUrl& url, const QByteArray& body) const {
+HttpResult HttpClient::send(const QByteArray& method, const QUrl& url,
+                            const QByteArray& body) const {
     WaitCursor hourglass;
 
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     for (const auto& h : headers_) request.setRawHeader(h.first, h.second);
     if (!authorization_.isEmpty()) request.setRawHeader("Authorization", authorization_);
@@ -112,12 +115,14 @@ HttpResult HttpClient::send(const QByteArray& method, const QUrl& url, const QBy
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!timedOut && status.isValid() && status.toInt() != 0) {
         result.status = status.toInt();
-        result.reasonPhrase = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
+        result.reasonPhrase =
+            reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
         result.body = reply->readAll();
     } else if (timedOut) {
         result.error = HttpTransportError::Timeout;
         result.errorMessage =
-            QStringLiteral("Tempo de espera esgotado: o servidor não respondeu em %1 ms.").arg(timeoutMs_);
+            QStringLiteral("Tempo de espera esgotado: o servidor não respondeu em %1 ms.")
+                .arg(timeoutMs_);
     } else {
         result.error = classify(reply->error());
         result.errorMessage = reply->errorString();

@@ -18,11 +18,11 @@ namespace plat {
 enum class HttpTransportError { None, ConnectionRefused, Timeout, Tls, Other };
 
 struct HttpResult {
-    int status = 0;                 // HTTP status, 0 when no answer arrived
+    int status = 0;  // HTTP status, 0 when no answer arrived
     QByteArray reasonPhrase;
     QByteArray body;
     HttpTransportError error = HttpTransportError::None;
-    QString errorMessage;           // empty when error is None
+    QString errorMessage;  // empty when error is None
 
     bool answered() const { return status != 0; }
 };

@@ -9,27 +9,33 @@ namespace plat {
 
 LanguageDispatcher::LanguageDispatcher(QObject* parent) : QObject(parent) {}
 
-LanguageDispatcher::~LanguageDispatcher() { removeTranslators(); }
+LanguageDispatcher::~LanguageDispatcher() {
+    removeTranslators();
+}
 
-void LanguageDispatcher::setLanguages(const QStringList& names) { names_ = names; }
+void LanguageDispatcher::setLanguages(const QStringList& names) {
+    names_ = names;
+}
 
-QStringList LanguageDispatcher::languages() const { return names_; }
+QStringList LanguageDispatcher::languages() const {
+    return names_;
+}
 
-void LanguageDispatcher::addTranslationFile(int language, const QString& path) { files_[language] << path; }
+void LanguageDispatcher::addTranslationFile(int language, const QString& path) {
+    files_[language] << path;
+}
 
-int LanguageDispatcher::activeLanguage() const { return active_; }
+int LanguageDispatcher::activeLanguage() const {
+    return active_;
+}
 
-void LanguageDispatcher::removeTranslators()
-{
-    for (auto& t : installed_)
-        QCoreApplication::removeTranslator(t.get());
+void LanguageDispatcher::removeTranslators() {
+    for (auto& t : installed_) QCoreApplication::removeTranslator(t.get());
     installed_.clear();
 }
 
-void LanguageDispatcher::setActiveLanguage(int language)
-{
-    if (language < 1 || language > names_.size())
-        language = 1;
+void LanguageDispatcher::setActiveLanguage(int language) {
+    if (language < 1 || language > names_.size()) language = 1;
     removeTranslators();
     for (const QString& path : files_.value(language)) {
         auto t = std::make_unique<QTranslator>();
@@ -41,78 +47,82 @@ void LanguageDispatcher::setActiveLanguage(int language)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     const bool changed = active_ != language;
     active_ = language;
-    if (changed)
-        emit languageChanged(language);
+    if (changed) emit languageChanged(language);
 }
 
 ToolkitLocalizer::ToolkitLocalizer(QObject* parent) : QTranslator(parent) {}
 
-ToolkitLocalizer::~ToolkitLocalizer() { setActive(false); }
+ToolkitLocalizer::~ToolkitLocalizer() {
+    setActive(false);
+}
 
-bool ToolkitLocalizer::loadFile(const QString& path)
-{
+bool ToolkitLocalizer::loadFile(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
     sections_.clear();
     texts_.clear();
     QTextStream in(&f);
     in.setEncoding(QStringConverter::Utf8);
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
-            continue;
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
             sections_ << line.mid(1, line.size() - 2).trimmed();
             texts_.emplace_back();
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
-        if (eq <= 0 || texts_.empty())
-            continue;
+        if (eq <= 0 || texts_.empty()) continue;
         texts_.back().insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
     }
     setLanguageIndex(index_);
     return true;
 }
 
-QStringList ToolkitLocalizer::languages() const { return sections_; }
+QStringList ToolkitLocalizer::languages() const {
+    return sections_;
+}
 
-int ToolkitLocalizer::languageIndex() const { return index_; }
+int ToolkitLocalizer::languageIndex() const {
+    return index_;
+}
 
-void ToolkitLocalizer::setLanguageIndex(int index)
-{
+void ToolkitLocalizer::setLanguageIndex(int index) {
     index_ = sections_.isEmpty() ? 0 : std::clamp(index, 0, int(sections_.size()) - 1);
 }
 
-void ToolkitLocalizer::setActive(bool on)
-{
-    if (on == active_ || !QCoreApplication::instance())
-        return;
-    active_ = on ? QCoreApplication::installTranslator(this) : !QCoreApplication::removeTranslator(this);
+void ToolkitLocalizer::setActive(bool on) {
+    if (on == active_ || !QCoreApplication::instance()) return;
+    active_ =
+        on ? QCoreApplication::installTranslator(this) : !QCoreApplication::removeTranslator(this);
 }
 
-bool ToolkitLocalizer::active() const { return active_; }
+bool ToolkitLocalizer::active() const {
+    return active_;
+}
 
-QString ToolkitLocalizer::translate(const char*, const char* sourceText, const char*, int) const
-{
-    if (!sourceText || index_ >= int(texts_.size()))
-        return {};
+QString ToolkitLocalizer::translate(const char*, const char* sourceText, const char*, int) const {
+    if (!sourceText || index_ >= int(texts_.size())) return {};
     return texts_[index_].value(QString::fromUtf8(sourceText));
 }
 
-bool ToolkitLocalizer::isEmpty() const { return texts_.empty(); }
+bool ToolkitLocalizer::isEmpty() const {
+    return texts_.empty();
+}
 
 namespace {
-QString& dateFormat()
-{
+QString& dateFormat() {
     static QString format = QStringLiteral("dd/MM/yyyy");
     return format;
 }
 }  // namespace
 
-QString shortDateFormat() { return dateFormat(); }
+QString shortDateFormat() {
+    return dateFormat();
+}
 
-void setShortDateFormat(const QString& qtFormat) { dateFormat() = qtFormat; }
+void setShortDateFormat(const QString& qtFormat) {
+    dateFormat() = qtFormat;
+}
 
 }  // namespace plat

@@ -53,16 +53,16 @@ public:
     explicit ToolkitLocalizer(QObject* parent = nullptr);
     ~ToolkitLocalizer() override;
 
-    bool loadFile(const QString& path);   // false when the file cannot be read
-    QStringList languages() const;        // section names in file order
+    bool loadFile(const QString& path);  // false when the file cannot be read
+    QStringList languages() const;       // section names in file order
     int languageIndex() const;
-    void setLanguageIndex(int index);     // clamped to 0..count-1
+    void setLanguageIndex(int index);  // clamped to 0..count-1
     // Installs the translator in the application (or removes it).
     void setActive(bool on);
     bool active() const;
 
-    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
-                      int n = -1) const override;
+    QString translate(const char* context, const char* sourceText,
+                      const char* disambiguation = nullptr, int n = -1) const override;
     bool isEmpty() const override;
 
 private:

@@ -12,14 +12,12 @@ namespace plat {
 
 namespace {
 
-const QLocale& brazil()
-{
+const QLocale& brazil() {
     static const QLocale l(QLocale::Portuguese, QLocale::Brazil);
     return l;
 }
 
-double roundTo(double v, int decimals)
-{
+double roundTo(double v, int decimals) {
     const double f = std::pow(10.0, decimals);
     const double r = std::round(v * f) / f;
     return r == 0 ? 0.0 : r;  // no "-0,00"
@@ -27,19 +25,16 @@ double roundTo(double v, int decimals)
 
 }  // namespace
 
-NumericEdit::NumericEdit(QWidget* parent) : QLineEdit(parent)
-{
+NumericEdit::NumericEdit(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     updateValidator();
     connect(this, &QLineEdit::textEdited, this, [this] {
         grouped_ = false;
-        if (auto v = typedValue())
-            emit valueChanged(*v);
+        if (auto v = typedValue()) emit valueChanged(*v);
     });
 }
 
-void NumericEdit::updateValidator()
-{
+void NumericEdit::updateValidator() {
     // While typing: an optional leading minus, digits, and the decimal comma followed by
     // at most `decimals` digits.
     const QString pattern = decimals_ > 0 ? QStringLiteral("-?[0-9]*(,[0-9]{0,%1})?").arg(decimals_)
@@ -49,35 +44,29 @@ void NumericEdit::updateValidator()
     delete old;
 }
 
-void NumericEdit::setDecimals(int n)
-{
+void NumericEdit::setDecimals(int n) {
     const double v = value();
     const bool empty = isEmpty();
     decimals_ = std::max(0, n);
     updateValidator();
-    if (!empty)
-        setValue(v);
+    if (!empty) setValue(v);
 }
 
-void NumericEdit::setShowSeparator(bool on)
-{
+void NumericEdit::setShowSeparator(bool on) {
     showSeparator_ = on;
     redisplay();
 }
 
-std::optional<double> NumericEdit::parse(const QString& input, int decimals)
-{
+std::optional<double> NumericEdit::parse(const QString& input, int decimals) {
     QString s = input.trimmed();
     bool negative = false;
     if (s.startsWith(QLatin1Char('-'))) {
         negative = true;
         s.remove(0, 1);
     }
-    if (s.isEmpty())
-        return std::nullopt;
+    if (s.isEmpty()) return std::nullopt;
     static const QRegularExpression allowed(QStringLiteral("^[0-9.,]+$"));
-    if (!allowed.match(s).hasMatch())
-        return std::nullopt;
+    if (!allowed.match(s).hasMatch()) return std::nullopt;
     const int lastComma = int(s.lastIndexOf(QLatin1Char(',')));
     const int lastDot = int(s.lastIndexOf(QLatin1Char('.')));
     const int commas = int(s.count(QLatin1Char(',')));
@@ -87,8 +76,7 @@ std::optional<double> NumericEdit::parse(const QString& input, int decimals)
     if (commas && dots) {
         decimalAt = std::max(lastComma, lastDot);
         group = decimalAt == lastComma ? QLatin1Char('.') : QLatin1Char(',');
-        if (s.count(s.at(decimalAt)) != 1)
-            return std::nullopt;
+        if (s.count(s.at(decimalAt)) != 1) return std::nullopt;
     } else if (commas == 1 || dots == 1) {
         decimalAt = std::max(lastComma, lastDot);
     } else if (commas > 1 || dots > 1) {
@@ -99,70 +87,61 @@ std::optional<double> NumericEdit::parse(const QString& input, int decimals)
     if (!group.isNull() && intPart.contains(group)) {
         // Grouped thousands: groups of three after the first.
         const QStringList groups = intPart.split(group);
-        if (groups.first().isEmpty() || groups.first().size() > 3)
-            return std::nullopt;
+        if (groups.first().isEmpty() || groups.first().size() > 3) return std::nullopt;
         for (qsizetype i = 1; i < groups.size(); ++i)
-            if (groups[i].size() != 3)
-                return std::nullopt;
+            if (groups[i].size() != 3) return std::nullopt;
         intPart = groups.join(QString());
     }
-    if (intPart.isEmpty() && fracPart.isEmpty())
-        return std::nullopt;
+    if (intPart.isEmpty() && fracPart.isEmpty()) return std::nullopt;
     bool ok = false;
     const double v = QString(intPart + QLatin1Char('.') + fracPart).toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
+    if (!ok || !std::isfinite(v)) return std::nullopt;
     return roundTo(negative ? -v : v, decimals);
 }
 
-QString NumericEdit::format(double v, int decimals, bool separators)
-{
+QString NumericEdit::format(double v, int decimals, bool separators) {
     QLocale l = brazil();
-    if (!separators)
-        l.setNumberOptions(QLocale::OmitGroupSeparator);
+    if (!separators) l.setNumberOptions(QLocale::OmitGroupSeparator);
     return l.toString(roundTo(v, decimals), 'f', decimals);
 }
 
-std::optional<double> NumericEdit::typedValue() const
-{
+std::optional<double> NumericEdit::typedValue() const {
     // Shown with thousand separators, every "." groups: "1.234" with no decimals is 1234.
-    if (grouped_)
-        return parse(QString(text()).remove(QLatin1Char('.')), decimals_);
+    if (grouped_) return parse(QString(text()).remove(QLatin1Char('.')), decimals_);
     return parse(text(), decimals_);
 }
 
-double NumericEdit::value() const { return typedValue().value_or(0.0); }
+double NumericEdit::value() const {
+    return typedValue().value_or(0.0);
+}
 
-bool NumericEdit::isEmpty() const { return !typedValue().has_value(); }
+bool NumericEdit::isEmpty() const {
+    return !typedValue().has_value();
+}
 
-void NumericEdit::setValue(double v)
-{
+void NumericEdit::setValue(double v) {
     loadingText_ = true;
     grouped_ = showSeparator_ && !hasFocus();
     setText(format(v, decimals_, grouped_));
     loadingText_ = false;
 }
 
-void NumericEdit::clearValue()
-{
+void NumericEdit::clearValue() {
     loadingText_ = true;
     clear();
     loadingText_ = false;
 }
 
-void NumericEdit::redisplay()
-{
+void NumericEdit::redisplay() {
     if (auto v = typedValue())
         setValue(*v);
     else
         clearValue();
 }
 
-void NumericEdit::keyPressEvent(QKeyEvent* e)
-{
+void NumericEdit::keyPressEvent(QKeyEvent* e) {
     if (e->matches(QKeySequence::Paste)) {
-        if (isReadOnly())
-            return;
+        if (isReadOnly()) return;
         const QString pasted = QApplication::clipboard()->text();
         if (auto v = parse(pasted, decimals_)) {
             grouped_ = false;
@@ -175,12 +154,10 @@ void NumericEdit::keyPressEvent(QKeyEvent* e)
     if (t == QStringLiteral(".") || t == QStringLiteral(",")) {
         // Either key gives the decimal comma; with one there already, a key typed before
         // it jumps to the decimals, after it does nothing.
-        if (decimals_ == 0)
-            return;
+        if (decimals_ == 0) return;
         const int at = int(text().indexOf(QLatin1Char(',')));
         if (at >= 0 && !selectedText().contains(QLatin1Char(','))) {
-            if (cursorPosition() <= at)
-                setCursorPosition(at + 1);
+            if (cursorPosition() <= at) setCursorPosition(at + 1);
             return;
         }
         QKeyEvent comma(e->type(), Qt::Key_Comma, e->modifiers(), QStringLiteral(","));
@@ -190,14 +167,12 @@ void NumericEdit::keyPressEvent(QKeyEvent* e)
     QLineEdit::keyPressEvent(e);
 }
 
-void NumericEdit::focusInEvent(QFocusEvent* e)
-{
+void NumericEdit::focusInEvent(QFocusEvent* e) {
     redisplay();
     QLineEdit::focusInEvent(e);
 }
 
-void NumericEdit::focusOutEvent(QFocusEvent* e)
-{
+void NumericEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     redisplay();
 }

@@ -25,7 +25,7 @@ public:
     double value() const;
     void setValue(double v);  // rounded to the decimals
     bool isEmpty() const;
-    void clearValue();        // empty text
+    void clearValue();  // empty text
 
     // Reads a number as people type or paste it: "1.234,56", "1234.56", "-0,5", "1234".
     // When both separators occur the last one is the decimal one and the others group

@@ -24,34 +24,45 @@ namespace plat {
 class Database;
 class Query;
 
-enum class FieldType { Unknown, String, Memo, Integer, Float, Numeric, Boolean, Date, DateTime, Blob };
+enum class FieldType {
+    Unknown,
+    String,
+    Memo,
+    Integer,
+    Float,
+    Numeric,
+    Boolean,
+    Date,
+    DateTime,
+    Blob
+};
 enum class DataSetState { Inactive, Browse, Edit, Insert };
 enum class UpdateStatus { Unmodified, Modified, Inserted, Deleted };
 enum class UpdateKind { Modify, Insert, Delete };
 
 class Field {
 public:
-    QString fieldName() const;      // as the server names it (lower case on PostgreSQL)
+    QString fieldName() const;  // as the server names it (lower case on PostgreSQL)
     FieldType dataType() const;
-    bool isBlob() const;            // Memo or Blob
+    bool isBlob() const;  // Memo or Blob
     int index() const;
     bool isNull() const;
-    QVariant value() const;         // current value of the current row
-    QVariant oldValue() const;      // value as read (or as last committed to the cache)
+    QVariant value() const;            // current value of the current row
+    QVariant oldValue() const;         // value as read (or as last committed to the cache)
     void setValue(const QVariant& v);  // only in Edit or Insert state, else throws
-    void clear();                   // set null
+    void clear();                      // set null
 
-    QString asString() const;       // null -> ""
-    int asInteger() const;          // null -> 0
-    double asFloat() const;         // null -> 0
+    QString asString() const;  // null -> ""
+    int asInteger() const;     // null -> 0
+    double asFloat() const;    // null -> 0
     QDateTime asDateTime() const;
     void setAsString(const QString& s);
     void setAsInteger(int v);
     void setAsFloat(double v);
     void setAsDateTime(const QDateTime& v);
 
-    bool modified() const;          // changed since the row entered Edit/Insert
-    int size() const;               // declared length of a text column (varchar(n)), else 0
+    bool modified() const;  // changed since the row entered Edit/Insert
+    int size() const;       // declared length of a text column (varchar(n)), else 0
     Query* dataSet() const;
 
 private:
@@ -72,7 +83,7 @@ public:
     QVariant value() const;
     FieldType dataType() const;
     bool isNull() const;
-    void setValue(const QVariant& v);   // type from the variant
+    void setValue(const QVariant& v);  // type from the variant
     void setAsString(const QString& v);
     void setAsInteger(qint64 v);
     void setAsFloat(double v);
@@ -93,7 +104,7 @@ class Params {
 public:
     int count() const;
     Param& operator[](int i);
-    Param* findParam(const QString& name);  // any case, nullptr when missing
+    Param* findParam(const QString& name);    // any case, nullptr when missing
     Param& paramByName(const QString& name);  // any case, throws when missing
     QStringList names() const;
 
@@ -122,23 +133,23 @@ public:
     explicit Query(QObject* parent = nullptr);
     ~Query() override;
 
-    QString databaseName() const;               // alias, "Data_Base" by default
+    QString databaseName() const;  // alias, "Data_Base" by default
     void setDatabaseName(const QString& alias);
-    void setDatabase(Database* db);              // bind directly, bypassing the alias
-    Database* database() const;                  // resolved component (throws when none)
+    void setDatabase(Database* db);  // bind directly, bypassing the alias
+    Database* database() const;      // resolved component (throws when none)
 
-    QStringList& sql();                          // edit freely while closed; params re-parsed
+    QStringList& sql();  // edit freely while closed; params re-parsed
     void setSql(const QStringList& lines);
-    void setSqlText(const QString& text);        // split into lines
-    QString sqlText() const;                     // lines joined with "\n"
+    void setSqlText(const QString& text);  // split into lines
+    QString sqlText() const;               // lines joined with "\n"
 
     Params& params();
     Param& paramByName(const QString& name);
 
     // Opening and running
-    void open();                                 // SELECT; reads the first rows
+    void open();  // SELECT; reads the first rows
     void close();
-    void execSql();                              // any other statement
+    void execSql();  // any other statement
     bool active() const;
     int rowsAffected() const;
 
@@ -149,13 +160,13 @@ public:
     void first();
     void next();
     void prior();
-    void last();                                 // reads everything
-    int recNo() const;                           // 0-based current row, -1 when none
-    void moveTo(int row);                        // reads on as needed
-    int recordCount();                           // reads everything
-    int fetchedCount() const;                    // rows read so far (including inserted)
+    void last();               // reads everything
+    int recNo() const;         // 0-based current row, -1 when none
+    void moveTo(int row);      // reads on as needed
+    int recordCount();         // reads everything
+    int fetchedCount() const;  // rows read so far (including inserted)
     bool canFetchMore() const;
-    int fetchMore(int maxRows = 100);            // returns rows read
+    int fetchMore(int maxRows = 100);  // returns rows read
 
     // Grid access without moving the cursor
     QVariant valueAt(int row, int column) const;
@@ -164,8 +175,8 @@ public:
     // Fields of the current row
     int fieldCount() const;
     Field& field(int i);
-    Field* findField(const QString& name);       // any case
-    Field& fieldByName(const QString& name);     // any case, throws "Field 'X' not found"
+    Field* findField(const QString& name);    // any case
+    Field& fieldByName(const QString& name);  // any case, throws "Field 'X' not found"
     QStringList fieldNames() const;
 
     // Editing
@@ -180,13 +191,13 @@ public:
     // Cached updates
     bool cachedUpdates() const;
     void setCachedUpdates(bool on);
-    void setUpdateObject(UpdateSql* u);          // not owned
+    void setUpdateObject(UpdateSql* u);  // not owned
     UpdateSql* updateObject() const;
     bool updatesPending() const;
-    UpdateStatus updateStatus() const;           // current row
-    void applyUpdates();                         // runs the update object; cache kept
-    void commitUpdates();                        // forgets applied changes
-    void cancelUpdates();                        // back to the rows as read
+    UpdateStatus updateStatus() const;  // current row
+    void applyUpdates();                // runs the update object; cache kept
+    void commitUpdates();               // forgets applied changes
+    void cancelUpdates();               // back to the rows as read
 
     // Events, as the windows hook them. Each may throw; EAbort cancels the action.
     std::function<void(Query&)> beforeOpen, afterOpen, beforeClose, afterClose;
@@ -203,9 +214,9 @@ signals:
     // At the start of post(), before beforePost: bound controls write what is still pending.
     void aboutToPost();
     void stateChanged(plat::DataSetState state);
-    void fieldChanged(plat::Field* field);      // a value of the current row changed
-    void recordChanged();                        // current row moved or was reloaded
-    void dataSetChanged();                       // opened, closed, rows added or removed
+    void fieldChanged(plat::Field* field);  // a value of the current row changed
+    void recordChanged();                   // current row moved or was reloaded
+    void dataSetChanged();                  // opened, closed, rows added or removed
     void rowsFetched(int first, int last);
 
 private:

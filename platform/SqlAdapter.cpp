@@ -9,8 +9,8 @@
 #include <QTime>
 
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace plat::sql {
@@ -21,7 +21,21 @@ namespace {
 // nesting of block comments: what it calls a literal, a comment or a parameter is what
 // the server will see as such, which bindParams relies on.
 
-enum class K { Space, Comment, Literal, QIdent, Ident, Number, Param, Op, LParen, RParen, Comma, Semi, Dot };
+enum class K {
+    Space,
+    Comment,
+    Literal,
+    QIdent,
+    Ident,
+    Number,
+    Param,
+    Op,
+    LParen,
+    RParen,
+    Comma,
+    Semi,
+    Dot
+};
 
 struct Tok {
     K k;
@@ -29,11 +43,19 @@ struct Tok {
     qsizetype len;
 };
 
-bool isIdentStart(QChar c) { return c.isLetter() || c == u'_'; }
-bool isIdentChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#'; }
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isIdentStart(QChar c) {
+    return c.isLetter() || c == u'_';
+}
+bool isIdentChar(QChar c) {
+    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#';
+}
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
-bool isOperatorChar(QChar c) { return c.unicode() < 128 && std::strchr("+-*/<>=~!@#%^&|`?", char(c.unicode())); }
+bool isOperatorChar(QChar c) {
+    return c.unicode() < 128 && std::strchr("+-*/<>=~!@#%^&|`?", char(c.unicode()));
+}
 
 // Where a token was dropped or a value put in, the pieces on either side must not fuse
 // into another token (":" + ":x", "-" + "-5", "'a'" + "'b'", "<" + ">", name + name).
@@ -144,12 +166,24 @@ std::vector<Tok> tokenize(QStringView s) {
         } else {
             ++i;
             switch (c.unicode()) {
-            case u'(': k = K::LParen; break;
-            case u')': k = K::RParen; break;
-            case u',': k = K::Comma; break;
-            case u';': k = K::Semi; break;
-            case u'.': k = K::Dot; break;
-            default: k = K::Op; break;
+                case u'(':
+                    k = K::LParen;
+                    break;
+                case u')':
+                    k = K::RParen;
+                    break;
+                case u',':
+                    k = K::Comma;
+                    break;
+                case u';':
+                    k = K::Semi;
+                    break;
+                case u'.':
+                    k = K::Dot;
+                    break;
+                default:
+                    k = K::Op;
+                    break;
             }
         }
         out.push_back({k, start, i - start});
@@ -179,9 +213,31 @@ QString foldQuoted(QStringView q) {
 }
 
 enum class Kw {
-    None, Select, From, Join, Into, Update, Delete, Table, Using, Expr,  // clause starters
-    Begin, End, Set, Role, Identified, As, Dual, Dummy, Sysdate, User, Nextval, Currval, Null,
-    With, NotAlias
+    None,
+    Select,
+    From,
+    Join,
+    Into,
+    Update,
+    Delete,
+    Table,
+    Using,
+    Expr,  // clause starters
+    Begin,
+    End,
+    Set,
+    Role,
+    Identified,
+    As,
+    Dual,
+    Dummy,
+    Sysdate,
+    User,
+    Nextval,
+    Currval,
+    Null,
+    With,
+    NotAlias
 };
 
 Kw keyword(QStringView word) {
@@ -223,16 +279,23 @@ Kw keyword(QStringView word) {
 }
 
 // Where a subquery or a table function is a row source that PostgreSQL wants named.
-bool isRowSource(Kw clause) { return clause == Kw::From || clause == Kw::Join || clause == Kw::Using; }
+bool isRowSource(Kw clause) {
+    return clause == Kw::From || clause == Kw::Join || clause == Kw::Using;
+}
 
 // Where a name is a table (or a sequence) rather than a value.
 bool isTablePosition(Kw clause) {
     switch (clause) {
-    case Kw::From: case Kw::Join: case Kw::Into: case Kw::Update:
-    case Kw::Delete: case Kw::Table: case Kw::Using:
-        return true;
-    default:
-        return false;
+        case Kw::From:
+        case Kw::Join:
+        case Kw::Into:
+        case Kw::Update:
+        case Kw::Delete:
+        case Kw::Table:
+        case Kw::Using:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -293,8 +356,10 @@ private:
     size_t matchingParen(size_t open, size_t end) const {
         int depth = 0;
         for (size_t i = open; i < end; ++i) {
-            if (t_[i].k == K::LParen) ++depth;
-            else if (t_[i].k == K::RParen && --depth == 0) return i;
+            if (t_[i].k == K::LParen)
+                ++depth;
+            else if (t_[i].k == K::RParen && --depth == 0)
+                return i;
         }
         return end;
     }
@@ -340,15 +405,18 @@ private:
     bool block(size_t begin, size_t end, QStringList& out) {
         size_t e = lastSig(begin + 1, end);
         if (isKind(e, end, K::Semi)) e = lastSig(begin + 1, e);
-        if (isKind(e, end, K::Ident) && kw(e, end) != Kw::End) e = lastSig(begin + 1, e);  // a label
+        if (isKind(e, end, K::Ident) && kw(e, end) != Kw::End)
+            e = lastSig(begin + 1, e);  // a label
         if (kw(e, end) != Kw::End) return false;
         const size_t n = nextSig(begin, e);
         if (n == e) return true;  // an empty block does nothing
         int depth = 0;
         size_t pieceStart = begin + 1;
         for (size_t i = begin + 1; i <= e; ++i) {
-            if (i < e && t_[i].k == K::LParen) ++depth;
-            else if (i < e && t_[i].k == K::RParen) --depth;
+            if (i < e && t_[i].k == K::LParen)
+                ++depth;
+            else if (i < e && t_[i].k == K::RParen)
+                --depth;
             if (i == e || (t_[i].k == K::Semi && depth <= 0)) {
                 blockStatement(pieceStart, i, out);
                 pieceStart = i + 1;
@@ -393,9 +461,10 @@ private:
         if (first == Kw::Set && kw(second, end) == Kw::Role) return setRole(second, end);
 
         size_t insertFromAt = end;  // DELETE without FROM
-        if (first == Kw::Delete && second != end && kw(second, end) != Kw::From) insertFromAt = second;
-        const bool updateDual = first == Kw::Update && kw(second, end) == Kw::Dual &&
-                                !isKind(second + 1, end, K::Dot);
+        if (first == Kw::Delete && second != end && kw(second, end) != Kw::From)
+            insertFromAt = second;
+        const bool updateDual =
+            first == Kw::Update && kw(second, end) == Kw::Dual && !isKind(second + 1, end, K::Dot);
 
         std::vector<Frame> frames(1);
         int subqueries = 0;
@@ -413,36 +482,38 @@ private:
             const size_t before = prevSig;
             if (sig(i)) prevSig = i;
             switch (tk.k) {
-            case K::QIdent:
-                out += foldQuoted(text(i));
-                continue;
-            case K::LParen: {
-                Frame fr{frames.back().clause, false, false};
-                const Kw inner = kw(nextSig(i, end), end);
-                fr.aliasCheck = isRowSource(frames.back().clause) &&
-                                (inner == Kw::Select || inner == Kw::With);
-                frames.push_back(fr);
-                out += u'(';
-                continue;
-            }
-            case K::RParen: {
-                if (frames.size() < 2) {
-                    out += u')';
+                case K::QIdent:
+                    out += foldQuoted(text(i));
+                    continue;
+                case K::LParen: {
+                    Frame fr{frames.back().clause, false, false};
+                    const Kw inner = kw(nextSig(i, end), end);
+                    fr.aliasCheck = isRowSource(frames.back().clause) &&
+                                    (inner == Kw::Select || inner == Kw::With);
+                    frames.push_back(fr);
+                    out += u'(';
                     continue;
                 }
-                const Frame fr = frames.back();
-                frames.pop_back();
-                if (fr.dropClose) dropped = true;
-                else out += u')';
-                if (fr.aliasCheck && !hasAlias(nextSig(i, end), end))
-                    out += QStringLiteral(" sq") + QString::number(++subqueries);
-                continue;
-            }
-            case K::Ident:
-                break;
-            default:
-                out += text(i);
-                continue;
+                case K::RParen: {
+                    if (frames.size() < 2) {
+                        out += u')';
+                        continue;
+                    }
+                    const Frame fr = frames.back();
+                    frames.pop_back();
+                    if (fr.dropClose)
+                        dropped = true;
+                    else
+                        out += u')';
+                    if (fr.aliasCheck && !hasAlias(nextSig(i, end), end))
+                        out += QStringLiteral(" sq") + QString::number(++subqueries);
+                    continue;
+                }
+                case K::Ident:
+                    break;
+                default:
+                    out += text(i);
+                    continue;
             }
 
             // An identifier: a name chain, a keyword or a plain name.
@@ -458,15 +529,19 @@ private:
                 if (!allUnquoted(parts)) {
                     for (size_t j = i; j <= last; ++j)
                         out += t_[j].k == K::QIdent ? foldQuoted(text(j)) : text(j).toString();
-                } else if (const Kw tail = kw(last, end); tail == Kw::Nextval || tail == Kw::Currval) {
+                } else if (const Kw tail = kw(last, end);
+                           tail == Kw::Nextval || tail == Kw::Currval) {
                     QString seq;
                     for (size_t p = 0; p + 1 < parts.size(); ++p)
                         seq += (p ? QStringLiteral(".") : QString()) + asciiLower(text(parts[p]));
-                    out += (tail == Kw::Nextval ? QStringLiteral("nextval('") : QStringLiteral("currval('")) +
+                    out += (tail == Kw::Nextval ? QStringLiteral("nextval('")
+                                                : QStringLiteral("currval('")) +
                            seq + QStringLiteral("')");
-                } else if ((parts.size() == 3 && text(parts[1]).startsWith(u"PKG_", Qt::CaseInsensitive)) ||
+                } else if ((parts.size() == 3 &&
+                            text(parts[1]).startsWith(u"PKG_", Qt::CaseInsensitive)) ||
                            (parts.size() == 2 && !callFollows && isSuiteSchema(text(parts[0])) &&
-                            !isTablePosition(frames.back().clause) && !isKind(last + 1, end, K::Dot))) {
+                            !isTablePosition(frames.back().clause) &&
+                            !isKind(last + 1, end, K::Dot))) {
                     out += packageName(parts);
                     if (!callFollows) out += QStringLiteral("()");
                 } else {
@@ -479,62 +554,68 @@ private:
             const Kw w = kw(i, end);
             const bool afterDot = isKind(i + 1, end, K::Dot);
             switch (w) {
-            case Kw::Table:
-                if (callFollows && isRowSource(frames.back().clause)) {
-                    // TABLE(pkg.f(...)) in FROM: PostgreSQL calls set-returning functions directly.
-                    frames.push_back({Kw::None, false, true});
-                    i = after;
-                    prevSig = after;
-                    dropped = true;
-                    continue;
-                }
-                frames.back().clause = w;
-                break;
-            case Kw::From:
-                if (kw(after, end) == Kw::Dual && !isKind(after + 1, end, K::Dot)) {
-                    while (!out.isEmpty() && out.back().isSpace()) out.chop(1);
-                    i = after;
-                    const size_t alias = nextSig(after, end);
-                    if (isKind(alias, end, K::Ident) && kw(alias, end) == Kw::None) i = alias;
-                    prevSig = i;
-                    dropped = true;
-                    continue;
-                }
-                frames.back().clause = w;
-                break;
-            case Kw::Dual:
-                if (updateDual && i == second) {
-                    out += QStringLiteral("zelta.dual");
-                    continue;
-                }
-                break;
-            case Kw::Dummy:
-                if (updateDual) {
-                    out += QStringLiteral("dummy");
-                    continue;
-                }
-                break;
-            case Kw::Sysdate:
-                if (!afterDot) {
-                    out += QStringLiteral("zelta.sysdate()");
-                    continue;
-                }
-                break;
-            case Kw::User:
-                if (!afterDot && !callFollows && kw(before, end) != Kw::As) {
-                    out += QStringLiteral("zelta.db_user()");
-                    continue;
-                }
-                break;
-            case Kw::Select: case Kw::Join: case Kw::Into: case Kw::Update:
-            case Kw::Delete: case Kw::Using: case Kw::Expr:
-                frames.back().clause = w;
-                break;
-            case Kw::Set:
-                frames.back().clause = Kw::Expr;
-                break;
-            default:
-                break;
+                case Kw::Table:
+                    if (callFollows && isRowSource(frames.back().clause)) {
+                        // TABLE(pkg.f(...)) in FROM: PostgreSQL calls set-returning functions
+                        // directly.
+                        frames.push_back({Kw::None, false, true});
+                        i = after;
+                        prevSig = after;
+                        dropped = true;
+                        continue;
+                    }
+                    frames.back().clause = w;
+                    break;
+                case Kw::From:
+                    if (kw(after, end) == Kw::Dual && !isKind(after + 1, end, K::Dot)) {
+                        while (!out.isEmpty() && out.back().isSpace()) out.chop(1);
+                        i = after;
+                        const size_t alias = nextSig(after, end);
+                        if (isKind(alias, end, K::Ident) && kw(alias, end) == Kw::None) i = alias;
+                        prevSig = i;
+                        dropped = true;
+                        continue;
+                    }
+                    frames.back().clause = w;
+                    break;
+                case Kw::Dual:
+                    if (updateDual && i == second) {
+                        out += QStringLiteral("zelta.dual");
+                        continue;
+                    }
+                    break;
+                case Kw::Dummy:
+                    if (updateDual) {
+                        out += QStringLiteral("dummy");
+                        continue;
+                    }
+                    break;
+                case Kw::Sysdate:
+                    if (!afterDot) {
+                        out += QStringLiteral("zelta.sysdate()");
+                        continue;
+                    }
+                    break;
+                case Kw::User:
+                    if (!afterDot && !callFollows && kw(before, end) != Kw::As) {
+                        out += QStringLiteral("zelta.db_user()");
+                        continue;
+                    }
+                    break;
+                case Kw::Select:
+                case Kw::Join:
+                case Kw::Into:
+                case Kw::Update:
+                case Kw::Delete:
+                case Kw::Using:
+                case Kw::Expr:
+                    frames.back().clause = w;
+                    break;
+                case Kw::Set:
+                    frames.back().clause = Kw::Expr;
+                    break;
+                default:
+                    break;
             }
             out += text(i);
         }
@@ -570,7 +651,8 @@ QString numberText(QString digits) {
 
 template <typename F>
 QString floatText(F v) {
-    if (!std::isfinite(v)) throw plat::Exception(QStringLiteral("Cannot bind a number that is not finite"));
+    if (!std::isfinite(v))
+        throw plat::Exception(QStringLiteral("Cannot bind a number that is not finite"));
     char buf[512];
     const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     if (r.ec != std::errc()) throw plat::Exception(QStringLiteral("Cannot bind the number"));
@@ -579,15 +661,18 @@ QString floatText(F v) {
 
 QString textLiteral(const QString& s) {
     if (s.isEmpty()) return QStringLiteral("NULL");
-    if (s.contains(QChar(0))) throw plat::Exception(QStringLiteral("Cannot bind text holding a NUL character"));
+    if (s.contains(QChar(0)))
+        throw plat::Exception(QStringLiteral("Cannot bind text holding a NUL character"));
     QString r;
     r.reserve(s.size() + 4);
     const bool backslash = s.contains(u'\\');
     if (backslash) r += u'E';
     r += u'\'';
     for (QChar c : s) {
-        if (c == u'\'') r += u'\'';
-        else if (c == u'\\') r += u'\\';
+        if (c == u'\'')
+            r += u'\'';
+        else if (c == u'\\')
+            r += u'\\';
         r += c;
     }
     r += u'\'';
@@ -596,7 +681,9 @@ QString textLiteral(const QString& s) {
 
 }  // namespace
 
-QStringList adaptToPostgres(const QString& oracleSql) { return Adapter(oracleSql).run(); }
+QStringList adaptToPostgres(const QString& oracleSql) {
+    return Adapter(oracleSql).run();
+}
 
 QStringList paramNames(const QString& sql) {
     QStringList names;
@@ -615,50 +702,60 @@ QStringList paramNames(const QString& sql) {
 QString toLiteral(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return QStringLiteral("NULL");
     switch (v.typeId()) {
-    case QMetaType::Bool:
-        return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    case QMetaType::Int: case QMetaType::Short: case QMetaType::Long: case QMetaType::LongLong:
-    case QMetaType::SChar: case QMetaType::Char:
-        return numberText(QString::number(v.toLongLong()));
-    case QMetaType::UInt: case QMetaType::UShort: case QMetaType::ULong: case QMetaType::ULongLong:
-    case QMetaType::UChar:
-        return QString::number(v.toULongLong());
-    case QMetaType::Double:
-        return floatText(v.toDouble());
-    case QMetaType::Float:
-        return floatText(v.toFloat());
-    case QMetaType::QString:
-        return textLiteral(v.toString());
-    case QMetaType::QChar:
-        return textLiteral(QString(v.toChar()));
-    case QMetaType::QByteArray: {
-        const QByteArray b = v.toByteArray();
-        if (b.isEmpty()) return QStringLiteral("NULL");
-        return QStringLiteral("'\\x") + QString::fromLatin1(b.toHex()) + QStringLiteral("'::bytea");
-    }
-    case QMetaType::QDate: {
-        const QDate d = v.toDate();
-        if (!d.isValid()) return QStringLiteral("NULL");
-        if (d.year() < 1 || d.year() > 9999) throw plat::Exception(QStringLiteral("Date out of range"));
-        return QStringLiteral("DATE '") + d.toString(u"yyyy-MM-dd") + u'\'';
-    }
-    case QMetaType::QDateTime: {
-        const QDateTime dt = v.toDateTime().toLocalTime();
-        if (!dt.isValid()) return QStringLiteral("NULL");
-        if (dt.date().year() < 1 || dt.date().year() > 9999)
-            throw plat::Exception(QStringLiteral("Date out of range"));
-        const QString fmt = dt.time().msec() ? QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")
-                                             : QStringLiteral("yyyy-MM-dd hh:mm:ss");
-        return QStringLiteral("TIMESTAMP '") + dt.toString(fmt) + u'\'';
-    }
-    case QMetaType::QTime: {
-        const QTime t = v.toTime();
-        if (!t.isValid()) return QStringLiteral("NULL");
-        return QStringLiteral("TIME '") + t.toString(t.msec() ? u"hh:mm:ss.zzz" : u"hh:mm:ss") + u'\'';
-    }
-    default:
-        throw plat::Exception(QStringLiteral("Cannot bind a value of type %1")
-                                  .arg(QString::fromLatin1(v.metaType().name())));
+        case QMetaType::Bool:
+            return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+        case QMetaType::Int:
+        case QMetaType::Short:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::SChar:
+        case QMetaType::Char:
+            return numberText(QString::number(v.toLongLong()));
+        case QMetaType::UInt:
+        case QMetaType::UShort:
+        case QMetaType::ULong:
+        case QMetaType::ULongLong:
+        case QMetaType::UChar:
+            return QString::number(v.toULongLong());
+        case QMetaType::Double:
+            return floatText(v.toDouble());
+        case QMetaType::Float:
+            return floatText(v.toFloat());
+        case QMetaType::QString:
+            return textLiteral(v.toString());
+        case QMetaType::QChar:
+            return textLiteral(QString(v.toChar()));
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            if (b.isEmpty()) return QStringLiteral("NULL");
+            return QStringLiteral("'\\x") + QString::fromLatin1(b.toHex()) +
+                   QStringLiteral("'::bytea");
+        }
+        case QMetaType::QDate: {
+            const QDate d = v.toDate();
+            if (!d.isValid()) return QStringLiteral("NULL");
+            if (d.year() < 1 || d.year() > 9999)
+                throw plat::Exception(QStringLiteral("Date out of range"));
+            return QStringLiteral("DATE '") + d.toString(u"yyyy-MM-dd") + u'\'';
+        }
+        case QMetaType::QDateTime: {
+            const QDateTime dt = v.toDateTime().toLocalTime();
+            if (!dt.isValid()) return QStringLiteral("NULL");
+            if (dt.date().year() < 1 || dt.date().year() > 9999)
+                throw plat::Exception(QStringLiteral("Date out of range"));
+            const QString fmt = dt.time().msec() ? QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")
+                                                 : QStringLiteral("yyyy-MM-dd hh:mm:ss");
+            return QStringLiteral("TIMESTAMP '") + dt.toString(fmt) + u'\'';
+        }
+        case QMetaType::QTime: {
+            const QTime t = v.toTime();
+            if (!t.isValid()) return QStringLiteral("NULL");
+            return QStringLiteral("TIME '") + t.toString(t.msec() ? u"hh:mm:ss.zzz" : u"hh:mm:ss") +
+                   u'\'';
+        }
+        default:
+            throw plat::Exception(QStringLiteral("Cannot bind a value of type %1")
+                                      .arg(QString::fromLatin1(v.metaType().name())));
     }
 }
 
@@ -669,8 +766,10 @@ QString bindParams(const QString& adaptedSql, const ParamLookup& lookup) {
     for (const Tok& t : tokenize(adaptedSql)) {
         const QStringView piece = QStringView(adaptedSql).mid(t.pos, t.len);
         if (t.k != K::Param) {
-            if (afterValue) appendJoined(out, piece);
-            else out += piece;
+            if (afterValue)
+                appendJoined(out, piece);
+            else
+                out += piece;
             afterValue = false;
             continue;
         }

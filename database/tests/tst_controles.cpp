@@ -22,22 +22,21 @@ class EditProprio : public QLineEdit {};
 
 using Fabrica = std::function<QWidget*()>;
 
-bool somenteLeitura(QWidget* w)
-{
-    if (plat::DataAware* d = plat::dataAware(w))
-        return d->isReadOnly();
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        return e->isReadOnly();
-    if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-        return m->isReadOnly();
-    if (auto* s = qobject_cast<QAbstractSpinBox*>(w))
-        return s->isReadOnly();
+bool somenteLeitura(QWidget* w) {
+    if (plat::DataAware* d = plat::dataAware(w)) return d->isReadOnly();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->isReadOnly();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return m->isReadOnly();
+    if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) return s->isReadOnly();
     return false;
 }
 
-QColor fundo(QWidget* w) { return w->palette().color(QPalette::Active, QPalette::Base); }
+QColor fundo(QWidget* w) {
+    return w->palette().color(QPalette::Active, QPalette::Base);
+}
 
-QColor corMenu() { return QApplication::palette().color(QPalette::Button); }
+QColor corMenu() {
+    return QApplication::palette().color(QPalette::Button);
+}
 
 }  // namespace
 
@@ -50,14 +49,12 @@ class TestControles : public QObject {
     plat::Database database1_;
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         database1_.setDatabaseName(QStringLiteral("Data_Base"));
         database1_.attachHandle(db_.connectionName());
     }
 
-    void habilitaControle_data()
-    {
+    void habilitaControle_data() {
         QTest::addColumn<Fabrica>("fabrica");
         QTest::addColumn<bool>("conhecido");
         QTest::addColumn<bool>("tabNaDesabilitacao");  // stays in the tab order
@@ -68,16 +65,18 @@ private slots:
         QTest::newRow("DBMemo") << f([] { return new plat::DBMemo; }) << true << true;
         QTest::newRow("DateEdit") << f([] { return new plat::DateEdit; }) << true << false;
         QTest::newRow("DBDateEdit") << f([] { return new plat::DBDateEdit; }) << true << false;
-        QTest::newRow("DBLookupComboBox") << f([] { return new plat::DBLookupComboBox; }) << true << false;
+        QTest::newRow("DBLookupComboBox")
+            << f([] { return new plat::DBLookupComboBox; }) << true << false;
         QTest::newRow("DBComboBox") << f([] { return new plat::DBComboBox; }) << true << false;
         QTest::newRow("NumericEdit") << f([] { return new plat::NumericEdit; }) << true << false;
-        QTest::newRow("DBNumericEdit") << f([] { return new plat::DBNumericEdit; }) << true << false;
-        QTest::newRow("subclass of QLineEdit") << f([] { return new EditProprio; }) << false << false;
+        QTest::newRow("DBNumericEdit")
+            << f([] { return new plat::DBNumericEdit; }) << true << false;
+        QTest::newRow("subclass of QLineEdit")
+            << f([] { return new EditProprio; }) << false << false;
         QTest::newRow("DBCheckBox") << f([] { return new plat::DBCheckBox; }) << false << false;
     }
 
-    void habilitaControle()
-    {
+    void habilitaControle() {
         QFETCH(Fabrica, fabrica);
         QFETCH(bool, conhecido);
         QFETCH(bool, tabNaDesabilitacao);
@@ -111,8 +110,7 @@ private slots:
         HabilitaControle(nullptr, true);  // nothing to do, no failure
     }
 
-    void habilitaCampoDiferimento_data()
-    {
+    void habilitaCampoDiferimento_data() {
         QTest::addColumn<QString>("situacao");
         QTest::addColumn<int>("diferimento");
         QTest::addColumn<bool>("habilitado");
@@ -124,8 +122,7 @@ private slots:
         QTest::newRow("no situation, flag unknown") << "" << -1 << false;
     }
 
-    void habilitaCampoDiferimento()
-    {
+    void habilitaCampoDiferimento() {
         QFETCH(QString, situacao);
         QFETCH(int, diferimento);
         QFETCH(bool, habilitado);

@@ -5,8 +5,8 @@
 #include "platform/Exceptions.h"
 #include "tests/support/TestDatabase.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -22,12 +22,10 @@ struct BoxSeen {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
-void answerNextBox(BoxSeen& seen, QTimer& timer)
-{
+void answerNextBox(BoxSeen& seen, QTimer& timer) {
     QObject::connect(&timer, &QTimer::timeout, [&seen] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || seen.seen)
-            return;
+        if (!box || seen.seen) return;
         seen = {true, box->text(), box->windowTitle(), box->icon()};
         box->button(QMessageBox::Ok)->click();
     });
@@ -42,35 +40,29 @@ class TestRotinas : public QObject {
     supr::test::TestDatabase db_;
     plat::Database database1_;
 
-    QVariant scalar(const QString& sql)
-    {
+    QVariant scalar(const QString& sql) {
         QSqlQuery q(db_.connection());
         if (!q.exec(sql) || !q.next())
             qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
         return q.value(0);
     }
-    void run(const QString& sql)
-    {
+    void run(const QString& sql) {
         QSqlQuery q(db_.connection());
-        if (!q.exec(sql))
-            qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+        if (!q.exec(sql)) qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
     }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         database1_.setDatabaseName(QStringLiteral("Data_Base"));
         database1_.attachHandle(db_.connectionName());
     }
 
-    void nomeEmpresaSemConsulta_data()
-    {
+    void nomeEmpresaSemConsulta_data() {
         QTest::addColumn<double>("codigo");
         QTest::newRow("zero") << 0.0;
         QTest::newRow("negativo") << -1.0;
     }
-    void nomeEmpresaSemConsulta()
-    {
+    void nomeEmpresaSemConsulta() {
         QFETCH(double, codigo);
         // Detached, any statement would fail: the answer must come without one.
         database1_.detachHandle();
@@ -79,19 +71,21 @@ private slots:
         QCOMPARE(nome, QStringLiteral("<Todas>"));
     }
 
-    void leiturasDaEmpresa()
-    {
-        QCOMPARE(NomeEmpresa(1), scalar("select upper(razao_social) from zelta_fis.empresa where codigo_empresa = 1").toString());
+    void leiturasDaEmpresa() {
+        QCOMPARE(
+            NomeEmpresa(1),
+            scalar("select upper(razao_social) from zelta_fis.empresa where codigo_empresa = 1")
+                .toString());
         QCOMPARE(NomeEmpresa(999), QString());
         QCOMPARE(RamoAtividadeEmpresa(2), QStringLiteral("Frigorífico"));
         QCOMPARE(RamoAtividadeEmpresa(999), QString());
-        QCOMPARE(EmpresaAtual(), QVariant(scalar("select \"zelta$pkg_zelta\".get_empresa()").toInt()));
+        QCOMPARE(EmpresaAtual(),
+                 QVariant(scalar("select \"zelta$pkg_zelta\".get_empresa()").toInt()));
         QCOMPARE(EmpresaAtual().typeId(), QMetaType::Int);
         QCOMPARE(UsuarioBanco(), qEnvironmentVariable("PGUSER").toUpper());
     }
 
-    void logotipo()
-    {
+    void logotipo() {
         QVERIFY(!LogotipoEmpresa().isNull());
         const QVariant anterior = scalar("select \"zelta$pkg_zelta\".get_empresa()");
         run("select \"zelta$pkg_zelta\".set_empresa(999)");
@@ -104,47 +98,60 @@ private slots:
         QVERIFY(logoNulo);
     }
 
-    void sqlBuscaValor_data()
-    {
+    void sqlBuscaValor_data() {
         QTest::addColumn<QString>("condicao");
         QTest::addColumn<QStringList>("linhas");
         QTest::newRow("sem condição") << QString()
-                                      << QStringList{"SELECT descricao FROM zelta_mat.unidade_medida WHERE codigo_unidade_medida = :1"};
+                                      << QStringList{
+                                             "SELECT descricao FROM zelta_mat.unidade_medida WHERE "
+                                             "codigo_unidade_medida = :1"};
         QTest::newRow("com condição") << QStringLiteral(" ativa = 1 ")
-                                      << QStringList{"SELECT descricao FROM zelta_mat.unidade_medida WHERE codigo_unidade_medida = :1",
-                                                     "AND ( ativa = 1 )"};
+                                      << QStringList{
+                                             "SELECT descricao FROM zelta_mat.unidade_medida WHERE "
+                                             "codigo_unidade_medida = :1",
+                                             "AND ( ativa = 1 )"};
     }
-    void sqlBuscaValor()
-    {
+    void sqlBuscaValor() {
         QFETCH(QString, condicao);
         QFETCH(QStringList, linhas);
-        QCOMPARE(SqlBuscaValor("zelta_mat.unidade_medida", "descricao", "codigo_unidade_medida", condicao), linhas);
+        QCOMPARE(SqlBuscaValor("zelta_mat.unidade_medida", "descricao", "codigo_unidade_medida",
+                               condicao),
+                 linhas);
     }
 
-    void buscaValor_data()
-    {
+    void buscaValor_data() {
         QTest::addColumn<QString>("tabela");
         QTest::addColumn<QString>("coluna");
         QTest::addColumn<QString>("chave");
         QTest::addColumn<QVariant>("valor");
         QTest::addColumn<QString>("condicao");
         QTest::addColumn<QVariant>("esperado");
-        QTest::newRow("achado") << "zelta_mat.unidade_medida" << "descricao" << "codigo_unidade_medida"
-                                << QVariant("KG") << QString() << QVariant("Quilograma");
-        QTest::newRow("não achado") << "zelta_mat.unidade_medida" << "descricao" << "codigo_unidade_medida"
-                                    << QVariant("ZZ") << QString() << QVariant();
-        QTest::newRow("chave numérica") << "zelta_ven.categoria_pedido" << "descricao" << "sequencial_categoria_pedido"
-                                        << QVariant(1) << QString() << QVariant("Venda");
-        QTest::newRow("condição que exclui") << "zelta_ven.categoria_pedido" << "descricao"
-                                             << "sequencial_categoria_pedido" << QVariant(3) << " ativa = 1 " << QVariant();
-        QTest::newRow("condição que aceita") << "zelta_ven.categoria_pedido" << "descricao"
-                                             << "sequencial_categoria_pedido" << QVariant(1) << " ativa = 1 "
-                                             << QVariant("Venda");
-        QTest::newRow("coluna nula") << "zelta_mat.integracao_api" << "url" << "id_integracao_api" << QVariant(1)
-                                     << QString() << QVariant();
+        QTest::newRow("achado") << "zelta_mat.unidade_medida"
+                                << "descricao"
+                                << "codigo_unidade_medida" << QVariant("KG") << QString()
+                                << QVariant("Quilograma");
+        QTest::newRow("não achado")
+            << "zelta_mat.unidade_medida"
+            << "descricao"
+            << "codigo_unidade_medida" << QVariant("ZZ") << QString() << QVariant();
+        QTest::newRow("chave numérica")
+            << "zelta_ven.categoria_pedido"
+            << "descricao"
+            << "sequencial_categoria_pedido" << QVariant(1) << QString() << QVariant("Venda");
+        QTest::newRow("condição que exclui")
+            << "zelta_ven.categoria_pedido"
+            << "descricao"
+            << "sequencial_categoria_pedido" << QVariant(3) << " ativa = 1 " << QVariant();
+        QTest::newRow("condição que aceita")
+            << "zelta_ven.categoria_pedido"
+            << "descricao"
+            << "sequencial_categoria_pedido" << QVariant(1) << " ativa = 1 " << QVariant("Venda");
+        QTest::newRow("coluna nula")
+            << "zelta_mat.integracao_api"
+            << "url"
+            << "id_integracao_api" << QVariant(1) << QString() << QVariant();
     }
-    void buscaValor()
-    {
+    void buscaValor() {
         QFETCH(QString, tabela);
         QFETCH(QString, coluna);
         QFETCH(QString, chave);
@@ -153,12 +160,10 @@ private slots:
         QFETCH(QVariant, esperado);
         const QVariant v = BuscaValor(tabela, coluna, chave, valor, condicao);
         QCOMPARE(v.isNull(), esperado.isNull());
-        if (!esperado.isNull())
-            QCOMPARE(v.toString(), esperado.toString());
+        if (!esperado.isNull()) QCOMPARE(v.toString(), esperado.toString());
     }
 
-    void buscaRegistro()
-    {
+    void buscaRegistro() {
         auto r = BuscaRegistro("zelta_mat.integracao_api", "nome, url", "id_integracao_api", 1);
         QVERIFY(r);
         QCOMPARE(r->count(), 2);
@@ -170,8 +175,7 @@ private slots:
         QVERIFY(!BuscaRegistro("zelta_mat.integracao_api", "nome, url", "id_integracao_api", 42));
     }
 
-    void leConfiguracao()
-    {
+    void leConfiguracao() {
         QCOMPARE(LeConfiguracao("obrigatorio_ncm").toString(),
                  scalar("select obrigatorio_ncm from zelta.config_zelta").toString());
         run("begin");
@@ -181,8 +185,7 @@ private slots:
         QVERIFY(vazio.isNull());
     }
 
-    void papeis_data()
-    {
+    void papeis_data() {
         QTest::addColumn<QString>("papel");
         QTest::addColumn<bool>("tem");
         QTest::newRow("concedido, maiúsculas") << "ZELTA_USER" << true;
@@ -190,29 +193,27 @@ private slots:
         QTest::newRow("inexistente") << "PAPEL_QUE_NAO_EXISTE" << false;
         QTest::newRow("papel do sistema não concedido") << "pg_signal_backend" << false;
     }
-    void papeis()
-    {
+    void papeis() {
         QFETCH(QString, papel);
         QFETCH(bool, tem);
         QCOMPARE(UsuarioTemPapel(papel), tem);
     }
 
-    void proximoSequencial()
-    {
+    void proximoSequencial() {
         const double a = ProximoSequencial(" zelta_ven.sq_categoria_pedido ");
         const double b = ProximoSequencial("ZELTA_VEN.SQ_CATEGORIA_PEDIDO");
         QCOMPARE(b, a + 1);
     }
 
-    void proximoSequencialFalha_data()
-    {
+    void proximoSequencialFalha_data() {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("inexistente, com brancos") << " x " << "Sequence x não existe!";
-        QTest::newRow("malformado") << "x; drop table y" << "Sequence x; drop table y não existe!";
+        QTest::newRow("inexistente, com brancos") << " x "
+                                                  << "Sequence x não existe!";
+        QTest::newRow("malformado") << "x; drop table y"
+                                    << "Sequence x; drop table y não existe!";
     }
-    void proximoSequencialFalha()
-    {
+    void proximoSequencialFalha() {
         QFETCH(QString, nome);
         QFETCH(QString, mensagem);
         try {
@@ -225,8 +226,7 @@ private slots:
         }
     }
 
-    void dataHoraServidor()
-    {
+    void dataHoraServidor() {
         run("set zelta.clock_offset = '3600'");
         const QDateTime servidor = DataHoraServidor();
         run("set zelta.clock_offset = '0'");
@@ -234,31 +234,38 @@ private slots:
         QVERIFY2(qAbs(diferenca - 3600) <= 2, qPrintable(QString::number(diferenca)));
     }
 
-    void clausulaIn_data()
-    {
+    void clausulaIn_data() {
         QTest::addColumn<QVariant>("valor");
         QTest::addColumn<QString>("coluna");
         QTest::addColumn<QString>("gravado");
-        QTest::newRow("int") << QVariant(42) << "numero" << "42";
-        QTest::newRow("short") << QVariant::fromValue<short>(7) << "numero" << "7";
-        QTest::newRow("byte") << QVariant::fromValue<uchar>(200) << "numero" << "200";
-        QTest::newRow("double") << QVariant(2.5) << "numero" << "2.5";
-        QTest::newRow("date") << QVariant(QDate(2024, 2, 29)) << "data" << "2024-02-29 00:00:00";
-        QTest::newRow("datetime") << QVariant(QDateTime(QDate(2024, 1, 31), QTime(13, 45, 10))) << "data"
+        QTest::newRow("int") << QVariant(42) << "numero"
+                             << "42";
+        QTest::newRow("short") << QVariant::fromValue<short>(7) << "numero"
+                               << "7";
+        QTest::newRow("byte") << QVariant::fromValue<uchar>(200) << "numero"
+                              << "200";
+        QTest::newRow("double") << QVariant(2.5) << "numero"
+                                << "2.5";
+        QTest::newRow("date") << QVariant(QDate(2024, 2, 29)) << "data"
+                              << "2024-02-29 00:00:00";
+        QTest::newRow("datetime") << QVariant(QDateTime(QDate(2024, 1, 31), QTime(13, 45, 10)))
+                                  << "data"
                                   << "2024-01-31 13:45:10";
-        QTest::newRow("string") << QVariant(QStringLiteral("ação")) << "caracter" << "ação";
-        QTest::newRow("bytes") << QVariant(QByteArray("abc")) << "caracter" << "abc";
+        QTest::newRow("string") << QVariant(QStringLiteral("ação")) << "caracter"
+                                << "ação";
+        QTest::newRow("bytes") << QVariant(QByteArray("abc")) << "caracter"
+                               << "abc";
     }
-    void clausulaIn()
-    {
+    void clausulaIn() {
         QFETCH(QVariant, valor);
         QFETCH(QString, coluna);
         QFETCH(QString, gravado);
         LimpaClausulaIn(0);
         GravaClausulaIn(0, valor);
         QSqlQuery q(db_.connection());
-        QVERIFY(q.exec("select numero::text, to_char(data, 'YYYY-MM-DD HH24:MI:SS'), caracter"
-                       "  from zelta.clausula_in where chave = 0"));
+        QVERIFY(
+            q.exec("select numero::text, to_char(data, 'YYYY-MM-DD HH24:MI:SS'), caracter"
+                   "  from zelta.clausula_in where chave = 0"));
         QVERIFY(q.next());
         const QStringList colunas{"numero", "data", "caracter"};
         for (int i = 0; i < colunas.size(); ++i) {
@@ -272,16 +279,14 @@ private slots:
         QCOMPARE(scalar("select count(*) from zelta.clausula_in where chave = 0").toInt(), 0);
     }
 
-    void clausulaInTipoInvalido_data()
-    {
+    void clausulaInTipoInvalido_data() {
         QTest::addColumn<QVariant>("valor");
         QTest::newRow("bool") << QVariant(true);
         QTest::newRow("nulo") << QVariant();
         QTest::newRow("64 bits") << QVariant(qlonglong(1) << 40);
         QTest::newRow("lista") << QVariant(QStringList{"a"});
     }
-    void clausulaInTipoInvalido()
-    {
+    void clausulaInTipoInvalido() {
         QFETCH(QVariant, valor);
         LimpaClausulaIn(5);
         try {
@@ -293,11 +298,11 @@ private slots:
         QCOMPARE(scalar("select count(*) from zelta.clausula_in where chave = 5").toInt(), 0);
     }
 
-    void registroAlterado()
-    {
+    void registroAlterado() {
         QVERIFY(!RegistroAlterado(nullptr));
         plat::Query q;
-        q.setSqlText("select codigo_unidade_medida, descricao from zelta_mat.unidade_medida order by 1");
+        q.setSqlText(
+            "select codigo_unidade_medida, descricao from zelta_mat.unidade_medida order by 1");
         q.setCachedUpdates(true);
         QVERIFY(!RegistroAlterado(&q));  // closed
         q.open();
@@ -319,20 +324,19 @@ private slots:
         q.cancel();
     }
 
-    void categoriaPedido_data()
-    {
+    void categoriaPedido_data() {
         QTest::addColumn<double>("categoria");
         QTest::addColumn<bool>("usavel");
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<int>("icone");
         QTest::newRow("zero") << 0.0 << true << QString() << 0;
         QTest::newRow("ativa") << 1.0 << true << QString() << 0;
-        QTest::newRow("não cadastrada") << 99.0 << false << "Categoria não cadastrada!" << int(QMessageBox::Warning);
+        QTest::newRow("não cadastrada")
+            << 99.0 << false << "Categoria não cadastrada!" << int(QMessageBox::Warning);
         QTest::newRow("desativada") << 3.0 << false << "Atenção! Esta categoria está desativada!"
                                     << int(QMessageBox::Critical);
     }
-    void categoriaPedido()
-    {
+    void categoriaPedido() {
         QFETCH(double, categoria);
         QFETCH(bool, usavel);
         QFETCH(QString, mensagem);
@@ -349,22 +353,24 @@ private slots:
         }
     }
 
-    void layoutEEntidade()
-    {
+    void layoutEEntidade() {
         QCOMPARE(LayoutExpAtivo(1), 1.0);
         QCOMPARE(LayoutExpAtivo(3), 0.0);
         QCOMPARE(LayoutExpAtivo(999), 0.0);
         QCOMPARE(EntidadeAtiva(999999), 0);
         const QVariant id = scalar("select coalesce(min(id_entidade), -1) from zelta_ven.entidade");
         if (id.toInt() >= 0)
-            QCOMPARE(EntidadeAtiva(id.toDouble()),
-                     scalar(QStringLiteral("select ativa from zelta_ven.entidade where id_entidade = %1").arg(id.toInt())).toInt());
+            QCOMPARE(
+                EntidadeAtiva(id.toDouble()),
+                scalar(QStringLiteral("select ativa from zelta_ven.entidade where id_entidade = %1")
+                           .arg(id.toInt()))
+                    .toInt());
     }
 
-    void integracaoConfigurada()
-    {
+    void integracaoConfigurada() {
         QVERIFY(!IntegracaoConfigurada("DalvessaWebhooks", "Produtos"));  // no URL yet
-        run("update zelta_mat.integracao_api set url = 'https://127.0.0.1:1/' where id_integracao_api = 1");
+        run("update zelta_mat.integracao_api set url = 'https://127.0.0.1:1/' where "
+            "id_integracao_api = 1");
         const bool inteiro = IntegracaoConfigurada("DalvessaWebhooks", "Produtos");
         const bool parteDoNome = IntegracaoConfigurada("webhooks", "PRODUTOS");
         const bool recursoParcial = IntegracaoConfigurada("DalvessaWebhooks", "Produto");
@@ -376,34 +382,36 @@ private slots:
         QVERIFY(!outraApi);
     }
 
-    void abreConsulta()
-    {
+    void abreConsulta() {
         std::unique_ptr<plat::Query> q;
-        plat::Query* aberta = AbreConsulta(q, "select codigo_unidade_medida from zelta_mat.unidade_medida order by 1");
+        plat::Query* aberta = AbreConsulta(
+            q, "select codigo_unidade_medida from zelta_mat.unidade_medida order by 1");
         QCOMPARE(aberta, q.get());
         QVERIFY(q->active());
         QVERIFY(!q->isEmpty());
     }
 
-    void soNumeros_data()
-    {
+    void soNumeros_data() {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("digitos");
-        QTest::newRow("cnpj") << "12.345.678/0001-90" << "12345678000190";
-        QTest::newRow("letras e brancos") << "a1 b2  c3-x" << "123";
-        QTest::newRow("sem dígitos") << "abc" << "";
-        QTest::newRow("vazio") << "" << "";
-        QTest::newRow("dígitos de outras escritas") << "١٢3" << "3";
+        QTest::newRow("cnpj") << "12.345.678/0001-90"
+                              << "12345678000190";
+        QTest::newRow("letras e brancos") << "a1 b2  c3-x"
+                                          << "123";
+        QTest::newRow("sem dígitos") << "abc"
+                                     << "";
+        QTest::newRow("vazio") << ""
+                               << "";
+        QTest::newRow("dígitos de outras escritas") << "١٢3"
+                                                    << "3";
     }
-    void soNumeros()
-    {
+    void soNumeros() {
         QFETCH(QString, texto);
         QFETCH(QString, digitos);
         QCOMPARE(SoNumeros(texto), digitos);
     }
 
-    void hex_data()
-    {
+    void hex_data() {
         QTest::addColumn<QString>("texto");
         QTest::newRow("vazio") << "";
         QTest::newRow("ascii") << "abc";
@@ -411,16 +419,14 @@ private slots:
         QTest::newRow("fora do BMP") << QString::fromUtf8("caixa \xF0\x9F\x93\xA6 ok");
         QTest::newRow("controle") << QString(QChar(0)) + "\n\t";
     }
-    void hex()
-    {
+    void hex() {
         QFETCH(QString, texto);
         const QString hex = StringParaHex(texto);
         QCOMPARE(hex.size(), texto.size() * 4);
         QCOMPARE(HexParaString(hex), texto);
     }
 
-    void hexFormas()
-    {
+    void hexFormas() {
         QCOMPARE(StringParaHex("abc"), QStringLiteral("610062006300"));
         QCOMPARE(StringParaHex(QStringLiteral("é")), QStringLiteral("E900"));
         QCOMPARE(HexParaString("61006200"), QStringLiteral("ab"));

@@ -33,8 +33,7 @@ const int ProgramaSemAlteracao = 4242;
 template <class Base>
 class EditorFamilia : public Base {
 public:
-    explicit EditorFamilia(plat::DataSource* ds)
-    {
+    explicit EditorFamilia(plat::DataSource* ds) {
         auto* l = new QVBoxLayout(this->Conteudo());
         DBEdit_Codigo = new plat::DBEdit(this->Conteudo());
         DBEdit_Codigo->setObjectName("DBEdit_Codigo");
@@ -50,8 +49,7 @@ public:
         DBEdit_Nome->setDataField("nome");
         l->addWidget(DBGrid1);
     }
-    void FormShow() override
-    {
+    void FormShow() override {
         this->FirstTabField = DBEdit_Nome;
         ++mostras;
         Base::FormShow();
@@ -66,13 +64,11 @@ using Editor2 = EditorFamilia<TF_DetailGrid2>;
 using Editor5 = EditorFamilia<TF_DetailGrid5>;
 
 // Runs fn once the widget is the active modal window.
-void quandoModal(std::function<bool(QWidget*)> eh, std::function<void(QWidget*)> fn)
-{
+void quandoModal(std::function<bool(QWidget*)> eh, std::function<void(QWidget*)> fn) {
     auto* t = new QTimer;
     QObject::connect(t, &QTimer::timeout, [t, eh = std::move(eh), fn = std::move(fn)] {
         QWidget* m = QApplication::activeModalWidget();
-        if (!m || !eh(m) || !m->isActiveWindow())
-            return;
+        if (!m || !eh(m) || !m->isActiveWindow()) return;
         t->stop();
         t->deleteLater();
         fn(m);
@@ -80,31 +76,27 @@ void quandoModal(std::function<bool(QWidget*)> eh, std::function<void(QWidget*)>
     t->start(10);
 }
 
-void quandoEditor(TF_JanelaBase* editor, std::function<void()> fn)
-{
-    quandoModal([editor](QWidget* m) { return m == editor; }, [fn = std::move(fn)](QWidget*) { fn(); });
+void quandoEditor(TF_JanelaBase* editor, std::function<void()> fn) {
+    quandoModal([editor](QWidget* m) { return m == editor; },
+                [fn = std::move(fn)](QWidget*) { fn(); });
 }
 
 // Answers the next message box with `botao` and keeps its text.
-void responde(QMessageBox::StandardButton botao, QString* texto = nullptr)
-{
+void responde(QMessageBox::StandardButton botao, QString* texto = nullptr) {
     quandoModal([](QWidget* m) { return qobject_cast<QMessageBox*>(m) != nullptr; },
                 [botao, texto](QWidget* m) {
                     auto* caixa = static_cast<QMessageBox*>(m);
-                    if (texto)
-                        *texto = caixa->text();
+                    if (texto) *texto = caixa->text();
                     caixa->button(botao)->click();
                 });
 }
 
-void tecla(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
+void tecla(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QWidget* alvo = QApplication::focusWidget();
     QTest::keyClick(alvo ? alvo : QApplication::activeModalWidget(), Qt::Key(key), mods);
 }
 
-void digita(plat::DBEdit* e, const QString& texto)
-{
+void digita(plat::DBEdit* e, const QString& texto) {
     e->setFocus();
     e->selectAll();
     QTest::keyClicks(e, texto);
@@ -125,21 +117,17 @@ class TestDetalhe : public QObject {
     QTimer vigia;
 
     // Rows of a family as a second session sees them.
-    int linhas(int codigo, const QString& nome = {})
-    {
+    int linhas(int codigo, const QString& nome = {}) {
         QSqlQuery c(QSqlDatabase::database("outra"));
         c.prepare(QString("select count(*) from zelta_mat.familia where codigo_familia = ?") +
                   (nome.isEmpty() ? "" : " and nome = ?"));
         c.addBindValue(codigo);
-        if (!nome.isEmpty())
-            c.addBindValue(nome);
-        if (!c.exec() || !c.next())
-            qFatal("%s", qPrintable(c.lastError().text()));
+        if (!nome.isEmpty()) c.addBindValue(nome);
+        if (!c.exec() || !c.next()) qFatal("%s", qPrintable(c.lastError().text()));
         return c.value(0).toInt();
     }
 
-    void programa(int n)
-    {
+    void programa(int n) {
         plat::Query p;
         p.setSqlText("BEGIN ZELTA.PKG_ZELTA.SET_PROGRAMA(:n); END;");
         p.paramByName("n").setAsInteger(n);
@@ -147,46 +135,39 @@ class TestDetalhe : public QObject {
     }
 
     // Moves the caller's query to the family; false when it has no such row.
-    bool localiza(int codigo)
-    {
+    bool localiza(int codigo) {
         for (q->first(); !q->eof(); q->next())
-            if (q->fieldByName("codigo_familia").asInteger() == codigo)
-                return true;
+            if (q->fieldByName("codigo_familia").asInteger() == codigo) return true;
         return false;
     }
 
-    void abre()
-    {
+    void abre() {
         q->close();
         q->open();
     }
 
     template <class E>
-    std::unique_ptr<E, LiberaJanela> cria()
-    {
+    std::unique_ptr<E, LiberaJanela> cria() {
         return std::unique_ptr<E, LiberaJanela>(CriaJanela<E>(ds.get()));
     }
 
     // Runs fn on a new editor of either generation.
     template <class Fn>
-    void comEditor(bool g5, Fn fn)
-    {
+    void comEditor(bool g5, Fn fn) {
         if (g5)
             fn(cria<Editor5>().get());
         else
             fn(cria<Editor2>().get());
     }
 
-    static void geracoes()
-    {
+    static void geracoes() {
         QTest::addColumn<bool>("g5");
         QTest::newRow("TF_DetailGrid2") << false;
         QTest::newRow("TF_DetailGrid5") << true;
     }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         tdb = std::make_unique<supr::test::TestDatabase>();
         tdb->openSession("outra");
         db = std::make_unique<plat::Database>();
@@ -198,22 +179,29 @@ private slots:
         });
 
         QSqlQuery s(tdb->connection());
-        QVERIFY2(s.exec(QString("insert into zelta.permissao_programa (usuario, programa, no_update) "
-                                "values (zelta.db_user(), %1, 1)")
-                            .arg(ProgramaSemAlteracao)),
-                 qPrintable(s.lastError().text()));
-        QVERIFY(s.exec("insert into zelta_mat.familia (codigo_familia, nome) values (800, 'Original')"));
+        QVERIFY2(
+            s.exec(QString("insert into zelta.permissao_programa (usuario, programa, no_update) "
+                           "values (zelta.db_user(), %1, 1)")
+                       .arg(ProgramaSemAlteracao)),
+            qPrintable(s.lastError().text()));
+        QVERIFY(s.exec(
+            "insert into zelta_mat.familia (codigo_familia, nome) values (800, 'Original')"));
 
         upd = std::make_unique<plat::UpdateSql>();
-        upd->insertSql = QStringList{"INSERT INTO zelta_mat.familia (codigo_familia, nome) VALUES (:codigo_familia, :nome)"};
-        upd->modifySql = QStringList{"UPDATE zelta_mat.familia SET nome = :nome WHERE codigo_familia = :OLD_codigo_familia"};
-        upd->deleteSql = QStringList{"DELETE FROM zelta_mat.familia WHERE codigo_familia = :OLD_codigo_familia"};
+        upd->insertSql = QStringList{
+            "INSERT INTO zelta_mat.familia (codigo_familia, nome) VALUES (:codigo_familia, :nome)"};
+        upd->modifySql = QStringList{
+            "UPDATE zelta_mat.familia SET nome = :nome WHERE codigo_familia = :OLD_codigo_familia"};
+        upd->deleteSql =
+            QStringList{"DELETE FROM zelta_mat.familia WHERE codigo_familia = :OLD_codigo_familia"};
         q = std::make_unique<plat::Query>();
         q->setSqlText("SELECT codigo_familia, nome FROM zelta_mat.familia ORDER BY codigo_familia");
         q->setCachedUpdates(true);
         q->setUpdateObject(upd.get());
         // The caller fills the defaults of a new row.
-        q->afterInsert = [this](plat::Query& t) { t.fieldByName("codigo_familia").setAsInteger(proximoCodigo); };
+        q->afterInsert = [this](plat::Query& t) {
+            t.fieldByName("codigo_familia").setAsInteger(proximoCodigo);
+        };
         ds = std::make_unique<plat::DataSource>(q.get());
 
         vigia.setSingleShot(true);
@@ -225,8 +213,7 @@ private slots:
         });
     }
 
-    void init()
-    {
+    void init() {
         erros.clear();
         ++proximoCodigo;
         programa(1);
@@ -235,14 +222,12 @@ private slots:
         vigia.start();
     }
 
-    void cleanup()
-    {
+    void cleanup() {
         vigia.stop();
         QVERIFY(!db->inTransaction());
     }
 
-    void cleanupTestCase()
-    {
+    void cleanupTestCase() {
         plat::setExceptionHandler({});
         ds.reset();
         q.reset();
@@ -250,26 +235,27 @@ private slots:
         tdb.reset();
     }
 
-    void partes_data()
-    {
+    void partes_data() {
         QTest::addColumn<bool>("g5");
         QTest::addColumn<QStringList>("dicas");
         QTest::addColumn<QString>("modifica");
-        QTest::newRow("TF_DetailGrid2")
-            << false << QStringList{"Grava e insere um novo registro", "Grava e fecha a tela", "Fechar a tela"}
-            << "Alt+Return";
-        QTest::newRow("TF_DetailGrid5")
-            << true << QStringList{"Gravar e inserir um registro", "Gravar e fechar a tela", "Fechar a janela"}
-            << "Return";
+        QTest::newRow("TF_DetailGrid2") << false
+                                        << QStringList{"Grava e insere um novo registro",
+                                                       "Grava e fecha a tela", "Fechar a tela"}
+                                        << "Alt+Return";
+        QTest::newRow("TF_DetailGrid5") << true
+                                        << QStringList{"Gravar e inserir um registro",
+                                                       "Gravar e fechar a tela", "Fechar a janela"}
+                                        << "Return";
     }
 
-    void partes()
-    {
+    void partes() {
         QFETCH(bool, g5);
         QFETCH(QStringList, dicas);
         QFETCH(QString, modifica);
-        std::unique_ptr<TF_DetailGridBase, LiberaJanela> e(g5 ? static_cast<TF_DetailGridBase*>(CriaJanela<TF_DetailGrid5>())
-                                                              : CriaJanela<TF_DetailGrid2>());
+        std::unique_ptr<TF_DetailGridBase, LiberaJanela> e(
+            g5 ? static_cast<TF_DetailGridBase*>(CriaJanela<TF_DetailGrid5>())
+               : CriaJanela<TF_DetailGrid2>());
         const QList<QToolButton*> botoes{e->B_Novo, e->B_Grava, e->B_Sair};
         QStringList titulos, vistas;
         for (int i = 0; i < botoes.size(); ++i) {
@@ -292,8 +278,7 @@ private slots:
     // New row, typed and saved with Ctrl+S from inside the edit: one committed row.
     void novoGrava_data() { geracoes(); }
 
-    void novoGrava()
-    {
+    void novoGrava() {
         QFETCH(bool, g5);
         auto exec = [&](auto* e) {
             bool focoNoNome = false;
@@ -317,8 +302,7 @@ private slots:
     }
 
     // "Novo" inside the editor saves the row and starts the next one in the same window.
-    void novoDentroDoEditor()
-    {
+    void novoDentroDoEditor() {
         auto e = cria<Editor2>();
         const int primeiro = proximoCodigo;
         int mostrasAntes = 0, mostrasDepois = 0;
@@ -339,8 +323,7 @@ private slots:
         QCOMPARE(linhas(primeiro + 1, "Segunda"), 1);
     }
 
-    void alteraGrava()
-    {
+    void alteraGrava() {
         auto e = cria<Editor5>();
         QVERIFY(localiza(800));
         quandoEditor(e.get(), [&] {
@@ -350,22 +333,21 @@ private slots:
         e->AlteraRegistro(q.get());
         QCOMPARE(erros, QStringList());
         QCOMPARE(linhas(800, "Alterada"), 1);
-        QSqlQuery(tdb->connection()).exec("update zelta_mat.familia set nome = 'Original' where codigo_familia = 800");
+        QSqlQuery(tdb->connection())
+            .exec("update zelta_mat.familia set nome = 'Original' where codigo_familia = 800");
     }
 
     // The commit hook fails once: nothing reaches the database, the window stays open on
     // the user's values, and the next save writes the row exactly once.
     void falhaNoCommit_data() { geracoes(); }
 
-    void falhaNoCommit()
-    {
+    void falhaNoCommit() {
         QFETCH(bool, g5);
         auto exec = [&](auto* e) {
             int chamadas = 0;
             e->OnCommit = [&](bool excluindo) {
                 QVERIFY(!excluindo);
-                if (++chamadas == 1)
-                    throw plat::Exception("Integração recusou o registro");
+                if (++chamadas == 1) throw plat::Exception("Integração recusou o registro");
             };
             bool aberto = false;
             int antes = -1;
@@ -394,8 +376,7 @@ private slots:
 
     // A save refused by the server (duplicate key) keeps the window open; "Novo" starts
     // no new row then.
-    void novoComFalhaNaoComecaOutro()
-    {
+    void novoComFalhaNaoComecaOutro() {
         auto e = cria<Editor2>();
         bool aberto = false;
         int linhasNaConsulta = 0, depois = 0;
@@ -418,8 +399,7 @@ private slots:
         QVERIFY(!q->updatesPending());
     }
 
-    void exclui_data()
-    {
+    void exclui_data() {
         QTest::addColumn<bool>("g5");
         QTest::addColumn<bool>("pergunta");
         QTest::addColumn<int>("retorno");   // the answer when not asking
@@ -432,22 +412,22 @@ private slots:
         QTest::newRow("5 sem pergunta 7") << true << false << 7 << 0 << false;
     }
 
-    void exclui()
-    {
+    void exclui() {
         QFETCH(bool, g5);
         QFETCH(bool, pergunta);
         QFETCH(int, retorno);
         QFETCH(int, resposta);
         QFETCH(bool, exclui);
         QSqlQuery ins(tdb->connection());
-        QVERIFY2(ins.exec(QString("insert into zelta_mat.familia values (%1, 'Apagar')").arg(proximoCodigo)),
-                 qPrintable(ins.lastError().text()));
+        QVERIFY2(
+            ins.exec(
+                QString("insert into zelta_mat.familia values (%1, 'Apagar')").arg(proximoCodigo)),
+            qPrintable(ins.lastError().text()));
         abre();
         QVERIFY(localiza(proximoCodigo));
         QString texto;
         QList<bool> hook;
-        if (pergunta)
-            responde(QMessageBox::StandardButton(resposta), &texto);
+        if (pergunta) responde(QMessageBox::StandardButton(resposta), &texto);
         if (g5) {
             auto e = cria<Editor5>();
             e->OnCommit = [&](bool excluindo) { hook << excluindo; };
@@ -465,8 +445,7 @@ private slots:
         QVERIFY(!q->updatesPending());
     }
 
-    void excluiFalhaDesfaz()
-    {
+    void excluiFalhaDesfaz() {
         QVERIFY(localiza(800));
         auto e = cria<Editor5>();
         e->OnCommit = [](bool) { throw plat::Exception("Não pode excluir"); };
@@ -482,26 +461,25 @@ private slots:
         QVERIFY(!q->updatesPending());
     }
 
-    void consulta_data()
-    {
+    void consulta_data() {
         QTest::addColumn<bool>("g5");
         QTest::addColumn<bool>("novoDepois");  // B_Novo was disabled before the consultation
         QTest::newRow("TF_DetailGrid2 habilita os quatro") << false << true;
         QTest::newRow("TF_DetailGrid5 devolve os estados") << true << false;
     }
 
-    void consulta()
-    {
+    void consulta() {
         QFETCH(bool, g5);
         QFETCH(bool, novoDepois);
         std::unique_ptr<TF_DetailGridBase, LiberaJanela> e(
-            g5 ? static_cast<TF_DetailGridBase*>(CriaJanela<Editor5>(ds.get())) : CriaJanela<Editor2>(ds.get()));
+            g5 ? static_cast<TF_DetailGridBase*>(CriaJanela<Editor5>(ds.get()))
+               : CriaJanela<Editor2>(ds.get()));
         e->B_Novo->setEnabled(false);
         QList<bool> durante;
         plat::DataSetState estado{};
         quandoEditor(e.get(), [&] {
-            durante = {e->B_Grava->isEnabled(), e->B_Novo->isEnabled(), e->Grava1->isEnabled(), e->Novo1->isEnabled(),
-                       e->B_Sair->isEnabled()};
+            durante = {e->B_Grava->isEnabled(), e->B_Novo->isEnabled(), e->Grava1->isEnabled(),
+                       e->Novo1->isEnabled(), e->B_Sair->isEnabled()};
             estado = q->state();
             tecla(Qt::Key_S, Qt::ControlModifier);  // disabled: nothing happens
             tecla(Qt::Key_Escape);
@@ -518,8 +496,7 @@ private slots:
     // A user who may not alter: everything but the exits is switched off, the grid is
     // read-only, closing asks nothing and discards what was typed. A later new-record entry
     // gives everything back.
-    void somenteLeitura()
-    {
+    void somenteLeitura() {
         auto e = cria<Editor2>();
         programa(ProgramaSemAlteracao);
         QVERIFY(localiza(800));
@@ -530,10 +507,8 @@ private slots:
             for (QObject* o : e->findChildren<QObject*>()) {
                 auto* b = qobject_cast<QToolButton*>(o);
                 auto* a = qobject_cast<QAction*>(o);
-                if (o->objectName().isEmpty() || o->objectName().startsWith("qt_"))
-                    continue;
-                if ((b && !b->isEnabled()) || (a && !a->isEnabled()))
-                    desligados << o->objectName();
+                if (o->objectName().isEmpty() || o->objectName().startsWith("qt_")) continue;
+                if ((b && !b->isEnabled()) || (a && !a->isEnabled())) desligados << o->objectName();
             }
             sairLigado = e->B_Sair->isEnabled() && e->Sair1->isEnabled();
             gradeSoLeitura = e->DBGrid1->readOnly();
@@ -544,7 +519,8 @@ private slots:
         e->AlteraRegistro(q.get());
         QVERIFY(e->NO_Update);
         desligados.sort();
-        QCOMPARE(desligados, (QStringList{"Adiciona1", "B_Grava", "B_Novo", "Exclui1", "Grava1", "Modifica1", "Novo1"}));
+        QCOMPARE(desligados, (QStringList{"Adiciona1", "B_Grava", "B_Novo", "Exclui1", "Grava1",
+                                          "Modifica1", "Novo1"}));
         QVERIFY(sairLigado);
         QVERIFY(gradeSoLeitura);
         QCOMPARE(mostrasNaAlteracao, 1);
@@ -560,8 +536,8 @@ private slots:
         programa(1);
         QList<bool> ligados;
         quandoEditor(e.get(), [&] {
-            ligados = {e->B_Novo->isEnabled(), e->B_Grava->isEnabled(), e->Novo1->isEnabled(), e->Grava1->isEnabled(),
-                       e->Adiciona1->isEnabled(), !e->DBGrid1->readOnly()};
+            ligados = {e->B_Novo->isEnabled(), e->B_Grava->isEnabled(),   e->Novo1->isEnabled(),
+                       e->Grava1->isEnabled(), e->Adiciona1->isEnabled(), !e->DBGrid1->readOnly()};
             tecla(Qt::Key_Escape);
         });
         responde(QMessageBox::No);
@@ -573,8 +549,7 @@ private slots:
 
     // Closing after a change asks "Dados alterados. Deseja gravar o registro?": Yes saves,
     // No discards, Cancel keeps the window open. A field changed back asks nothing.
-    void fechar_data()
-    {
+    void fechar_data() {
         QTest::addColumn<QString>("novoNome");
         QTest::addColumn<int>("resposta");  // 0: no question expected
         QTest::addColumn<QString>("gravado");
@@ -584,8 +559,7 @@ private slots:
         QTest::newRow("mudou e voltou") << "Original" << 0 << "Original";
     }
 
-    void fechar()
-    {
+    void fechar() {
         QFETCH(QString, novoNome);
         QFETCH(int, resposta);
         QFETCH(QString, gravado);
@@ -597,8 +571,7 @@ private slots:
             digita(e->DBEdit_Nome, "Outro");
             digita(e->DBEdit_Nome, novoNome);
             e->DBEdit_Codigo->setFocus();  // the edit writes its text
-            if (resposta)
-                responde(QMessageBox::StandardButton(resposta), &pergunta);
+            if (resposta) responde(QMessageBox::StandardButton(resposta), &pergunta);
             tecla(Qt::Key_Escape);
             abertoDepois = e->isVisible();
             if (abertoDepois) {
@@ -608,23 +581,23 @@ private slots:
         });
         e->AlteraRegistro(q.get());
         QCOMPARE(erros, QStringList());
-        QCOMPARE(pergunta, resposta ? QString("Dados alterados. Deseja gravar o registro?") : QString());
+        QCOMPARE(pergunta,
+                 resposta ? QString("Dados alterados. Deseja gravar o registro?") : QString());
         QCOMPARE(abertoDepois, resposta == QMessageBox::Cancel);
         QCOMPARE(linhas(800, gravado), 1);
         QCOMPARE(q->state(), plat::DataSetState::Browse);
-        QSqlQuery(tdb->connection()).exec("update zelta_mat.familia set nome = 'Original' where codigo_familia = 800");
+        QSqlQuery(tdb->connection())
+            .exec("update zelta_mat.familia set nome = 'Original' where codigo_familia = 800");
     }
 
     // The exit check of the focused edit runs before the save; a refusal stops the save
     // with the focus back on the edit and its check in place.
-    void saidaAntesDeGravar()
-    {
+    void saidaAntesDeGravar() {
         auto e = cria<Editor2>();
         int saidas = 0;
         e->DBEdit_Nome->OnExit = [&] {
             ++saidas;
-            if (e->DBEdit_Nome->text() == "Invalido")
-                plat::Abort();
+            if (e->DBEdit_Nome->text() == "Invalido") plat::Abort();
         };
         bool aberto = false, foco = false, checagem = false;
         quandoEditor(e.get(), [&] {
@@ -647,8 +620,7 @@ private slots:
     }
 
     // Enter walks the columns of a classic grid, from the last back to the first.
-    void enterNaGrade()
-    {
+    void enterNaGrade() {
         auto e = cria<Editor2>();
         e->DBGrid1->setDataSource(ds.get());
         int coluna = -1, ultima = 0;
@@ -666,8 +638,7 @@ private slots:
         QCOMPARE(erros, QStringList());
     }
 
-    void cliqueTitulo()
-    {
+    void cliqueTitulo() {
         auto e = cria<Editor5>();
         plat::Query sub;
         sub.setSql({"SELECT codigo_familia, nome FROM zelta_mat.familia"});
@@ -675,13 +646,15 @@ private slots:
         e->DBGrid1->setDataSource(&dsSub);
         sub.open();
         e->CliqueTitulo(e->DBGrid1, "nome");
-        QCOMPARE(sub.sql(), (QStringList{"SELECT codigo_familia, nome FROM zelta_mat.familia", "/* Clausula WHERE */",
-                                         "/* Clausula ORDER BY */", "ORDER BY \"nome\""}));
+        QCOMPARE(sub.sql(), (QStringList{"SELECT codigo_familia, nome FROM zelta_mat.familia",
+                                         "/* Clausula WHERE */", "/* Clausula ORDER BY */",
+                                         "ORDER BY \"nome\""}));
         QVERIFY(sub.active());
         QVERIFY(sub.recordCount() > 1);
         e->CliqueTitulo(e->DBGrid1, "codigo_familia");
-        QCOMPARE(sub.sql(), (QStringList{"SELECT codigo_familia, nome FROM zelta_mat.familia", "/* Clausula WHERE */",
-                                         "/* Clausula ORDER BY */", "ORDER BY \"codigo_familia\""}));
+        QCOMPARE(sub.sql(), (QStringList{"SELECT codigo_familia, nome FROM zelta_mat.familia",
+                                         "/* Clausula WHERE */", "/* Clausula ORDER BY */",
+                                         "ORDER BY \"codigo_familia\""}));
         double anterior = -1;
         for (sub.first(); !sub.eof(); sub.next()) {
             QVERIFY(sub.fieldByName("codigo_familia").asFloat() > anterior);

@@ -34,7 +34,7 @@ namespace {
 
 // What the handler opened, as the user saw it.
 struct Visto {
-    QStringList janelas;       // objectNames of the modal windows met, in order
+    QStringList janelas;  // objectNames of the modal windows met, in order
     QString memo;
     int linhasMemo = 0;
     QStringList titulosGrade;
@@ -48,18 +48,16 @@ struct Visto {
 // when still open).
 class Respondedor {
 public:
-    explicit Respondedor(Visto& v, std::function<void(QWidget*)> resposta = {}) : v_(v), resposta_(std::move(resposta))
-    {
+    explicit Respondedor(Visto& v, std::function<void(QWidget*)> resposta = {})
+        : v_(v), resposta_(std::move(resposta)) {
         QObject::connect(&t_, &QTimer::timeout, [this] { verifica(); });
         t_.start(10);
     }
 
 private:
-    void verifica()
-    {
+    void verifica() {
         QWidget* w = QApplication::activeModalWidget();
-        if (!w || w == ultimo_ || !w->isVisible())
-            return;
+        if (!w || w == ultimo_ || !w->isVisible()) return;
         ultimo_ = w;
         v_.janelas << w->objectName();
         v_.titulo = w->windowTitle();
@@ -70,16 +68,15 @@ private:
         if (auto* lista = qobject_cast<TF_ProcessarContabilizacaoInconsistencia*>(w)) {
             v_.linhasGrade = lista->cxGrid1->model()->rowCount();
             for (int c = 0; c < lista->cxGrid1->model()->columnCount(); ++c)
-                v_.titulosGrade << lista->cxGrid1->model()->headerData(c, Qt::Horizontal).toString();
+                v_.titulosGrade
+                    << lista->cxGrid1->model()->headerData(c, Qt::Horizontal).toString();
             v_.rodape = lista->cxGrid1->footerText();
             const QWidget* erro = QApplication::activeWindow();
             v_.erroVisivelComLista = erro && erro->objectName() == QLatin1String("F_Erro");
         }
-        if (resposta_)
-            resposta_(w);
+        if (resposta_) resposta_(w);
         QPointer<QWidget> ainda(w);
-        if (ainda && ainda->isVisible())
-            ainda->close();
+        if (ainda && ainda->isVisible()) ainda->close();
         ultimo_ = nullptr;
     }
 
@@ -98,67 +95,65 @@ class TestErro : public QObject {
     std::unique_ptr<TF_Erro> F_Erro;
 
     QSqlDatabase host() const { return tdb->connection(); }
-    int conta(const QString& tabela)
-    {
+    int conta(const QString& tabela) {
         QSqlQuery q(host());
         if (!q.exec("select count(*) from " + tabela) || !q.next())
             qFatal("%s", qPrintable(q.lastError().text()));
         return q.value(0).toInt();
     }
-    void executa(const QString& sql)
-    {
+    void executa(const QString& sql) {
         QSqlQuery q(host());
         QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
     }
     void traduz(const QString& texto) { F_Erro->Translate(nullptr, plat::Exception(texto)); }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         tdb = std::make_unique<supr::test::TestDatabase>();
         db = std::make_unique<plat::Database>();
         db->setDatabaseName(QStringLiteral("Data_Base"));
         db->attachHandle(tdb->connectionName());
         F_Erro = std::make_unique<TF_Erro>();
-        plat::setExceptionHandler([this](const std::exception& e) { F_Erro->Translate(nullptr, e); });
+        plat::setExceptionHandler(
+            [this](const std::exception& e) { F_Erro->Translate(nullptr, e); });
     }
 
-    void cleanupTestCase()
-    {
+    void cleanupTestCase() {
         plat::setExceptionHandler({});
         F_Erro.reset();
         db.reset();
         tdb.reset();
     }
 
-    void dialogo()
-    {
+    void dialogo() {
         QCOMPARE(F_Erro->objectName(), QStringLiteral("F_Erro"));
         QCOMPARE(F_Erro->windowTitle(), QStringLiteral("Mensagem"));
         QVERIFY(F_Erro->windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(F_Erro->Memo1->isReadOnly());
         QCOMPARE(F_Erro->SpeedButton1->text(), QStringLiteral("&OK"));
-        QCOMPARE(F_Erro->PopupMenu1->actions(), (QList<QAction*>{F_Erro->Copiarinformaestcnicas1, F_Erro->Fechar1}));
-        QCOMPARE(F_Erro->Copiarinformaestcnicas1->text(), QStringLiteral("Copiar informações técnicas"));
+        QCOMPARE(F_Erro->PopupMenu1->actions(),
+                 (QList<QAction*>{F_Erro->Copiarinformaestcnicas1, F_Erro->Fechar1}));
+        QCOMPARE(F_Erro->Copiarinformaestcnicas1->text(),
+                 QStringLiteral("Copiar informações técnicas"));
         QCOMPARE(F_Erro->Fechar1->text(), QStringLiteral("Fechar"));
         QCOMPARE(F_Erro->Fechar1->shortcut(), QKeySequence(Qt::Key_Return));
     }
 
-    void caminhoOrdinario_data()
-    {
+    void caminhoOrdinario_data() {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("memo");
         QTest::addColumn<int>("linhas");
         QTest::newRow("database error translated")
             << "duplicate key value violates unique constraint \"pk_marca\" [SQLSTATE 23505]"
-            << "Registro duplicado! Já existe um registro com esta chave (restrição PK_MARCA)." << 1;
-        QTest::newRow("message of several lines") << "Primeira linha\nSegunda linha\nTerceira linha"
-                                                  << "Primeira linha\nSegunda linha\nTerceira linha" << 3;
+            << "Registro duplicado! Já existe um registro com esta chave (restrição PK_MARCA)."
+            << 1;
+        QTest::newRow("message of several lines")
+            << "Primeira linha\nSegunda linha\nTerceira linha"
+            << "Primeira linha\nSegunda linha\nTerceira linha" << 3;
         QTest::newRow("marker in lower case") << "falha ctb_online na contabilização"
                                               << "falha ctb_online na contabilização" << 1;
     }
-    void caminhoOrdinario()
-    {
+    void caminhoOrdinario() {
         QFETCH(QString, texto);
         QFETCH(QString, memo);
         QFETCH(int, linhas);
@@ -175,34 +170,32 @@ private slots:
     }
 
     // A statement the server refuses, run by a handler through the exception guard.
-    void erroRealDoBanco()
-    {
+    void erroRealDoBanco() {
         Visto v;
         bool terminou = true;
         {
             Respondedor r(v);
             terminou = plat::guard([] {
                 plat::Query q;
-                q.setSqlText("insert into zelta_mat.unidade_medida (codigo_unidade_medida, descricao) "
-                             "values ('KG', 'Quilo de novo')");
+                q.setSqlText(
+                    "insert into zelta_mat.unidade_medida (codigo_unidade_medida, descricao) "
+                    "values ('KG', 'Quilo de novo')");
                 q.execSql();
             });
         }
         QVERIFY(!terminou);
         QCOMPARE(v.janelas, QStringList{"F_Erro"});
-        QCOMPARE(v.memo,
-                 QStringLiteral("Registro duplicado! Já existe um registro com esta chave (restrição PK_UNIDADE_MEDIDA)."));
+        QCOMPARE(v.memo, QStringLiteral("Registro duplicado! Já existe um registro com esta chave "
+                                        "(restrição PK_UNIDADE_MEDIDA)."));
         QVERIFY(F_Erro->sMensagemTecnica.contains("[SQLSTATE 23505]"));
     }
 
-    void fechaPorOkOuEnter_data()
-    {
+    void fechaPorOkOuEnter_data() {
         QTest::addColumn<bool>("enter");
         QTest::newRow("&OK") << false;
         QTest::newRow("Enter (Fechar)") << true;
     }
-    void fechaPorOkOuEnter()
-    {
+    void fechaPorOkOuEnter() {
         QFETCH(bool, enter);
         bool fechouAntesDoTeste = false;
         Visto v;
@@ -221,8 +214,7 @@ private slots:
         QCOMPARE(F_Erro->result(), 1);
     }
 
-    void copiaInformacoesTecnicasDoUltimoErro()
-    {
+    void copiaInformacoesTecnicasDoUltimoErro() {
         Visto v;
         {
             Respondedor r(v);
@@ -231,29 +223,34 @@ private slots:
         }
         QCOMPARE(v.janelas.size(), 2);
         F_Erro->Copiarinformaestcnicas1->trigger();
-        QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QStringLiteral("****** Mensagem Exibida ******\n"
-                                "Registro duplicado! Já existe um registro com esta chave (restrição PK_GRUPO).\n"
-                                "\n"
-                                "****** Mensagem Técnica ******\n"
-                                "duplicate key value violates unique constraint \"pk_grupo\" [SQLSTATE 23505]"));
+        QCOMPARE(
+            QGuiApplication::clipboard()->text(),
+            QStringLiteral(
+                "****** Mensagem Exibida ******\n"
+                "Registro duplicado! Já existe um registro com esta chave (restrição PK_GRUPO).\n"
+                "\n"
+                "****** Mensagem Técnica ******\n"
+                "duplicate key value violates unique constraint \"pk_grupo\" [SQLSTATE 23505]"));
     }
 
-    void traducaoQueFalhaSegueAdiante()
-    {
+    void traducaoQueFalhaSegueAdiante() {
         db->setDatabaseName(QStringLiteral("Outro"));
         auto volta = qScopeGuard([this] { db->setDatabaseName(QStringLiteral("Data_Base")); });
         QVERIFY_THROWS_EXCEPTION(std::exception, traduz("erro"));
         QVERIFY(!F_Erro->isVisible());
     }
 
-    void contabilComInconsistencias()
-    {
-        executa("insert into zelta_fis.inconsistencia_pendente (codigo_empresa, data, chave, especie, documento, "
-                "descricao_erro) values "
-                "(1, timestamp '2026-03-02 00:00:00', 'K2', 'NFE', '1002', 'Conta contábil não encontrada'), "
-                "(1, timestamp '2026-03-01 00:00:00', 'K1', 'NFS', '1001', repeat('Centro de custo inválido. ', 40)), "
-                "(2, timestamp '2026-03-01 00:00:00', 'K3', 'CTE', '1003', 'Histórico padrão ausente')");
+    void contabilComInconsistencias() {
+        executa(
+            "insert into zelta_fis.inconsistencia_pendente (codigo_empresa, data, chave, especie, "
+            "documento, "
+            "descricao_erro) values "
+            "(1, timestamp '2026-03-02 00:00:00', 'K2', 'NFE', '1002', 'Conta contábil não "
+            "encontrada'), "
+            "(1, timestamp '2026-03-01 00:00:00', 'K1', 'NFS', '1001', repeat('Centro de custo "
+            "inválido. ', 40)), "
+            "(2, timestamp '2026-03-01 00:00:00', 'K3', 'CTE', '1003', 'Histórico padrão "
+            "ausente')");
         F_Erro->sMensagemTecnica = QStringLiteral("anterior");
         QTemporaryDir dir;
         const QString pdf = dir.filePath("relatorio.pdf");
@@ -292,7 +289,8 @@ private slots:
         QCOMPARE(v.janelas, QStringList{"F_ProcessarContabilizacaoInconsistencia"});
         QCOMPARE(v.titulo, QStringLiteral("Inconsistências Contábeis"));
         QCOMPARE(v.linhasGrade, 3);
-        QCOMPARE(v.titulosGrade, (QStringList{"Empresa", "Data", "Chave", "Espécie", "Documento", "Descrição"}));
+        QCOMPARE(v.titulosGrade,
+                 (QStringList{"Empresa", "Data", "Chave", "Espécie", "Documento", "Descrição"}));
         QCOMPARE(v.rodape, QStringLiteral("Total:3"));
         QVERIFY(!v.erroVisivelComLista);
         QCOMPARE(F_Erro->sMensagemTecnica, QStringLiteral("anterior"));
@@ -308,8 +306,7 @@ private slots:
             QVERIFY(!qobject_cast<TF_ProcessarContabilizacaoInconsistencia*>(w));
     }
 
-    void contabilSemInconsistencias()
-    {
+    void contabilSemInconsistencias() {
         Visto v;
         {
             Respondedor r(v);
@@ -322,8 +319,7 @@ private slots:
 
     // Pages of the report: the header on each, a long description growing over several
     // lines and on to the next page whole, the page number in each footer.
-    void relatorioPaginas()
-    {
+    void relatorioPaginas() {
         TRelatorioInconsistencia rel;
         QCOMPARE(rel.objectName(), QStringLiteral("Relatorio"));
         QCOMPARE(rel.DeviceType, QStringLiteral("Screen"));
@@ -331,10 +327,10 @@ private slots:
         rel.pplbPeriodo = QStringLiteral("01/03/2026 a 01/03/2026");
         QList<LinhaInconsistencia> linhas;
         for (int i = 0; i < 80; ++i)
-            linhas.append({"1", "NFE", "01/03/2026", QString("K%1").arg(i), QString::number(1000 + i), "Curta"});
+            linhas.append({"1", "NFE", "01/03/2026", QString("K%1").arg(i),
+                           QString::number(1000 + i), "Curta"});
         QString longa;
-        for (int i = 0; i < 400; ++i)
-            longa += QString("palavra%1 ").arg(i);
+        for (int i = 0; i < 400; ++i) longa += QString("palavra%1 ").arg(i);
         linhas.insert(40, {"2", "CTE", "02/03/2026", "LONGA", "9999", longa.trimmed()});
 
         const QList<PaginaRelatorio> paginas = rel.Paginas(linhas, QDate(2026, 3, 5));
@@ -343,17 +339,17 @@ private slots:
         QString memo;
         for (int i = 0; i < paginas.size(); ++i) {
             const QStringList t = paginas[i].todosOsTextos();
-            for (const char* fixo : {"Relação Inconsistências Contabilização", "Empresa:", "Período:", "Empresa",
-                                     "Espécie", "Documento", "Descrição", "Data", "Chave",
-                                     "Zelta - Sistemas Corporativos - RB", "Emissão: 05/03/2026"})
+            for (const char* fixo :
+                 {"Relação Inconsistências Contabilização", "Empresa:", "Período:", "Empresa",
+                  "Espécie", "Documento", "Descrição", "Data", "Chave",
+                  "Zelta - Sistemas Corporativos - RB", "Emissão: 05/03/2026"})
                 QVERIFY2(t.contains(fixo), fixo);
             QVERIFY(t.contains(rel.pplbEmpresa));
             QVERIFY(t.contains(rel.pplbPeriodo));
             QVERIFY(t.contains(QString("Pag.: %1").arg(i + 1)));
             for (const PaginaRelatorio::Texto& x : paginas[i].textos) {
                 QVERIFY2(folha.contains(x.area), qPrintable(x.texto));
-                if (x.texto.startsWith("palavra"))
-                    memo += x.texto + ' ';
+                if (x.texto.startsWith("palavra")) memo += x.texto + ' ';
             }
         }
         QCOMPARE(memo.simplified(), longa.simplified());

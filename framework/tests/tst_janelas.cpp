@@ -29,15 +29,20 @@ namespace {
 
 enum Classe { GlobalForm, SingleForm, GlobalForm5, SingleForm5, Filter, Filter5 };
 
-TF_JanelaBase* cria(int classe)
-{
+TF_JanelaBase* cria(int classe) {
     switch (classe) {
-    case GlobalForm: return CriaJanela<TF_Global_Form>();
-    case SingleForm: return CriaJanela<TF_Single_Form>();
-    case GlobalForm5: return CriaJanela<TF_Global_Form5>();
-    case SingleForm5: return CriaJanela<TF_Single_Form5>();
-    case Filter: return CriaJanela<TFilter>();
-    default: return CriaJanela<TFilter5>();
+        case GlobalForm:
+            return CriaJanela<TF_Global_Form>();
+        case SingleForm:
+            return CriaJanela<TF_Single_Form>();
+        case GlobalForm5:
+            return CriaJanela<TF_Global_Form5>();
+        case SingleForm5:
+            return CriaJanela<TF_Single_Form5>();
+        case Filter:
+            return CriaJanela<TFilter>();
+        default:
+            return CriaJanela<TFilter5>();
     }
 }
 
@@ -49,18 +54,16 @@ public:
     int escapes = 0;
 
 protected:
-    bool event(QEvent* e) override
-    {
-        if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
             e->accept();
             return true;
         }
         return QLineEdit::event(e);
     }
-    void keyPressEvent(QKeyEvent* e) override
-    {
-        if (e->key() == Qt::Key_Escape)
-            ++escapes;
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Escape) ++escapes;
         QLineEdit::keyPressEvent(e);
     }
 };
@@ -70,8 +73,7 @@ template <class Base>
 class ComExtensao : public Base {
 public:
     QStringList passos;
-    void B_SairClick() override
-    {
+    void B_SairClick() override {
         Base::B_SairClick();
         passos << QStringLiteral("extensão");
     }
@@ -83,8 +85,7 @@ struct Controles {
     QPlainTextEdit* memo;
     QLineEdit* e2;
 };
-Controles preenche(TF_JanelaBase* j, QLineEdit* primeiro = nullptr)
-{
+Controles preenche(TF_JanelaBase* j, QLineEdit* primeiro = nullptr) {
     auto* l = new QVBoxLayout(j->Conteudo());
     Controles c{primeiro ? primeiro : new QLineEdit, new QPlainTextEdit, new QLineEdit};
     c.e1->setObjectName("e1");
@@ -96,20 +97,17 @@ Controles preenche(TF_JanelaBase* j, QLineEdit* primeiro = nullptr)
     return c;
 }
 
-bool mostra(QWidget* w)
-{
+bool mostra(QWidget* w) {
     w->show();
     w->activateWindow();
     return QTest::qWaitForWindowActive(w);
 }
 
 // Runs fn on the window once it is the active modal one.
-void quandoModal(QWidget* janela, std::function<void()> fn)
-{
+void quandoModal(QWidget* janela, std::function<void()> fn) {
     auto* t = new QTimer;
     QObject::connect(t, &QTimer::timeout, [t, janela, fn = std::move(fn)] {
-        if (QApplication::activeModalWidget() != janela || !janela->isActiveWindow())
-            return;
+        if (QApplication::activeModalWidget() != janela || !janela->isActiveWindow()) return;
         t->stop();
         t->deleteLater();
         fn();
@@ -125,8 +123,7 @@ class TestJanelas : public QObject {
     std::unique_ptr<plat::Database> db;
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         tdb = std::make_unique<supr::test::TestDatabase>();
         db = std::make_unique<plat::Database>();
         db->setDatabaseName(QStringLiteral("Data_Base"));
@@ -135,35 +132,35 @@ private slots:
         plat::setExceptionHandler([](const std::exception& e) { QFAIL(e.what()); });
     }
 
-    void cleanupTestCase()
-    {
+    void cleanupTestCase() {
         plat::setExceptionHandler({});
         db.reset();
         tdb.reset();
     }
 
-    void partes_data()
-    {
+    void partes_data() {
         QTest::addColumn<int>("classe");
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<bool>("redimensiona");
         // objectName -> text | tooltip | shortcut
         QTest::addColumn<QStringList>("itens");
-        QTest::newRow("TF_Global_Form") << int(GlobalForm) << "<Inserir um Título>" << false << QStringList{};
-        QTest::newRow("TF_Single_Form") << int(SingleForm) << "<Inserir um Título>" << true
-                                        << QStringList{"B_Sair|&Sair|Cerra la pantalla|", "Sair1|&Salir||Esc"};
+        QTest::newRow("TF_Global_Form")
+            << int(GlobalForm) << "<Inserir um Título>" << false << QStringList{};
+        QTest::newRow("TF_Single_Form")
+            << int(SingleForm) << "<Inserir um Título>" << true
+            << QStringList{"B_Sair|&Sair|Cerra la pantalla|", "Sair1|&Salir||Esc"};
         QTest::newRow("TF_Global_Form5") << int(GlobalForm5) << "<Inserir um Título>" << false
                                          << QStringList{"Panel_Separator_1|||"};
-        QTest::newRow("TF_Single_Form5") << int(SingleForm5) << "<Inserir um Título>" << true
-                                         << QStringList{"Panel_Separator_1|||", "B_Sair|&Sair|Fechar a tela|",
-                                                        "Sair1|&Sair||Esc"};
+        QTest::newRow("TF_Single_Form5")
+            << int(SingleForm5) << "<Inserir um Título>" << true
+            << QStringList{"Panel_Separator_1|||", "B_Sair|&Sair|Fechar a tela|",
+                           "Sair1|&Sair||Esc"};
         QTest::newRow("TFilter") << int(Filter) << "Filter" << false
                                  << QStringList{"B_OK|&OK||", "B_Cancela|&Cancela||"};
         QTest::newRow("TFilter5") << int(Filter5) << "Filter5" << true
                                   << QStringList{"SpeedButton2|&OK||", "SpeedButton1|&Cancela||"};
     }
-    void partes()
-    {
+    void partes() {
         QFETCH(int, classe);
         QFETCH(QString, titulo);
         QFETCH(bool, redimensiona);
@@ -198,14 +195,12 @@ private slots:
         QCOMPARE(j->size() != antes, redimensiona);
     }
 
-    void escapeClicaSair_data()
-    {
+    void escapeClicaSair_data() {
         QTest::addColumn<int>("classe");
         QTest::newRow("TF_Single_Form") << int(SingleForm);
         QTest::newRow("TF_Single_Form5") << int(SingleForm5);
     }
-    void escapeClicaSair()
-    {
+    void escapeClicaSair() {
         QFETCH(int, classe);
         std::unique_ptr<TF_JanelaBase> j;
         QStringList* passos = nullptr;
@@ -229,22 +224,34 @@ private slots:
         QVERIFY(!j->isVisible());
     }
 
-    void enter_data()
-    {
+    void enter_data() {
         QTest::addColumn<int>("classe");
         QTest::addColumn<QString>("inicio");
         QTest::addColumn<QString>("foco");
         QTest::addColumn<QString>("memo");
-        QTest::newRow("TF_Single_Form, edit") << int(SingleForm) << "e1" << "memo" << "";
-        QTest::newRow("TF_Single_Form, memo") << int(SingleForm) << "memo" << "e2" << "";
-        QTest::newRow("TF_Single_Form5, memo") << int(SingleForm5) << "memo" << "memo" << "\n";
-        QTest::newRow("TFilter, edit") << int(Filter) << "e1" << "memo" << "";
-        QTest::newRow("TFilter, memo") << int(Filter) << "memo" << "memo" << "\n";
-        QTest::newRow("TFilter5, memo") << int(Filter5) << "memo" << "e2" << "";
-        QTest::newRow("TF_Global_Form, no key preview") << int(GlobalForm) << "e1" << "e1" << "";
+        QTest::newRow("TF_Single_Form, edit") << int(SingleForm) << "e1"
+                                              << "memo"
+                                              << "";
+        QTest::newRow("TF_Single_Form, memo") << int(SingleForm) << "memo"
+                                              << "e2"
+                                              << "";
+        QTest::newRow("TF_Single_Form5, memo") << int(SingleForm5) << "memo"
+                                               << "memo"
+                                               << "\n";
+        QTest::newRow("TFilter, edit") << int(Filter) << "e1"
+                                       << "memo"
+                                       << "";
+        QTest::newRow("TFilter, memo") << int(Filter) << "memo"
+                                       << "memo"
+                                       << "\n";
+        QTest::newRow("TFilter5, memo") << int(Filter5) << "memo"
+                                        << "e2"
+                                        << "";
+        QTest::newRow("TF_Global_Form, no key preview") << int(GlobalForm) << "e1"
+                                                        << "e1"
+                                                        << "";
     }
-    void enter()
-    {
+    void enter() {
         QFETCH(int, classe);
         QFETCH(QString, inicio);
         QFETCH(QString, foco);
@@ -260,14 +267,12 @@ private slots:
         QCOMPARE(c.memo->toPlainText(), memo);
     }
 
-    void enterNaGrade_data()
-    {
+    void enterNaGrade_data() {
         QTest::addColumn<bool>("classica");
         QTest::newRow("classic grid: next column, wrapping") << true;
         QTest::newRow("other grid: focus moves on") << false;
     }
-    void enterNaGrade()
-    {
+    void enterNaGrade() {
         QFETCH(bool, classica);
         plat::Query q;
         q.setSqlText("select 1 a, 2 b, 3 c from dual union all select 4, 5, 6 from dual");
@@ -296,15 +301,13 @@ private slots:
         QCOMPARE(grade->currentIndex().column(), 0);
     }
 
-    void filter5ResultadoModal_data()
-    {
+    void filter5ResultadoModal_data() {
         QTest::addColumn<QString>("botao");
         QTest::addColumn<int>("resultado");
         QTest::newRow("OK") << "SpeedButton2" << int(plat::mrOk);
         QTest::newRow("Cancela") << "SpeedButton1" << int(plat::mrCancel);
     }
-    void filter5ResultadoModal()
-    {
+    void filter5ResultadoModal() {
         QFETCH(QString, botao);
         QFETCH(int, resultado);
         std::unique_ptr<TFilter5> f(CriaJanela<TFilter5>());
@@ -315,8 +318,7 @@ private slots:
 
     // OK leaves the focused edit first: its exit check runs, and while it refuses the
     // dialog stays open without a result.
-    void filter5VerificaSaidaAntesDoOk()
-    {
+    void filter5VerificaSaidaAntesDoOk() {
         std::unique_ptr<TFilter5> f(CriaJanela<TFilter5>());
         auto* edit = new plat::DBEdit;
         auto* outro = new QLineEdit;
@@ -327,8 +329,7 @@ private slots:
         bool aceita = false;
         edit->OnExit = [&] {
             ++verificacoes;
-            if (!aceita)
-                plat::Abort();
+            if (!aceita) plat::Abort();
         };
         bool abertoAposRecusa = false;
         int resultadoAposRecusa = -1;
@@ -350,14 +351,11 @@ private slots:
 
     // TFilter's buttons only close (Cancel, as any close); a derived dialog's OK checks,
     // calls the base, then answers OK itself.
-    void filterOkDerivado()
-    {
+    void filterOkDerivado() {
         struct Dialogo : TFilter {
             bool valido = false;
-            void B_OKClick() override
-            {
-                if (!valido)
-                    plat::Abort();
+            void B_OKClick() override {
+                if (!valido) plat::Abort();
                 TFilter::B_OKClick();
                 setModalResult(plat::mrOk);
             }
@@ -379,22 +377,18 @@ private slots:
 
     // FormCreate once, at creation (or at the first show for a window built with new);
     // FormShow at every show; FormDestroy when the window is released.
-    void cicloDeVida()
-    {
+    void cicloDeVida() {
         static QStringList eventos;
         struct Janela : TF_Single_Form5 {
-            void FormCreate() override
-            {
+            void FormCreate() override {
                 TF_Single_Form5::FormCreate();
                 eventos << "create";
             }
-            void FormShow() override
-            {
+            void FormShow() override {
                 TF_Single_Form5::FormShow();
                 eventos << "show";
             }
-            void FormDestroy() override
-            {
+            void FormDestroy() override {
                 TF_Single_Form5::FormDestroy();
                 eventos << "destroy";
             }

@@ -28,14 +28,12 @@
 namespace {
 
 // Runs `acao` on the next modal window that appears (the dialog, or a box it shows).
-void aoAbrir(std::function<void(QWidget*)> acao)
-{
+void aoAbrir(std::function<void(QWidget*)> acao) {
     auto* t = new QTimer;
     t->setInterval(20);
     QObject::connect(t, &QTimer::timeout, [t, acao] {
         QWidget* w = QApplication::activeModalWidget();
-        if (!w)
-            return;
+        if (!w) return;
         t->stop();
         t->deleteLater();
         acao(w);
@@ -44,31 +42,28 @@ void aoAbrir(std::function<void(QWidget*)> acao)
 }
 
 // Values of one column of every row of the query (reads all of them).
-QStringList coluna(plat::Query* q, int indice)
-{
+QStringList coluna(plat::Query* q, int indice) {
     QStringList r;
-    if (!q->active())
-        return r;
+    if (!q->active()) return r;
     const int atual = q->recNo();
-    for (q->first(); !q->eof(); q->next())
-        r << q->field(indice).asString();
-    if (atual >= 0)
-        q->moveTo(atual);
+    for (q->first(); !q->eof(); q->next()) r << q->field(indice).asString();
+    if (atual >= 0) q->moveTo(atual);
     return r;
 }
 
-bool vaiPara(plat::Query* q, int indice, const QString& valor)
-{
+bool vaiPara(plat::Query* q, int indice, const QString& valor) {
     for (q->first(); !q->eof(); q->next())
-        if (q->field(indice).asString() == valor)
-            return true;
+        if (q->field(indice).asString() == valor) return true;
     return false;
 }
 
-void escolhe(QRadioButton* a) { a->setChecked(true); }
+void escolhe(QRadioButton* a) {
+    a->setChecked(true);
+}
 
 const QString kUnidades = QStringLiteral(
-    "SELECT codigo_unidade_medida AS \"Código\", descricao AS \"Nome\" FROM zelta_mat.unidade_medida");
+    "SELECT codigo_unidade_medida AS \"Código\", descricao AS \"Nome\" FROM "
+    "zelta_mat.unidade_medida");
 
 }  // namespace
 
@@ -78,35 +73,32 @@ class TstPesquisa : public QObject {
     std::unique_ptr<supr::test::TestDatabase> tdb;
     std::unique_ptr<plat::Database> db;
 
-    void executa(const QString& sql)
-    {
+    void executa(const QString& sql) {
         QSqlQuery q(tdb->connection());
         QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
     }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         tdb = std::make_unique<supr::test::TestDatabase>();
         db = std::make_unique<plat::Database>();
         db->setDatabaseName(QStringLiteral("Data_Base"));
         db->attachHandle(tdb->connectionName());
         // Descriptions holding the characters a LIKE pattern or a literal would take as
         // syntax.
-        executa(QStringLiteral("INSERT INTO zelta_mat.unidade_medida VALUES ('Q1', 'MEIO 50% AGUA'), "
-                               "('Q2', 'D''AVILA X'), ('Q3', 'CINQUENTA 50X'), ('Q4', 'BARRA \\ INVERTIDA'), "
-                               "('Q5', 'TRACO_BAIXO')"));
+        executa(QStringLiteral(
+            "INSERT INTO zelta_mat.unidade_medida VALUES ('Q1', 'MEIO 50% AGUA'), "
+            "('Q2', 'D''AVILA X'), ('Q3', 'CINQUENTA 50X'), ('Q4', 'BARRA \\ INVERTIDA'), "
+            "('Q5', 'TRACO_BAIXO')"));
     }
-    void cleanupTestCase()
-    {
+    void cleanupTestCase() {
         db.reset();
         tdb.reset();
     }
 
     // ---- TF_PesquisaGlobal ------------------------------------------------------------
 
-    void global_semBusca_devolveCodigoEResultados()
-    {
+    void global_semBusca_devolveCodigoEResultados() {
         TF_PesquisaGlobal dlg;
         dlg.Query->sql() = QStringList{kUnidades, QStringLiteral("ORDER BY 1")};
         dlg.ResultField = 1;
@@ -130,29 +122,36 @@ private slots:
         QVERIFY(!dlg.Query->active());
     }
 
-    void global_buscaPorPalavra_data()
-    {
+    void global_buscaPorPalavra_data() {
         QTest::addColumn<int>("opcao");  // 0 Conteúdo, 1 Iniciado por, 2 Finalizado por
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("parametro");
         QTest::addColumn<QStringList>("codigos");
-        QTest::newRow("conteúdo") << 0 << "  quilo " << "%QUILO%" << QStringList{"KG"};
-        QTest::newRow("iniciado, minúsculas") << 1 << "uni" << "UNI%" << QStringList{"UN"};
-        QTest::newRow("finalizado") << 2 << "ma" << "%MA" << QStringList{"KG"};
-        QTest::newRow("percentual é dado") << 0 << "50%" << "%50\\%%" << QStringList{"Q1"};
-        QTest::newRow("apóstrofo é dado") << 0 << "d'avila" << "%D'AVILA%" << QStringList{"Q2"};
-        QTest::newRow("sublinhado é dado") << 0 << "o_b" << "%O\\_B%" << QStringList{"Q5"};
-        QTest::newRow("barra invertida é dado") << 0 << "a \\ i" << "%A \\\\ I%" << QStringList{"Q4"};
-        QTest::newRow("nada encontrado") << 0 << "zzz" << "%ZZZ%" << QStringList{};
+        QTest::newRow("conteúdo") << 0 << "  quilo "
+                                  << "%QUILO%" << QStringList{"KG"};
+        QTest::newRow("iniciado, minúsculas") << 1 << "uni"
+                                              << "UNI%" << QStringList{"UN"};
+        QTest::newRow("finalizado") << 2 << "ma"
+                                    << "%MA" << QStringList{"KG"};
+        QTest::newRow("percentual é dado") << 0 << "50%"
+                                           << "%50\\%%" << QStringList{"Q1"};
+        QTest::newRow("apóstrofo é dado") << 0 << "d'avila"
+                                          << "%D'AVILA%" << QStringList{"Q2"};
+        QTest::newRow("sublinhado é dado") << 0 << "o_b"
+                                           << "%O\\_B%" << QStringList{"Q5"};
+        QTest::newRow("barra invertida é dado") << 0 << "a \\ i"
+                                                << "%A \\\\ I%" << QStringList{"Q4"};
+        QTest::newRow("nada encontrado") << 0 << "zzz"
+                                         << "%ZZZ%" << QStringList{};
     }
-    void global_buscaPorPalavra()
-    {
+    void global_buscaPorPalavra() {
         QFETCH(int, opcao);
         QFETCH(QString, texto);
         QFETCH(QString, parametro);
         QFETCH(QStringList, codigos);
         TF_PesquisaGlobal dlg;
-        dlg.Query->sql() = QStringList{kUnidades, QStringLiteral("WHERE upper(descricao) like :WordSearch ORDER BY 1")};
+        dlg.Query->sql() = QStringList{
+            kUnidades, QStringLiteral("WHERE upper(descricao) like :WordSearch ORDER BY 1")};
         dlg.WordSearch = true;
         QStringList antes, depois;
         QString valor;
@@ -160,7 +159,8 @@ private slots:
         aoAbrir([&](QWidget*) {
             painelVisivel = dlg.Panel1->isVisible();
             antes = coluna(dlg.Query, 0);  // empty text lists every row
-            escolhe(QList<QRadioButton*>{dlg.RB_Conteudo, dlg.RB_Iniciado, dlg.RB_Finalizado}.at(opcao));
+            escolhe(QList<QRadioButton*>{dlg.RB_Conteudo, dlg.RB_Iniciado, dlg.RB_Finalizado}.at(
+                opcao));
             dlg.Word_Search->setText(texto);
             QTest::keyClick(dlg.Word_Search, Qt::Key_Return);
             valor = dlg.Query->paramByName(QStringLiteral("wordsearch")).value().toString();
@@ -176,8 +176,7 @@ private slots:
         QCOMPARE(r.isNull(), codigos.isEmpty());
     }
 
-    void global_cancelaComEscape()
-    {
+    void global_cancelaComEscape() {
         TF_PesquisaGlobal dlg;
         dlg.Query->sql() = QStringList{kUnidades};
         dlg.WordSearch = false;
@@ -186,10 +185,10 @@ private slots:
         QVERIFY(!dlg.Query->active());
     }
 
-    void ordenaPeloTitulo_alternaEMantemCondicao()
-    {
+    void ordenaPeloTitulo_alternaEMantemCondicao() {
         plat::Query q;
-        q.setSql({QStringLiteral("SELECT codigo_unidade_medida, descricao FROM zelta_mat.unidade_medida"),
+        q.setSql({QStringLiteral(
+                      "SELECT codigo_unidade_medida, descricao FROM zelta_mat.unidade_medida"),
                   QStringLiteral("WHERE codigo_unidade_medida LIKE :p")});
         q.paramByName(QStringLiteral("p")).setAsString(QStringLiteral("Q%"));
         q.open();
@@ -198,11 +197,13 @@ private slots:
         grade.setDataSource(&ds);
 
         OrdenaConsultaPeloTitulo(&grade, QStringLiteral("descricao"));
-        QVERIFY2(q.sqlText().endsWith(QStringLiteral(" order by \"descricao\" ASC /* ORDER ASC */")),
-                 qPrintable(q.sqlText()));
+        QVERIFY2(
+            q.sqlText().endsWith(QStringLiteral(" order by \"descricao\" ASC /* ORDER ASC */")),
+            qPrintable(q.sqlText()));
         QCOMPARE(coluna(&q, 0), (QStringList{"Q4", "Q3", "Q2", "Q1", "Q5"}));
         OrdenaConsultaPeloTitulo(&grade, QStringLiteral("descricao"));
-        QVERIFY(q.sqlText().endsWith(QStringLiteral(" order by \"descricao\" DESC /* ORDER DESC */")));
+        QVERIFY(
+            q.sqlText().endsWith(QStringLiteral(" order by \"descricao\" DESC /* ORDER DESC */")));
         QCOMPARE(coluna(&q, 0), (QStringList{"Q5", "Q1", "Q2", "Q3", "Q4"}));
         QCOMPARE(q.sqlText().count(QStringLiteral("order by"), Qt::CaseInsensitive), 1);
         QVERIFY(q.sqlText().contains(QStringLiteral(" where codigo_unidade_medida LIKE :p")));
@@ -216,7 +217,8 @@ private slots:
                 box->button(QMessageBox::Ok)->click();
             }
         });
-        QVERIFY_THROWS_EXCEPTION(plat::EAbort, OrdenaConsultaPeloTitulo(&grade, QStringLiteral("nao_existe")));
+        QVERIFY_THROWS_EXCEPTION(plat::EAbort,
+                                 OrdenaConsultaPeloTitulo(&grade, QStringLiteral("nao_existe")));
         QCOMPARE(mensagem, QStringLiteral("Erro no filtro!"));
         QCOMPARE(q.sqlText(), antes);
         QVERIFY(q.active());
@@ -225,40 +227,51 @@ private slots:
 
     // ---- TF_PesquisaGlobal2 and TF_PesquisaGlobal5 ------------------------------------
 
-    void predicado_data()
-    {
+    void predicado_data() {
         QTest::addColumn<QString>("operador");
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("contendo") << "Contendo" << " ab " << "LIKE '%ab%' ";
-        QTest::newRow("iniciado") << "Iniciado" << "ab" << "LIKE 'ab%' ";
-        QTest::newRow("finalizado") << "Finalizado" << "ab" << "LIKE '%ab' ";
-        QTest::newRow("igual com apóstrofo") << "=" << "O'B" << "= 'O''B' ";
-        QTest::newRow("diferente") << "<>" << "x" << "<> 'x' ";
-        QTest::newRow("percentual") << "Contendo" << "5%" << "LIKE '%5\\%%' ";
-        QTest::newRow("injeção") << "=" << "x' OR '1'='1" << "= 'x'' OR ''1''=''1' ";
+        QTest::newRow("contendo") << "Contendo"
+                                  << " ab "
+                                  << "LIKE '%ab%' ";
+        QTest::newRow("iniciado") << "Iniciado"
+                                  << "ab"
+                                  << "LIKE 'ab%' ";
+        QTest::newRow("finalizado") << "Finalizado"
+                                    << "ab"
+                                    << "LIKE '%ab' ";
+        QTest::newRow("igual com apóstrofo") << "="
+                                             << "O'B"
+                                             << "= 'O''B' ";
+        QTest::newRow("diferente") << "<>"
+                                   << "x"
+                                   << "<> 'x' ";
+        QTest::newRow("percentual") << "Contendo"
+                                    << "5%"
+                                    << "LIKE '%5\\%%' ";
+        QTest::newRow("injeção") << "="
+                                 << "x' OR '1'='1"
+                                 << "= 'x'' OR ''1''=''1' ";
     }
-    void predicado()
-    {
+    void predicado() {
         QFETCH(QString, operador);
         QFETCH(QString, valor);
         QFETCH(QString, esperado);
         TF_PesquisaGlobal2 dlg;
         QString r = dlg.Predicado(operador, valor);
         // A backslash makes the literal an escape string; the rest reads the same.
-        r.replace(QStringLiteral("E'"), QStringLiteral("'")).replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+        r.replace(QStringLiteral("E'"), QStringLiteral("'"))
+            .replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
         QCOMPARE(r, esperado);
     }
 
-    void operadorPadrao_data()
-    {
+    void operadorPadrao_data() {
         QTest::addColumn<int>("classe");
         QTest::addColumn<QString>("operador");
         QTest::newRow("classe 2") << 2 << "Finalizado";
         QTest::newRow("classe 5") << 5 << "Contendo";
     }
-    void operadorPadrao()
-    {
+    void operadorPadrao() {
         QFETCH(int, classe);
         QFETCH(QString, operador);
         std::unique_ptr<TF_PesquisaCampos> dlg;
@@ -274,16 +287,17 @@ private slots:
             painel = dlg->Panel_Pesquisa->isVisible();
             dlg->B_Cancela->click();
         });
-        QVariant r = classe == 2 ? static_cast<TF_PesquisaGlobal2*>(dlg.get())->Open(kUnidades, 1, 2, 3, pgWordSearch)
-                                 : static_cast<TF_PesquisaGlobal5*>(dlg.get())->Open(kUnidades, 1, 2, 3, pgWordSearch);
+        QVariant r = classe == 2 ? static_cast<TF_PesquisaGlobal2*>(dlg.get())->Open(
+                                       kUnidades, 1, 2, 3, pgWordSearch)
+                                 : static_cast<TF_PesquisaGlobal5*>(dlg.get())->Open(
+                                       kUnidades, 1, 2, 3, pgWordSearch);
         QVERIFY(r.isNull());
         QCOMPARE(visto, operador);
         QCOMPARE(campo, QStringLiteral("Nome"));
         QVERIFY(painel);
     }
 
-    void classe2_duasBuscasDeixamSoAUltima()
-    {
+    void classe2_duasBuscasDeixamSoAUltima() {
         TF_PesquisaGlobal2 dlg;
         QStringList primeira, segunda, sql;
         aoAbrir([&](QWidget*) {
@@ -307,8 +321,7 @@ private slots:
         QCOMPARE(r.toString(), QStringLiteral("Q2"));
     }
 
-    void classe2_semBusca()
-    {
+    void classe2_semBusca() {
         TF_PesquisaGlobal2 dlg;
         bool painel = true, menu = true;
         aoAbrir([&](QWidget*) {
@@ -326,8 +339,7 @@ private slots:
         QVERIFY(!menu);
     }
 
-    void classe5_umaOcorrenciaFechaSozinha()
-    {
+    void classe5_umaOcorrenciaFechaSozinha() {
         TF_PesquisaGlobal5 dlg;
         bool localizarVazio = true;
         aoAbrir([&](QWidget*) {
@@ -342,8 +354,7 @@ private slots:
         QVERIFY(!localizarVazio);
     }
 
-    void classe5_variasOcorrenciasFicamNaPrimeira()
-    {
+    void classe5_variasOcorrenciasFicamNaPrimeira() {
         TF_PesquisaGlobal5 dlg;
         bool aberto = false;
         QString atual;
@@ -361,8 +372,7 @@ private slots:
         QCOMPARE(atual, QStringLiteral("Q1"));
     }
 
-    void classe5_campoNumericoOrdemERowid()
-    {
+    void classe5_campoNumericoOrdemERowid() {
         TF_PesquisaGlobal5 dlg;
         QStringList campos, ordemInicial, ordemTitulo, sql;
         bool rowidVisivel = true;
@@ -384,7 +394,8 @@ private slots:
             dlg.B_Cancela->click();
         });
         const QString familias = QStringLiteral(
-            "SELECT codigo_familia AS \"ROWID\", codigo_familia, nome FROM zelta_mat.familia ORDER BY nome");
+            "SELECT codigo_familia AS \"ROWID\", codigo_familia, nome FROM zelta_mat.familia ORDER "
+            "BY nome");
         QVERIFY(dlg.Open(familias, 2, 1, 1, pgWordSearch, QStringLiteral("nome")).isNull());
         QCOMPARE(campos, (QStringList{"codigo_familia", "nome"}));
         QVERIFY(!rowidVisivel);
@@ -399,8 +410,7 @@ private slots:
         QVERIFY(sql.last() == QStringLiteral("ORDER BY \"codigo_familia\""));
     }
 
-    void classe5_buscaComCampoNumericoComoTexto()
-    {
+    void classe5_buscaComCampoNumericoComoTexto() {
         TF_PesquisaGlobal5 dlg;
         aoAbrir([&](QWidget*) {
             dlg.ComboBox_Campo->setCurrentText(QStringLiteral("codigo_familia"));
@@ -409,15 +419,16 @@ private slots:
             dlg.Edit_Pesquisa->setText(QStringLiteral("3"));
             dlg.B_Pesquisar->click();
         });
-        QCOMPARE(dlg.Open(QStringLiteral("SELECT codigo_familia, nome FROM zelta_mat.familia"), 2, 1, 1, pgWordSearch)
+        QCOMPARE(dlg.Open(QStringLiteral("SELECT codigo_familia, nome FROM zelta_mat.familia"), 2,
+                          1, 1, pgWordSearch)
                      .toString(),
                  QStringLiteral("Produtos Acabados"));
     }
 
-    void classe5_condicaoRecusadaNaoFechaODialogo()
-    {
+    void classe5_condicaoRecusadaNaoFechaODialogo() {
         QStringList erros;
-        plat::setExceptionHandler([&](const std::exception& e) { erros << QString::fromUtf8(e.what()); });
+        plat::setExceptionHandler(
+            [&](const std::exception& e) { erros << QString::fromUtf8(e.what()); });
         auto semTratador = qScopeGuard([] { plat::setExceptionHandler({}); });
         TF_PesquisaGlobal5 dlg;
         bool aberto = false;
@@ -430,21 +441,20 @@ private slots:
             aberto = dlg.isVisible();
             dlg.B_Cancela->click();
         });
-        QVERIFY(dlg.Open(QStringLiteral("SELECT codigo_familia, nome FROM zelta_mat.familia"), 2, 1, 1, pgWordSearch)
+        QVERIFY(dlg.Open(QStringLiteral("SELECT codigo_familia, nome FROM zelta_mat.familia"), 2, 1,
+                         1, pgWordSearch)
                     .isNull());
         QVERIFY(aberto);
         QCOMPARE(erros.size(), 1);
     }
 
-    void cancelaComEscape_data()
-    {
+    void cancelaComEscape_data() {
         QTest::addColumn<int>("classe");
         QTest::newRow("classe 2") << 2;
         QTest::newRow("classe 5") << 5;
         QTest::newRow("classe 5Report") << 6;
     }
-    void cancelaComEscape()
-    {
+    void cancelaComEscape() {
         QFETCH(int, classe);
         aoAbrir([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
         if (classe == 2) {
@@ -464,8 +474,7 @@ private slots:
 
     // ---- TF_PesquisaGlobal5Report -----------------------------------------------------
 
-    void report_selecaoMultipla_data()
-    {
+    void report_selecaoMultipla_data() {
         QTest::addColumn<QString>("acao");
         QTest::addColumn<QStringList>("esperado");
         QTest::newRow("todos") << "todos" << QStringList{"Q1", "Q3"};
@@ -474,13 +483,13 @@ private slots:
         QTest::newRow("duplo clique") << "duplo" << QStringList{"Q1", "Q3"};
         QTest::newRow("clique na marca") << "clique" << QStringList{"Q1"};
     }
-    void report_selecaoMultipla()
-    {
+    void report_selecaoMultipla() {
         QFETCH(QString, acao);
         QFETCH(QStringList, esperado);
         TF_PesquisaGlobal5Report dlg;
         dlg.parametrosPesquisa.Sql = QStringLiteral(
-            "SELECT CASE WHEN codigo_unidade_medida = 'Q1' THEN 1 ELSE 0 END AS SEL, codigo_unidade_medida, descricao "
+            "SELECT CASE WHEN codigo_unidade_medida = 'Q1' THEN 1 ELSE 0 END AS SEL, "
+            "codigo_unidade_medida, descricao "
             "FROM zelta_mat.unidade_medida");
         dlg.parametrosPesquisa.utilizaMultiplasSelecao = true;
         dlg.parametrosPesquisa.ResultField = 1;
@@ -520,8 +529,7 @@ private slots:
         QCOMPARE(dlg.parametrosPesquisa.utilizaMultiplasSelecao, false);
     }
 
-    void report_ativosEInativos()
-    {
+    void report_ativosEInativos() {
         TF_PesquisaGlobal5Report dlg;
         dlg.parametrosPesquisa.Sql = QStringLiteral(
             "SELECT codigo_familia, nome, CASE WHEN codigo_familia < 4 THEN 1 ELSE 0 END AS ativo "
@@ -567,20 +575,19 @@ private slots:
         QCOMPARE(dlg.parametrosPesquisa.Style, pgWordSearch);
     }
 
-    void report_umaLinhaEscolhidaDeImediato_data()
-    {
+    void report_umaLinhaEscolhidaDeImediato_data() {
         QTest::addColumn<bool>("multipla");
         QTest::newRow("simples") << false;
         QTest::newRow("múltipla, sem marca") << true;
     }
-    void report_umaLinhaEscolhidaDeImediato()
-    {
+    void report_umaLinhaEscolhidaDeImediato() {
         QFETCH(bool, multipla);
         TF_PesquisaGlobal5Report dlg;
         dlg.parametrosPesquisa.utilizaMultiplasSelecao = multipla;
         dlg.parametrosPesquisa.Sql =
-            QStringLiteral("SELECT %1codigo_unidade_medida, descricao FROM zelta_mat.unidade_medida WHERE "
-                           "codigo_unidade_medida = 'Q2'")
+            QStringLiteral(
+                "SELECT %1codigo_unidade_medida, descricao FROM zelta_mat.unidade_medida WHERE "
+                "codigo_unidade_medida = 'Q2'")
                 .arg(multipla ? QStringLiteral("0 AS SEL, ") : QString());
         // Nothing drives it: the search on show finds one row and closes.
         std::unique_ptr<QStringList> r = dlg.Open();
@@ -588,8 +595,7 @@ private slots:
         QCOMPARE(*r, QStringList{"Q2"});
     }
 
-    void report_falhaDevolveNada()
-    {
+    void report_falhaDevolveNada() {
         TF_PesquisaGlobal5Report dlg;
         dlg.parametrosPesquisa.Sql = QStringLiteral("SELECT nada FROM tabela_que_nao_existe");
         dlg.parametrosPesquisa.utilizaMultiplasSelecao = true;

@@ -100,7 +100,8 @@ void TstHttpClient::redirectIsReturnedNotFollowed() {
 
 void TstHttpClient::closedPortIsConnectionRefused() {
     const quint16 port = HttpTestServer::closedPort();
-    const auto r = jsonClient().send("POST", QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(port)), "{}");
+    const auto r =
+        jsonClient().send("POST", QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(port)), "{}");
     QCOMPARE(r.status, 0);
     QCOMPARE(r.error, HttpTransportError::ConnectionRefused);
     QVERIFY(!r.errorMessage.isEmpty());

@@ -28,7 +28,8 @@ namespace {
 const QString Usuario = QStringLiteral("integrador");
 const QString Senha = QStringLiteral("S3nh@-Nunca-Registrada");
 const QString ForaDoPadrao = QStringLiteral(
-    "Atenção Json fora do padrão esperado pelo Dalvessa ERP! Campos esperados: status e message, por favor verifique!");
+    "Atenção Json fora do padrão esperado pelo Dalvessa ERP! Campos esperados: status e message, "
+    "por favor verifique!");
 
 struct LogRow {
     qint64 id = 0;
@@ -81,7 +82,8 @@ private:
     QList<LogRow> logRows();
     void writeSettings(int timeoutMs);
     void pointAt(const QString& baseUrl);
-    QString post(const QString& modulo, const QStringList& chaves, const QString& op = QStringLiteral("I"),
+    QString post(const QString& modulo, const QStringList& chaves,
+                 const QString& op = QStringLiteral("I"),
                  const QString& jsonRetorno = QStringLiteral("N"));
 
     std::unique_ptr<supr::test::TestDatabase> tdb_;
@@ -105,9 +107,10 @@ QVariant TstPosting::scalar(const QString& sql) {
 QList<LogRow> TstPosting::logRows() {
     QList<LogRow> rows;
     QSqlQuery q(tdb_->connection());
-    q.exec(QStringLiteral("select id_integracao_log, id_integracao_recurso, timestamp_log, identificador, chave,"
-                          " situacao, json_envio, json_retorno, mensagem_retorno, resolve_integracao,"
-                          " id_resolve_integracao from zelta_mat.integracao_log order by id_integracao_log"));
+    q.exec(QStringLiteral(
+        "select id_integracao_log, id_integracao_recurso, timestamp_log, identificador, chave,"
+        " situacao, json_envio, json_retorno, mensagem_retorno, resolve_integracao,"
+        " id_resolve_integracao from zelta_mat.integracao_log order by id_integracao_log"));
     while (q.next()) {
         LogRow r;
         r.id = q.value(0).toLongLong();
@@ -132,7 +135,8 @@ void TstPosting::writeSettings(int timeoutMs) {
     {
         QSettings out(path, QSettings::IniFormat);
         out.clear();
-        for (auto it = baseSettings_.cbegin(); it != baseSettings_.cend(); ++it) out.setValue(it.key(), it.value());
+        for (auto it = baseSettings_.cbegin(); it != baseSettings_.cend(); ++it)
+            out.setValue(it.key(), it.value());
         out.setValue(QStringLiteral("integration/timeout_ms"), timeoutMs);
     }
     qputenv("SUPRIMENTOS_SETTINGS", path.toLocal8Bit());
@@ -141,8 +145,9 @@ void TstPosting::writeSettings(int timeoutMs) {
 
 void TstPosting::pointAt(const QString& baseUrl) {
     QSqlQuery q(tdb_->connection());
-    q.prepare(QStringLiteral("update zelta_mat.integracao_api set url = :url, usuario = :u, senha = :s"
-                             " where id_integracao_api = 1"));
+    q.prepare(
+        QStringLiteral("update zelta_mat.integracao_api set url = :url, usuario = :u, senha = :s"
+                       " where id_integracao_api = 1"));
     q.bindValue(QStringLiteral(":url"), baseUrl);
     q.bindValue(QStringLiteral(":u"), QStringLiteral("  ") + Usuario + QStringLiteral(" "));
     q.bindValue(QStringLiteral(":s"), QStringLiteral(" ") + Senha + QStringLiteral("  "));
@@ -152,7 +157,8 @@ void TstPosting::pointAt(const QString& baseUrl) {
 QString TstPosting::post(const QString& modulo, const QStringList& chaves, const QString& op,
                          const QString& jsonRetorno) {
     if (modulo == u"Familia") return TFamilia().Post_Familia(chaves.value(0), op, jsonRetorno);
-    if (modulo == u"Grupo") return TGrupo().Post_Grupo(chaves.value(0), chaves.value(1), op, jsonRetorno);
+    if (modulo == u"Grupo")
+        return TGrupo().Post_Grupo(chaves.value(0), chaves.value(1), op, jsonRetorno);
     if (modulo == u"Produto") return TProdutos().Post_Produto(chaves.value(0), op, jsonRetorno);
     return TProdutos().Post_Produto_Novo(chaves.value(0), op, jsonRetorno);
 }
@@ -183,19 +189,23 @@ void TstPosting::init() {
     writeSettings(30000);
     server_ = std::make_unique<HttpTestServer>();
     QVERIFY2(server_->start(), qPrintable(server_->errorText()));
-    server_->setHandler([](const auto&) { return HttpCannedAnswer::json(200, R"({"status":"OK","message":"Integrado"})"); });
+    server_->setHandler([](const auto&) {
+        return HttpCannedAnswer::json(200, R"({"status":"OK","message":"Integrado"})");
+    });
     exec(QStringLiteral("delete from zelta_mat.integracao_log"));
-    exec(QStringLiteral("update zelta_mat.integracao_recurso set stored_procedure = lower(nome_recurso),"
-                        " ponteiro_integracao = null, ultima_mensagem = null"));
+    exec(QStringLiteral(
+        "update zelta_mat.integracao_recurso set stored_procedure = lower(nome_recurso),"
+        " ponteiro_integracao = null, ultima_mensagem = null"));
     pointAt(server_->baseUrl() + QStringLiteral("/api/"));
 }
 
 void TstPosting::cleanup() {
     // The service's password never reaches the log, whatever the case did.
-    const QVariant leaks = scalar(QStringLiteral("select count(*) from zelta_mat.integracao_log where "
-                                                 "coalesce(json_envio,'')||coalesce(json_retorno,'')||"
-                                                 "coalesce(mensagem_retorno,'')||coalesce(situacao,'') like '%") +
-                                  Senha + QStringLiteral("%'"));
+    const QVariant leaks =
+        scalar(QStringLiteral("select count(*) from zelta_mat.integracao_log where "
+                              "coalesce(json_envio,'')||coalesce(json_retorno,'')||"
+                              "coalesce(mensagem_retorno,'')||coalesce(situacao,'') like '%") +
+               Senha + QStringLiteral("%'"));
     QCOMPARE(leaks.toInt(), 0);
     server_.reset();
 }
@@ -209,7 +219,8 @@ void TstPosting::connectionIsASessionOfItsOwnWithTheRole() {
     QCOMPARE(plat::Database::findByAlias(QStringLiteral("Data_Base")), db1_.get());
 
     QSqlQuery own(sessao.connection());
-    QVERIFY(own.exec(QStringLiteral("select pg_backend_pid(), current_user, current_database()")) && own.next());
+    QVERIFY(own.exec(QStringLiteral("select pg_backend_pid(), current_user, current_database()")) &&
+            own.next());
     QVERIFY(own.value(0) != scalar(QStringLiteral("select pg_backend_pid()")));
     QCOMPARE(own.value(1).toString(), QStringLiteral("zelta_user"));
     QCOMPARE(own.value(2).toString(), tdb_->databaseName());
@@ -222,9 +233,12 @@ void TstPosting::acceptedAnswerGivesOkAndOneConcludedRow_data() {
     QTest::addColumn<QString>("logged");
     const QByteArray en = R"({"status":"OK","message":"Integrado"})";
     const QByteArray pt = R"({"status":"OK","mensagem":"Integrado"})";
-    QTest::newRow("status OK") << en << "N" << "OK" << QString::fromUtf8(en);
-    QTest::newRow("mensagem read as message") << pt << "N" << "OK" << QString::fromUtf8(en);
-    QTest::newRow("whole answer asked for") << en << "S" << QString::fromUtf8(en) << QString::fromUtf8(en);
+    QTest::newRow("status OK") << en << "N"
+                               << "OK" << QString::fromUtf8(en);
+    QTest::newRow("mensagem read as message") << pt << "N"
+                                              << "OK" << QString::fromUtf8(en);
+    QTest::newRow("whole answer asked for")
+        << en << "S" << QString::fromUtf8(en) << QString::fromUtf8(en);
 }
 
 void TstPosting::acceptedAnswerGivesOkAndOneConcludedRow() {
@@ -234,7 +248,9 @@ void TstPosting::acceptedAnswerGivesOkAndOneConcludedRow() {
     QFETCH(QString, logged);
     server_->enqueue(HttpCannedAnswer::json(200, answer));
 
-    QCOMPARE(post(QStringLiteral("Familia"), {QStringLiteral("2")}, QStringLiteral("I"), jsonRetorno), expected);
+    QCOMPARE(
+        post(QStringLiteral("Familia"), {QStringLiteral("2")}, QStringLiteral("I"), jsonRetorno),
+        expected);
 
     QCOMPARE(server_->requests().size(), 1);
     const auto& req = server_->requests().first();
@@ -242,7 +258,8 @@ void TstPosting::acceptedAnswerGivesOkAndOneConcludedRow() {
     QCOMPARE(req.path, QByteArray("/api/familia"));  // the URL's trailing "/" dropped
     QCOMPARE(req.header("Content-Type"), QByteArray("application/json"));
     QCOMPARE(req.header("Content-Encoding"), QByteArray("UTF-8"));
-    QCOMPARE(req.header("Accept"), QByteArray("text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"));
+    QCOMPARE(req.header("Accept"),
+             QByteArray("text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"));
     QCOMPARE(req.header("User-Agent"), QByteArray("Mozilla/3.0 (compatible; Indy Library)"));
     QCOMPARE(req.header("Authorization"), "Basic " + (Usuario + ":" + Senha).toUtf8().toBase64());
 
@@ -257,7 +274,8 @@ void TstPosting::acceptedAnswerGivesOkAndOneConcludedRow() {
     QCOMPARE(r.envio.toUtf8(), req.body);
     QCOMPARE(r.retorno, logged);
     QCOMPARE(r.mensagem, logged);
-    static const QRegularExpression stamp(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d$"));
+    static const QRegularExpression stamp(
+        QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d$"));
     QVERIFY2(stamp.match(r.timestamp).hasMatch(), qPrintable(r.timestamp));
 
     // Nothing earlier was pending: the resource's pointer moves to this exchange.
@@ -275,14 +293,17 @@ void TstPosting::okResolvesEarlierPendingRowsAndLeavesPointer() {
     // Earlier rows, told apart by their mensagem_retorno: only "a" and "b" share the
     // resource, key and operation word of the coming exchange while still pending.
     exec(QStringLiteral(
-        "insert into zelta_mat.integracao_log (id_integracao_log, id_integracao_recurso, identificador, chave,"
+        "insert into zelta_mat.integracao_log (id_integracao_log, id_integracao_recurso, "
+        "identificador, chave,"
         " situacao, resolve_integracao, mensagem_retorno)"
         " select nextval('zelta_mat.sq_integracao_log'), r, i, c, 'anterior', p, m from (values"
-        " (1, 'INCLUSÃO', '2', 1, 'a'), (1, 'INCLUSÃO', '2', 1, 'b'), (1, 'ALTERAÇÃO', '2', 1, 'c'),"
+        " (1, 'INCLUSÃO', '2', 1, 'a'), (1, 'INCLUSÃO', '2', 1, 'b'), (1, 'ALTERAÇÃO', '2', 1, "
+        "'c'),"
         " (1, 'INCLUSÃO', '3', 1, 'd'), (2, 'INCLUSÃO', '2', 1, 'e'), (1, 'INCLUSÃO', '2', 0, 'f'))"
         " as v(r, i, c, p, m) order by m"));
-    exec(QStringLiteral("update zelta_mat.integracao_recurso set ponteiro_integracao = '01/01/2020 08:00:00',"
-                        " ultima_mensagem = 'anterior' where id_integracao_recurso = 1"));
+    exec(QStringLiteral(
+        "update zelta_mat.integracao_recurso set ponteiro_integracao = '01/01/2020 08:00:00',"
+        " ultima_mensagem = 'anterior' where id_integracao_recurso = 1"));
 
     QCOMPARE(post(QStringLiteral("Familia"), {QStringLiteral("2")}), QStringLiteral("OK"));
 
@@ -306,17 +327,20 @@ void TstPosting::refusalLeavesTwoRows_data() {
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("firstLogged");
-    QTest::newRow("status in another case") << QByteArray(R"({"status":"ok","message":"Recusado"})")
-                                            << "Recusado" << R"({"status":"ok","message":"Recusado"})";
+    QTest::newRow("status in another case")
+        << QByteArray(R"({"status":"ok","message":"Recusado"})") << "Recusado"
+        << R"({"status":"ok","message":"Recusado"})";
     QTest::newRow("refusal in Portuguese")
-        << QStringLiteral(R"({"status":"ERRO","mensagem":"Família já existe"})").toUtf8() << "Família já existe"
+        << QStringLiteral(R"({"status":"ERRO","mensagem":"Família já existe"})").toUtf8()
+        << "Família já existe"
         << R"({"status":"ERRO","message":"Família já existe"})";
     QTest::newRow("refusal without message member")
         << QByteArray(R"({"status":"ERRO","detail":"no message here"})")
         << "O serviço de integração recusou o documento sem informar o motivo."
         << R"({"status":"ERRO","detail":"no message here"})";
     QTest::newRow("both words but not an object")
-        << QByteArray(R"(["status","message"])") << "A resposta do serviço de integração não é um objeto JSON."
+        << QByteArray(R"(["status","message"])")
+        << "A resposta do serviço de integração não é um objeto JSON."
         << R"(["status","message"])";
 }
 
@@ -326,10 +350,12 @@ void TstPosting::refusalLeavesTwoRows() {
     QFETCH(QString, firstLogged);
     server_->enqueue(HttpCannedAnswer::json(200, answer));
 
-    QCOMPARE(post(QStringLiteral("Produto"), {QStringLiteral("2001")}, QStringLiteral("U")), expected);
+    QCOMPARE(post(QStringLiteral("Produto"), {QStringLiteral("2001")}, QStringLiteral("U")),
+             expected);
 
     QCOMPARE(server_->requests().size(), 1);
-    QCOMPARE(server_->requests().first().method, QByteArray("POST"));  // changed records are posted too
+    QCOMPARE(server_->requests().first().method,
+             QByteArray("POST"));  // changed records are posted too
     const auto rows = logRows();
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows[0].recurso, 3);
@@ -352,12 +378,16 @@ void TstPosting::httpErrorStatusIsLoggedWithItsOutcome_data() {
     QTest::addColumn<QString>("situacao");
     QTest::newRow("404") << 404 << QByteArray(R"({"erro":"rota"})") << R"({"erro":"rota"})"
                          << "Integração Pendente (Cliente)";
-    QTest::newRow("503") << 503 << QByteArray("fora do ar") << "fora do ar" << "Integração Pendente (Servidor)";
-    QTest::newRow("450") << 450 << QByteArray("bloqueado") << "bloqueado" << "ERRO DESCONHECIDO";
-    QTest::newRow("403 empty") << 403 << QByteArray("  ") << erroObjeto(QStringLiteral("403 : Permissão negada"))
+    QTest::newRow("503") << 503 << QByteArray("fora do ar") << "fora do ar"
+                         << "Integração Pendente (Servidor)";
+    QTest::newRow("450") << 450 << QByteArray("bloqueado") << "bloqueado"
+                         << "ERRO DESCONHECIDO";
+    QTest::newRow("403 empty") << 403 << QByteArray("  ")
+                               << erroObjeto(QStringLiteral("403 : Permissão negada"))
                                << "Integração Pendente (Cliente)";
-    QTest::newRow("redirect not followed") << 302 << QByteArray() << erroObjeto(QStringLiteral("302 : Test"))
-                                           << "Integração Pendente (Cliente)";
+    QTest::newRow("redirect not followed")
+        << 302 << QByteArray() << erroObjeto(QStringLiteral("302 : Test"))
+        << "Integração Pendente (Cliente)";
 }
 
 void TstPosting::httpErrorStatusIsLoggedWithItsOutcome() {
@@ -407,19 +437,22 @@ void TstPosting::documentMembersInOrderWithTheirTypes_data() {
     QTest::newRow("family") << "Familia" << QStringList{"3"}
                             << R"({"documento":"Familia","operacao":"insert","id_integracao":3,)"
                                R"("dados":{"codigo_familia":3,"descricao":"Produtos Acabados"}})";
-    QTest::newRow("group") << "Grupo" << QStringList{"3", "2"}
-                           << R"({"documento":"Grupos","operacao":"insert","id_integracao":2,)"
-                              R"("dados":{"codigo_familia":3,"codigo_grupo":2,"descricao":"Leites e bebidas lácteas"}})";
-    QTest::newRow("material") << "Produto" << QStringList{"2002"}
-                              << R"({"documento":"Produtos","operacao":"insert","id_integracao":2002,)"
-                                 R"("dados":{"codigo_produto":2002,"nome":"LEITE UHT INTEGRAL","tipo":"P",)"
-                                 R"("codigo_unidade_medida":"LT","codigo_almoxarifado":1,"codigo_familia":3,)"
-                                 R"("codigo_grupo":2}})";
-    QTest::newRow("product row") << "ProdutoNovo" << QStringList{"3"}
-                                 << R"({"documento":"Produtos","operacao":"insert","id_integracao":2002,)"
-                                    R"("dados":{"codigo_produto":"2002","nome":"LEITE UHT INTEGRAL 1L","tipo":"P",)"
-                                    R"("codigo_unidade_medida":"LT","codigo_almoxarifado":1,"codigo_familia":3,)"
-                                    R"("codigo_grupo":2}})";
+    QTest::newRow("group")
+        << "Grupo" << QStringList{"3", "2"}
+        << R"({"documento":"Grupos","operacao":"insert","id_integracao":2,)"
+           R"("dados":{"codigo_familia":3,"codigo_grupo":2,"descricao":"Leites e bebidas lácteas"}})";
+    QTest::newRow("material")
+        << "Produto" << QStringList{"2002"}
+        << R"({"documento":"Produtos","operacao":"insert","id_integracao":2002,)"
+           R"("dados":{"codigo_produto":2002,"nome":"LEITE UHT INTEGRAL","tipo":"P",)"
+           R"("codigo_unidade_medida":"LT","codigo_almoxarifado":1,"codigo_familia":3,)"
+           R"("codigo_grupo":2}})";
+    QTest::newRow("product row")
+        << "ProdutoNovo" << QStringList{"3"}
+        << R"({"documento":"Produtos","operacao":"insert","id_integracao":2002,)"
+           R"("dados":{"codigo_produto":"2002","nome":"LEITE UHT INTEGRAL 1L","tipo":"P",)"
+           R"("codigo_unidade_medida":"LT","codigo_almoxarifado":1,"codigo_familia":3,)"
+           R"("codigo_grupo":2}})";
 }
 
 void TstPosting::documentMembersInOrderWithTheirTypes() {
@@ -436,19 +469,25 @@ void TstPosting::documentMembersInOrderWithTheirTypes() {
     const auto sent = nlohmann::ordered_json::parse(body.toStdString());
     const auto want = nlohmann::ordered_json::parse(expected.toStdString());
     QCOMPARE(QString::fromStdString(sent.dump()), QString::fromStdString(want.dump()));
-    QCOMPARE(logRows().value(0).chave, modulo == u"ProdutoNovo" ? QStringLiteral("2002") : chaves.last());
+    QCOMPARE(logRows().value(0).chave,
+             modulo == u"ProdutoNovo" ? QStringLiteral("2002") : chaves.last());
 }
 
 void TstPosting::nullColumnsBecomeEmptyTextAndZero() {
-    exec(QStringLiteral("insert into zelta_mat.material (codigo_material, nome, tipo_material) values (4001, 'AVULSO', 'M')"));
+    exec(
+        QStringLiteral("insert into zelta_mat.material (codigo_material, nome, tipo_material) "
+                       "values (4001, 'AVULSO', 'M')"));
 
-    QCOMPARE(post(QStringLiteral("Produto"), {QStringLiteral("4001")}, QStringLiteral("U")), QStringLiteral("OK"));
+    QCOMPARE(post(QStringLiteral("Produto"), {QStringLiteral("4001")}, QStringLiteral("U")),
+             QStringLiteral("OK"));
 
     const auto doc = nlohmann::ordered_json::parse(server_->requests().value(0).body.toStdString());
-    QCOMPARE(QString::fromStdString(doc.at("operacao").get<std::string>()), QStringLiteral("update"));
+    QCOMPARE(QString::fromStdString(doc.at("operacao").get<std::string>()),
+             QStringLiteral("update"));
     const auto& dados = doc.at("dados");
     QVERIFY(dados.at("codigo_unidade_medida").is_string());
-    QCOMPARE(QString::fromStdString(dados.at("codigo_unidade_medida").get<std::string>()), QString());
+    QCOMPARE(QString::fromStdString(dados.at("codigo_unidade_medida").get<std::string>()),
+             QString());
     for (const char* numero : {"codigo_almoxarifado", "codigo_familia", "codigo_grupo"}) {
         QVERIFY2(dados.at(numero).is_number(), numero);
         QCOMPARE(dados.at(numero).get<double>(), 0.0);
@@ -456,7 +495,8 @@ void TstPosting::nullColumnsBecomeEmptyTextAndZero() {
 }
 
 void TstPosting::nonNumericKeyIsLookedUpAsZero() {
-    exec(QStringLiteral("insert into zelta_mat.familia (codigo_familia, nome) values (0, 'Sem família')"));
+    exec(QStringLiteral(
+        "insert into zelta_mat.familia (codigo_familia, nome) values (0, 'Sem família')"));
 
     QCOMPARE(post(QStringLiteral("Familia"), {QStringLiteral("abc")}), QStringLiteral("OK"));
 
@@ -469,7 +509,9 @@ void TstPosting::nonNumericKeyIsLookedUpAsZero() {
 }
 
 void TstPosting::resourceWithoutServiceNameUsesItsOwnName() {
-    exec(QStringLiteral("update zelta_mat.integracao_recurso set stored_procedure = null where id_integracao_recurso = 1"));
+    exec(
+        QStringLiteral("update zelta_mat.integracao_recurso set stored_procedure = null where "
+                       "id_integracao_recurso = 1"));
 
     QCOMPARE(post(QStringLiteral("Familia"), {QStringLiteral("2")}), QStringLiteral("OK"));
 
@@ -483,10 +525,14 @@ void TstPosting::recordNotFound_data() {
     QTest::addColumn<QString>("modulo");
     QTest::addColumn<QStringList>("chaves");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("family") << "Familia" << QStringList{"999"} << "Familia não foi encontrada, Verifique.";
-    QTest::newRow("group of another family") << "Grupo" << QStringList{"2", "3"} << "Grupo não foi encontrado, Verifique.";
-    QTest::newRow("material") << "Produto" << QStringList{"99999"} << "Produto não foi encontrado, Verifique.";
-    QTest::newRow("product row") << "ProdutoNovo" << QStringList{"999"} << "Produto não foi encontrado, Verifique.";
+    QTest::newRow("family") << "Familia" << QStringList{"999"}
+                            << "Familia não foi encontrada, Verifique.";
+    QTest::newRow("group of another family")
+        << "Grupo" << QStringList{"2", "3"} << "Grupo não foi encontrado, Verifique.";
+    QTest::newRow("material") << "Produto" << QStringList{"99999"}
+                              << "Produto não foi encontrado, Verifique.";
+    QTest::newRow("product row") << "ProdutoNovo" << QStringList{"999"}
+                                 << "Produto não foi encontrado, Verifique.";
 }
 
 void TstPosting::recordNotFound() {
@@ -500,7 +546,8 @@ void TstPosting::recordNotFound() {
 
 void TstPosting::resourceNotConfiguredPostsNothing() {
     exec(QStringLiteral("update zelta_mat.integracao_api set url = null"));
-    QCOMPARE(post(QStringLiteral("Produto"), {QStringLiteral("99999")}), QStringLiteral("OK"));  // not even read
+    QCOMPARE(post(QStringLiteral("Produto"), {QStringLiteral("99999")}),
+             QStringLiteral("OK"));  // not even read
     QCOMPARE(post(QStringLiteral("Familia"), {QStringLiteral("2")}), QStringLiteral("OK"));
     QVERIFY(server_->requests().isEmpty());
     QVERIFY(logRows().isEmpty());
@@ -567,17 +614,21 @@ void TstPosting::untrustedCertificateFailsTheExchange() {
 }
 
 void TstPosting::rolledBackSaveKeepsItsLogRows() {
-    server_->enqueue(HttpCannedAnswer::json(200, R"({"status":"ERRO","message":"Nome duplicado"})"));
+    server_->enqueue(
+        HttpCannedAnswer::json(200, R"({"status":"ERRO","message":"Nome duplicado"})"));
 
     db1_->startTransaction();
-    db1_->execute(QStringLiteral("update zelta_mat.familia set nome = 'Embalagens Novas' where codigo_familia = 2"));
-    const QString result = post(QStringLiteral("Familia"), {QStringLiteral("2")}, QStringLiteral("U"));
+    db1_->execute(QStringLiteral(
+        "update zelta_mat.familia set nome = 'Embalagens Novas' where codigo_familia = 2"));
+    const QString result =
+        post(QStringLiteral("Familia"), {QStringLiteral("2")}, QStringLiteral("U"));
     db1_->rollback();
 
     QCOMPARE(result, QStringLiteral("Nome duplicado"));
     // The document was read inside the save, so it carried the unsaved name.
     QVERIFY(server_->requests().value(0).body.contains("Embalagens Novas"));
-    QCOMPARE(scalar(QStringLiteral("select nome from zelta_mat.familia where codigo_familia = 2")).toString(),
+    QCOMPARE(scalar(QStringLiteral("select nome from zelta_mat.familia where codigo_familia = 2"))
+                 .toString(),
              QStringLiteral("Embalagens"));
     const auto rows = logRows();
     QCOMPARE(rows.size(), 2);

@@ -1,7 +1,7 @@
 // The module's life against a clone of the demo database: the shared objects of the load,
 // DBSync's hand-over of the host's session, executa_material's clock check, LibExit.
-#include "framework/U_Erro.h"
 #include "database/Rotinas.h"
+#include "framework/U_Erro.h"
 #include "module/Biblioteca.h"
 #include "module/DialogosCompartilhados.h"
 #include "module/U_Datamodule_Library.h"
@@ -43,18 +43,15 @@ struct ModalSeen {
     QPointer<QWidget> janelaVista;
 };
 
-void watchModal(ModalSeen& seen, QTimer& timer)
-{
+void watchModal(ModalSeen& seen, QTimer& timer) {
     QObject::connect(&timer, &QTimer::timeout, [&seen] {
         QWidget* w = QApplication::activeModalWidget();
-        if (!w)
-            return;
+        if (!w) return;
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
             seen.caixa = true;
             seen.texto = box->text();
             seen.icone = box->icon();
-            for (QAbstractButton* b : box->buttons())
-                seen.botoes << b->text();
+            for (QAbstractButton* b : box->buttons()) seen.botoes << b->text();
             seen.janelaVista = F_Material.data();
             seen.janelaVisivelComCaixa = F_Material && F_Material->isVisible();
             box->button(QMessageBox::Ok)->click();
@@ -78,45 +75,44 @@ class TestBiblioteca : public QObject {
 
     supr::test::TestDatabase db_;
 
-    void run(const QString& sql)
-    {
+    void run(const QString& sql) {
         QSqlQuery q(db_.connection());
-        if (!q.exec(sql))
-            qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+        if (!q.exec(sql)) qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
     }
-    int bdeRows()
-    {
+    int bdeRows() {
         QSqlQuery q(db_.connection());
         q.exec("select count(*) from zelta.zelta_session where name like '*BDE*%'");
         q.next();
         return q.value(0).toInt();
     }
-    void writeRows(const Linhas& rows)
-    {
+    void writeRows(const Linhas& rows) {
         QSqlQuery q(db_.connection());
         for (const QStringList& r : rows) {
             q.prepare("insert into zelta.zelta_session (name, c_value, n_value) values (?, ?, ?)");
             q.addBindValue(r[0]);
             q.addBindValue(r[1]);
             q.addBindValue(r[2].toInt());
-            if (!q.exec())
-                qFatal("%s", qPrintable(q.lastError().text()));
+            if (!q.exec()) qFatal("%s", qPrintable(q.lastError().text()));
         }
     }
     void sync() { supr::modulo::DBSync(db_.connectionName().toUtf8().constData()); }
     plat::Database* database1() { return DataModule_Library->Database1; }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         QVERIFY(!plat::hasExceptionHandler());
         supr::modulo::CarregaBiblioteca();
-        QVERIFY2(QFile::exists(":/i18n/suprimentos_en.qm") && QFile::exists(":/i18n/suprimentos_es.qm"),
-                 "the translations are not built into supr_module (module/translations.cmake not included)");
+        QVERIFY2(
+            QFile::exists(":/i18n/suprimentos_en.qm") && QFile::exists(":/i18n/suprimentos_es.qm"),
+            "the translations are not built into supr_module (module/translations.cmake not "
+            "included)");
         const QList<std::pair<QObject*, const char*>> objetos = {
-            {F_PesquisaGlobal, "TF_PesquisaGlobal"}, {F_PesquisaGlobal2, "TF_PesquisaGlobal2"},
-            {F_PesquisaGlobal5, "TF_PesquisaGlobal5"}, {F_PesquisaGlobal5Report, "TF_PesquisaGlobal5Report"},
-            {F_Erro, "TF_Erro"}, {DataModule_Library, "TDataModule_Library"}};
+            {F_PesquisaGlobal, "TF_PesquisaGlobal"},
+            {F_PesquisaGlobal2, "TF_PesquisaGlobal2"},
+            {F_PesquisaGlobal5, "TF_PesquisaGlobal5"},
+            {F_PesquisaGlobal5Report, "TF_PesquisaGlobal5Report"},
+            {F_Erro, "TF_Erro"},
+            {DataModule_Library, "TDataModule_Library"}};
         for (const auto& [objeto, classe] : objetos) {
             QVERIFY(objeto);
             QCOMPARE(objeto->metaObject()->className(), classe);
@@ -134,30 +130,30 @@ private slots:
         QVERIFY(!plat::guard([] { plat::Abort(); }));
     }
 
-    void dbsync_data()
-    {
+    void dbsync_data() {
         QTest::addColumn<Linhas>("linhas");
         QTest::addColumn<QStringList>("parametros");
         QTest::addColumn<int>("idioma");
         QTest::addColumn<QString>("titulo");
         QTest::newRow("parâmetros na ordem de N_VALUE, inglês")
-            << Linhas{{"*BDE*SERVER NAME", "srv", "2"}, {"*BDE*LANGUAGE", "3", "3"},
-                      {"*BDE*DEFAULT COMPANY", "2", "1"}, {"OUTRO", "fica", "0"}}
+            << Linhas{{"*BDE*SERVER NAME", "srv", "2"},
+                      {"*BDE*LANGUAGE", "3", "3"},
+                      {"*BDE*DEFAULT COMPANY", "2", "1"},
+                      {"OUTRO", "fica", "0"}}
             << QStringList{"DEFAULT COMPANY=2", "SERVER NAME=srv", "LANGUAGE=3"} << 3 << "Supplies";
-        QTest::newRow("espanhol") << Linhas{{"*BDE*LANGUAGE", "2", "1"}} << QStringList{"LANGUAGE=2"} << 2
-                                  << "Suministros";
+        QTest::newRow("espanhol") << Linhas{{"*BDE*LANGUAGE", "2", "1"}}
+                                  << QStringList{"LANGUAGE=2"} << 2 << "Suministros";
         QTest::newRow("sem linhas") << Linhas{} << QStringList{} << 1 << "Suprimentos";
-        QTest::newRow("língua não numérica") << Linhas{{"*BDE*LANGUAGE", "três", "1"}} << QStringList{"LANGUAGE=três"}
-                                             << 1 << "Suprimentos";
-        QTest::newRow("sem língua") << Linhas{{"*BDE*USER NAME", "MARIA", "1"}} << QStringList{"USER NAME=MARIA"} << 1
-                                    << "Suprimentos";
-        QTest::newRow("língua fora da lista") << Linhas{{"*BDE*LANGUAGE", "7", "1"}} << QStringList{"LANGUAGE=7"} << 1
-                                              << "Suprimentos";
+        QTest::newRow("língua não numérica") << Linhas{{"*BDE*LANGUAGE", "três", "1"}}
+                                             << QStringList{"LANGUAGE=três"} << 1 << "Suprimentos";
+        QTest::newRow("sem língua") << Linhas{{"*BDE*USER NAME", "MARIA", "1"}}
+                                    << QStringList{"USER NAME=MARIA"} << 1 << "Suprimentos";
+        QTest::newRow("língua fora da lista") << Linhas{{"*BDE*LANGUAGE", "7", "1"}}
+                                              << QStringList{"LANGUAGE=7"} << 1 << "Suprimentos";
         QTest::newRow("marcador repetido, valor vazio")
             << Linhas{{"*BDE*A*BDE*B", "", "1"}} << QStringList{"AB="} << 1 << "Suprimentos";
     }
-    void dbsync()
-    {
+    void dbsync() {
         QFETCH(Linhas, linhas);
         QFETCH(QStringList, parametros);
         QFETCH(int, idioma);
@@ -188,8 +184,7 @@ private slots:
         QCOMPARE(janela.windowTitle(), QStringLiteral("Suprimentos"));
     }
 
-    void dbsyncAnexaAoHost()
-    {
+    void dbsyncAnexaAoHost() {
         sync();
         run("select \"zelta$pkg_zelta\".set_empresa(2)");
         QCOMPARE(EmpresaAtual().toInt(), 2);  // same session as the host
@@ -199,15 +194,13 @@ private slots:
         QCOMPARE(q.value(0).toInt(), 1);
     }
 
-    void dbsyncHandleInvalido()
-    {
+    void dbsyncHandleInvalido() {
         QVERIFY_THROWS_EXCEPTION(std::exception, supr::modulo::DBSync("nenhuma-conexao"));
         QVERIFY_THROWS_EXCEPTION(std::exception, supr::modulo::DBSync(nullptr));
         sync();
     }
 
-    void excecaoMostradaNoDialogoDeErro()
-    {
+    void excecaoMostradaNoDialogoDeErro() {
         sync();
         ModalSeen seen;
         QTimer timer;
@@ -227,24 +220,23 @@ private slots:
         QVERIFY(!nada.caixa && !nada.erro);
     }
 
-    void database1AfterConnect_data()
-    {
+    void database1AfterConnect_data() {
         QTest::addColumn<QString>("empresa");
         QTest::addColumn<int>("esperada");
         QTest::newRow("empresa 2") << "2" << 2;
         QTest::newRow("não numérica") << "dois" << 1;
         QTest::newRow("ausente") << QString() << 1;
     }
-    void database1AfterConnect()
-    {
+    void database1AfterConnect() {
         QFETCH(QString, empresa);
         QFETCH(int, esperada);
         plat::Database* d = database1();
         d->close();
-        QStringList params{"SERVER NAME=" + qEnvironmentVariable("PGHOST"), "PORT=" + qEnvironmentVariable("PGPORT"),
-                           "DATABASE NAME=" + db_.databaseName(), "USER NAME=" + qEnvironmentVariable("PGUSER")};
-        if (!empresa.isNull())
-            params << "DEFAULT COMPANY=" + empresa;
+        QStringList params{"SERVER NAME=" + qEnvironmentVariable("PGHOST"),
+                           "PORT=" + qEnvironmentVariable("PGPORT"),
+                           "DATABASE NAME=" + db_.databaseName(),
+                           "USER NAME=" + qEnvironmentVariable("PGUSER")};
+        if (!empresa.isNull()) params << "DEFAULT COMPANY=" + empresa;
         d->setParams(params);
         d->open();
         const int atual = EmpresaAtual().toInt();
@@ -260,8 +252,7 @@ private slots:
         QVERIFY2(datas.contains("DMY"), qPrintable(datas));
     }
 
-    void relogio_data()
-    {
+    void relogio_data() {
         QTest::addColumn<int>("deslocamento");
         QTest::addColumn<bool>("abre");
         QTest::newRow("igual") << 0 << true;
@@ -270,8 +261,7 @@ private slots:
         QTest::newRow("um segundo além, adiante") << 10801 << false;
         QTest::newRow("um segundo além, atrás") << -10801 << false;
     }
-    void relogio()
-    {
+    void relogio() {
         QFETCH(int, deslocamento);
         QFETCH(bool, abre);
         sync();  // language 1
@@ -285,7 +275,9 @@ private slots:
         QCOMPARE(seen.janela, abre);
         QCOMPARE(seen.caixa, !abre);
         if (!abre) {
-            QCOMPARE(seen.texto, QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+            QCOMPARE(
+                seen.texto,
+                QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
             QCOMPARE(seen.icone, QMessageBox::Warning);
             QCOMPARE(seen.botoes.size(), 1);
             QVERIFY(!seen.janelaVisivelComCaixa);
@@ -294,8 +286,7 @@ private slots:
         QVERIFY(!F_Material);
     }
 
-    void relogioRegra()
-    {
+    void relogioRegra() {
         const QDateTime local(QDate(2026, 3, 1), QTime(12, 0, 0, 900));
         QVERIFY(supr::modulo::RelogiosConferem(local.addSecs(10800), local, local));
         QVERIFY(supr::modulo::RelogiosConferem(local.addSecs(-10800), local, local));
@@ -306,8 +297,7 @@ private slots:
         QVERIFY(supr::modulo::RelogiosConferem(local.addSecs(-10800), local, local.addSecs(2)));
     }
 
-    void naoModalNaoConfereRelogio()
-    {
+    void naoModalNaoConfereRelogio() {
         sync();
         run("set zelta.clock_offset = '100000'");
         ModalSeen seen;
@@ -326,8 +316,7 @@ private slots:
         QVERIFY(!F_Material);
     }
 
-    void traducaoDoToolkit()
-    {
+    void traducaoDoToolkit() {
         QTemporaryDir dir;
         const QString dois = dir.filePath("dois.ini");
         const QString um = dir.filePath("um.ini");
@@ -359,8 +348,7 @@ private slots:
     }
 
     // Last: frees what the other tests use.
-    void libExit()
-    {
+    void libExit() {
         sync();
         supr::modulo::executa_material(false);  // a main window still open
         QPointer<TF_Material> janela = F_Material;
@@ -372,14 +360,18 @@ private slots:
         };
         QList<Liberado> liberados;
         auto vigia = [&liberados](QObject* o, QString nome, std::function<bool()> vazia) {
-            QObject::connect(o, &QObject::destroyed, [&liberados, nome, vazia] { liberados.append({nome, vazia()}); });
+            QObject::connect(o, &QObject::destroyed, [&liberados, nome, vazia] {
+                liberados.append({nome, vazia()});
+            });
         };
         vigia(F_PesquisaGlobal, "F_PesquisaGlobal", [] { return F_PesquisaGlobal == nullptr; });
         vigia(F_PesquisaGlobal2, "F_PesquisaGlobal2", [] { return F_PesquisaGlobal2 == nullptr; });
         vigia(F_PesquisaGlobal5, "F_PesquisaGlobal5", [] { return F_PesquisaGlobal5 == nullptr; });
-        vigia(F_PesquisaGlobal5Report, "F_PesquisaGlobal5Report", [] { return F_PesquisaGlobal5Report == nullptr; });
+        vigia(F_PesquisaGlobal5Report, "F_PesquisaGlobal5Report",
+              [] { return F_PesquisaGlobal5Report == nullptr; });
         vigia(F_Erro, "F_Erro", [] { return F_Erro == nullptr; });
-        vigia(DataModule_Library, "DataModule_Library", [] { return DataModule_Library == nullptr; });
+        vigia(DataModule_Library, "DataModule_Library",
+              [] { return DataModule_Library == nullptr; });
 
         supr::modulo::LibExit();
 
@@ -390,7 +382,8 @@ private slots:
         }
         QCOMPARE(ordem, (QStringList{"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5",
                                      "F_PesquisaGlobal5Report", "F_Erro", "DataModule_Library"}));
-        QVERIFY(!F_PesquisaGlobal && !F_PesquisaGlobal2 && !F_PesquisaGlobal5 && !F_PesquisaGlobal5Report);
+        QVERIFY(!F_PesquisaGlobal && !F_PesquisaGlobal2 && !F_PesquisaGlobal5 &&
+                !F_PesquisaGlobal5Report);
         QVERIFY(!F_Erro && !DataModule_Library);
         QVERIFY(janela.isNull());
         QVERIFY(!plat::hasExceptionHandler());

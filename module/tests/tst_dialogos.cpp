@@ -21,21 +21,17 @@ struct Seen {
 };
 
 // Presses `press` on the next message box (Escape when it is NoButton) and records it.
-int answer(Seen& seen, QMessageBox::StandardButton press, const std::function<int()>& show)
-{
+int answer(Seen& seen, QMessageBox::StandardButton press, const std::function<int()>& show) {
     QTimer t;
     QObject::connect(&t, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
+        if (!box) return;
         t.stop();
         seen.caption = box->windowTitle();
         seen.icon = box->icon();
-        for (QAbstractButton* b : box->buttons())
-            seen.buttons << box->standardButton(b);
+        for (QAbstractButton* b : box->buttons()) seen.buttons << box->standardButton(b);
         std::sort(seen.buttons.begin(), seen.buttons.end());
-        if (box->defaultButton())
-            seen.defaultButton = box->standardButton(box->defaultButton());
+        if (box->defaultButton()) seen.defaultButton = box->standardButton(box->defaultButton());
         if (press == QMessageBox::NoButton)
             box->reject();
         else
@@ -45,8 +41,7 @@ int answer(Seen& seen, QMessageBox::StandardButton press, const std::function<in
     return show();
 }
 
-QList<QMessageBox::StandardButton> sorted(QList<QMessageBox::StandardButton> l)
-{
+QList<QMessageBox::StandardButton> sorted(QList<QMessageBox::StandardButton> l) {
     std::sort(l.begin(), l.end());
     return l;
 }
@@ -59,8 +54,7 @@ class TestDialogos : public QObject {
     Q_OBJECT
 
 private slots:
-    void messageDlg_data()
-    {
+    void messageDlg_data() {
         QTest::addColumn<int>("tipo");
         QTest::addColumn<unsigned>("botoes");
         QTest::addColumn<int>("pressiona");
@@ -68,25 +62,27 @@ private slots:
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<int>("icone");
         QTest::addColumn<Buttons>("oferecidos");
-        QTest::newRow("confirmação, sim") << int(plat::MsgDlgType::Confirmation) << unsigned(plat::mbYesNo)
-                                          << int(QMessageBox::Yes) << 6 << "Confirmação" << int(QMessageBox::Question)
-                                          << Buttons{QMessageBox::Yes, QMessageBox::No};
-        QTest::newRow("confirmação, não") << int(plat::MsgDlgType::Confirmation) << unsigned(plat::mbYesNo)
-                                          << int(QMessageBox::No) << 7 << "Confirmação" << int(QMessageBox::Question)
-                                          << Buttons{QMessageBox::Yes, QMessageBox::No};
-        QTest::newRow("aviso, ok") << int(plat::MsgDlgType::Warning) << unsigned(plat::mbOK) << int(QMessageBox::Ok)
-                                   << 1 << "Aviso" << int(QMessageBox::Warning) << Buttons{QMessageBox::Ok};
-        QTest::newRow("erro, fechado com Esc") << int(plat::MsgDlgType::Error) << unsigned(plat::mbOKCancel)
-                                               << int(QMessageBox::NoButton) << 2 << "Erro"
-                                               << int(QMessageBox::Critical)
-                                               << Buttons{QMessageBox::Ok, QMessageBox::Cancel};
-        QTest::newRow("informação, cancelar") << int(plat::MsgDlgType::Information) << unsigned(plat::mbYesNoCancel)
-                                              << int(QMessageBox::Cancel) << 2 << "Informação"
-                                              << int(QMessageBox::Information)
-                                              << Buttons{QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+        QTest::newRow("confirmação, sim")
+            << int(plat::MsgDlgType::Confirmation) << unsigned(plat::mbYesNo)
+            << int(QMessageBox::Yes) << 6 << "Confirmação" << int(QMessageBox::Question)
+            << Buttons{QMessageBox::Yes, QMessageBox::No};
+        QTest::newRow("confirmação, não")
+            << int(plat::MsgDlgType::Confirmation) << unsigned(plat::mbYesNo)
+            << int(QMessageBox::No) << 7 << "Confirmação" << int(QMessageBox::Question)
+            << Buttons{QMessageBox::Yes, QMessageBox::No};
+        QTest::newRow("aviso, ok")
+            << int(plat::MsgDlgType::Warning) << unsigned(plat::mbOK) << int(QMessageBox::Ok) << 1
+            << "Aviso" << int(QMessageBox::Warning) << Buttons{QMessageBox::Ok};
+        QTest::newRow("erro, fechado com Esc")
+            << int(plat::MsgDlgType::Error) << unsigned(plat::mbOKCancel)
+            << int(QMessageBox::NoButton) << 2 << "Erro" << int(QMessageBox::Critical)
+            << Buttons{QMessageBox::Ok, QMessageBox::Cancel};
+        QTest::newRow("informação, cancelar")
+            << int(plat::MsgDlgType::Information) << unsigned(plat::mbYesNoCancel)
+            << int(QMessageBox::Cancel) << 2 << "Informação" << int(QMessageBox::Information)
+            << Buttons{QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
     }
-    void messageDlg()
-    {
+    void messageDlg() {
         QFETCH(int, tipo);
         QFETCH(unsigned, botoes);
         QFETCH(int, pressiona);
@@ -95,51 +91,51 @@ private slots:
         QFETCH(int, icone);
         QFETCH(Buttons, oferecidos);
         Seen seen;
-        const int r = answer(seen, QMessageBox::StandardButton(pressiona),
-                             [&] { return plat::MessageDlg("texto", plat::MsgDlgType(tipo), botoes); });
+        const int r = answer(seen, QMessageBox::StandardButton(pressiona), [&] {
+            return plat::MessageDlg("texto", plat::MsgDlgType(tipo), botoes);
+        });
         QCOMPARE(r, resultado);
         QCOMPARE(seen.caption, titulo);
         QCOMPARE(int(seen.icon), icone);
         QCOMPARE(seen.buttons, sorted(oferecidos));
     }
 
-    void messageBox_data()
-    {
+    void messageBox_data() {
         QTest::addColumn<unsigned>("flags");
         QTest::addColumn<int>("pressiona");
         QTest::addColumn<int>("resultado");
         QTest::addColumn<int>("icone");
         QTest::addColumn<int>("padrao");
-        QTest::newRow("ok, aviso") << unsigned(plat::MB_OK | plat::MB_ICONWARNING) << int(QMessageBox::Ok) << 1
-                                   << int(QMessageBox::Warning) << int(QMessageBox::Ok);
-        QTest::newRow("sim/não, segundo padrão") << unsigned(plat::MB_YESNO | plat::MB_ICONQUESTION | plat::MB_DEFBUTTON2)
-                                                 << int(QMessageBox::No) << 7 << int(QMessageBox::Question)
-                                                 << int(QMessageBox::No);
-        QTest::newRow("sim/não/cancelar, Esc") << unsigned(plat::MB_YESNOCANCEL | plat::MB_ICONERROR)
-                                               << int(QMessageBox::NoButton) << 2 << int(QMessageBox::Critical)
-                                               << int(QMessageBox::Yes);
-        QTest::newRow("repetir/cancelar") << unsigned(plat::MB_RETRYCANCEL | plat::MB_ICONINFORMATION)
-                                          << int(QMessageBox::Retry) << 4 << int(QMessageBox::Information)
-                                          << int(QMessageBox::Retry);
+        QTest::newRow("ok, aviso")
+            << unsigned(plat::MB_OK | plat::MB_ICONWARNING) << int(QMessageBox::Ok) << 1
+            << int(QMessageBox::Warning) << int(QMessageBox::Ok);
+        QTest::newRow("sim/não, segundo padrão")
+            << unsigned(plat::MB_YESNO | plat::MB_ICONQUESTION | plat::MB_DEFBUTTON2)
+            << int(QMessageBox::No) << 7 << int(QMessageBox::Question) << int(QMessageBox::No);
+        QTest::newRow("sim/não/cancelar, Esc")
+            << unsigned(plat::MB_YESNOCANCEL | plat::MB_ICONERROR) << int(QMessageBox::NoButton)
+            << 2 << int(QMessageBox::Critical) << int(QMessageBox::Yes);
+        QTest::newRow("repetir/cancelar")
+            << unsigned(plat::MB_RETRYCANCEL | plat::MB_ICONINFORMATION) << int(QMessageBox::Retry)
+            << 4 << int(QMessageBox::Information) << int(QMessageBox::Retry);
     }
-    void messageBox()
-    {
+    void messageBox() {
         QFETCH(unsigned, flags);
         QFETCH(int, pressiona);
         QFETCH(int, resultado);
         QFETCH(int, icone);
         QFETCH(int, padrao);
         Seen seen;
-        const int r = answer(seen, QMessageBox::StandardButton(pressiona),
-                             [&] { return plat::MessageBox("texto", ".:: Advertência ::.", flags); });
+        const int r = answer(seen, QMessageBox::StandardButton(pressiona), [&] {
+            return plat::MessageBox("texto", ".:: Advertência ::.", flags);
+        });
         QCOMPARE(r, resultado);
         QCOMPARE(seen.caption, QStringLiteral(".:: Advertência ::."));
         QCOMPARE(int(seen.icon), icone);
         QCOMPARE(int(seen.defaultButton), padrao);
     }
 
-    void inputBox()
-    {
+    void inputBox() {
         auto responde = [](bool aceita) {
             QTimer::singleShot(50, [aceita] {
                 auto* dlg = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
@@ -156,8 +152,7 @@ private slots:
         QCOMPARE(plat::InputBox("Título", "Motivo:", "padrão"), QStringLiteral("padrão"));
     }
 
-    void showModal()
-    {
+    void showModal() {
         QWidget janela;
         bool modal = false;
         QTimer::singleShot(50, [&] {

@@ -14,8 +14,7 @@ class TestGuarda : public QObject {
     QStringList recebidas_;
 
 private slots:
-    void init()
-    {
+    void init() {
         recebidas_.clear();
         plat::setExceptionHandler([this](const std::exception& e) {
             const auto* pe = dynamic_cast<const plat::Exception*>(&e);
@@ -24,8 +23,7 @@ private slots:
     }
     void cleanup() { plat::setExceptionHandler({}); }
 
-    void excecoes()
-    {
+    void excecoes() {
         QVERIFY(plat::guard([] {}));
         QVERIFY(!plat::guard([] { plat::Abort(); }));
         QVERIFY(recebidas_.isEmpty());  // the silent abort stays silent
@@ -34,8 +32,7 @@ private slots:
         QCOMPARE(recebidas_, (QStringList{"erro do servidor", "runtime"}));
     }
 
-    void sinalEConexao()
-    {
+    void sinalEConexao() {
         QPushButton botao;
         int chamadas = 0;
         plat::connectGuarded(&botao, &QPushButton::clicked, this, [&chamadas](bool) {
@@ -48,17 +45,17 @@ private slots:
         QCOMPARE(recebidas_, (QStringList{"Código não cadastrado!", "Código não cadastrado!"}));
     }
 
-    void temporizador()
-    {
-        plat::singleShotGuarded(0, this, [] { throw plat::Exception(QStringLiteral("no temporizador")); });
+    void temporizador() {
+        plat::singleShotGuarded(0, this,
+                                [] { throw plat::Exception(QStringLiteral("no temporizador")); });
         QTRY_COMPARE(recebidas_, QStringList{"no temporizador"});
     }
 
-    void semTratador()
-    {
+    void semTratador() {
         plat::setExceptionHandler({});
         QVERIFY(!plat::hasExceptionHandler());
-        QVERIFY_THROWS_EXCEPTION(plat::Exception, plat::guard([] { throw plat::Exception("para o host"); }));
+        QVERIFY_THROWS_EXCEPTION(plat::Exception,
+                                 plat::guard([] { throw plat::Exception("para o host"); }));
         QVERIFY(!plat::guard([] { plat::Abort(); }));
     }
 };

@@ -18,13 +18,20 @@ namespace {
 QVariant valueFor(const QString& name, const QString& input) {
     const uint h = qHash(name);
     switch (h % 7) {
-    case 0: return QVariant();
-    case 1: return QVariant(qint64(h) - qint64(1u << 31));
-    case 2: return QVariant(double(h) / 7.0 - 1e6);
-    case 3: return QVariant(QDate(2000, 1, 1).addDays(h % 3000));
-    case 4: return QVariant(input.toUtf8().left(16));
-    case 5: return QVariant(name + QStringLiteral("'\\*/--$$"));
-    default: return QVariant(input.mid(int(h % (input.size() + 1))));
+        case 0:
+            return QVariant();
+        case 1:
+            return QVariant(qint64(h) - qint64(1u << 31));
+        case 2:
+            return QVariant(double(h) / 7.0 - 1e6);
+        case 3:
+            return QVariant(QDate(2000, 1, 1).addDays(h % 3000));
+        case 4:
+            return QVariant(input.toUtf8().left(16));
+        case 5:
+            return QVariant(name + QStringLiteral("'\\*/--$$"));
+        default:
+            return QVariant(input.mid(int(h % (input.size() + 1))));
     }
 }
 
@@ -48,10 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QSet<QString> inputNames;
     for (const QString& n : plat::sql::paramNames(input)) inputNames.insert(n.toUpper());
     for (const QString& statement : statements) {
-        for (const QString& n : plat::sql::paramNames(statement)) check(inputNames.contains(n.toUpper()), "a parameter was invented");
+        for (const QString& n : plat::sql::paramNames(statement))
+            check(inputNames.contains(n.toUpper()), "a parameter was invented");
         try {
-            const QString bound = plat::sql::bindParams(
-                statement, [&](const QString& name) { return std::optional<QVariant>(valueFor(name, input)); });
+            const QString bound = plat::sql::bindParams(statement, [&](const QString& name) {
+                return std::optional<QVariant>(valueFor(name, input));
+            });
             check(plat::sql::paramNames(bound).isEmpty(), "a parameter survived binding");
         } catch (const plat::Exception&) {
             // A NUL character or an unbindable value: refused, which is fine.

@@ -15,11 +15,15 @@ class TstAdapterFuzz : public QObject {
         return {
             "select ZELTA.PKG_ZELTA.Get_Empresa EMPRESA from dual",
             "SELECT NVL(zelta.pkg_zelta.get_NO_INSERT,0) NO_INSERT from DUAL",
-            "BEGIN\n  ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;\n  DELETE ZELTA_FIS.X;\nEND;",
+            "BEGIN\n  ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;\n  DELETE "
+            "ZELTA_FIS.X;\nEND;",
             "BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;",
-            "SELECT * FROM (\nSELECT /*PRG# 1731*/ M.*, 'a''b' \"NOME\" FROM t M\n) X\n/* Clausula WHERE */ where a = :a",
-            "select * from (select 1 from dual), TABLE(zelta.pkg_x.f(:1)) where b = user and c = sysdate",
-            "INSERT INTO ZELTA.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( :CHAVE , ZELTA_MAT.SQ_X.NEXTVAL )",
+            "SELECT * FROM (\nSELECT /*PRG# 1731*/ M.*, 'a''b' \"NOME\" FROM t M\n) X\n/* Clausula "
+            "WHERE */ where a = :a",
+            "select * from (select 1 from dual), TABLE(zelta.pkg_x.f(:1)) where b = user and c = "
+            "sysdate",
+            "INSERT INTO ZELTA.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( :CHAVE , "
+            "ZELTA_MAT.SQ_X.NEXTVAL )",
             "UPDATE DUAL SET DUMMY = DUMMY",
             "SET ROLE ZELTA_USER IDENTIFIED BY \"pw\"",
             "update t set a = :A, b = :OLD_X::int where c = :1 -- :no\n/* /* :no */ */",
@@ -30,11 +34,36 @@ class TstAdapterFuzz : public QObject {
 private slots:
     void corpusAndMutations() {
         const QList<QByteArray> seeds = corpus();
-        const QList<QByteArray> pieces = {"'", "\"", "--", "/*", "*/", ":", "::", ":a", "(", ")", ";", ".", "$$",
-                                          "BEGIN ", " END;", " FROM DUAL ", "SET ROLE ", " IDENTIFIED BY ",
-                                          "TABLE(", "x.pkg_y.z", ".NEXTVAL", " USER ", "\\", "\xc3\xa7",
-                                          QByteArray(1, '\0'), "\xff", "DELETE ", "(SELECT 1 FROM t)"};
-        for (const QByteArray& s : seeds) LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(s.data()), size_t(s.size()));
+        const QList<QByteArray> pieces = {"'",
+                                          "\"",
+                                          "--",
+                                          "/*",
+                                          "*/",
+                                          ":",
+                                          "::",
+                                          ":a",
+                                          "(",
+                                          ")",
+                                          ";",
+                                          ".",
+                                          "$$",
+                                          "BEGIN ",
+                                          " END;",
+                                          " FROM DUAL ",
+                                          "SET ROLE ",
+                                          " IDENTIFIED BY ",
+                                          "TABLE(",
+                                          "x.pkg_y.z",
+                                          ".NEXTVAL",
+                                          " USER ",
+                                          "\\",
+                                          "\xc3\xa7",
+                                          QByteArray(1, '\0'),
+                                          "\xff",
+                                          "DELETE ",
+                                          "(SELECT 1 FROM t)"};
+        for (const QByteArray& s : seeds)
+            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(s.data()), size_t(s.size()));
 
         std::mt19937 rng(20240229);
         auto pick = [&](qsizetype n) { return qsizetype(rng() % quint32(n)); };
@@ -46,10 +75,18 @@ private slots:
             for (int m = 0, count = 1 + int(rng() % 4); m < count; ++m) {
                 const qsizetype at = pick(s.size() + 1);
                 switch (rng() % 4) {
-                case 0: s.insert(at, pieces[pick(pieces.size())]); break;
-                case 1: s.remove(at, pick(8) + 1); break;
-                case 2: if (at < s.size()) s[at] = char(rng()); break;
-                default: s.insert(at, seeds[pick(seeds.size())].left(pick(40))); break;
+                    case 0:
+                        s.insert(at, pieces[pick(pieces.size())]);
+                        break;
+                    case 1:
+                        s.remove(at, pick(8) + 1);
+                        break;
+                    case 2:
+                        if (at < s.size()) s[at] = char(rng());
+                        break;
+                    default:
+                        s.insert(at, seeds[pick(seeds.size())].left(pick(40)));
+                        break;
                 }
             }
             LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(s.data()), size_t(s.size()));
@@ -61,7 +98,8 @@ private slots:
     // A long hostile text stays linear: no quadratic blow-up on every statement.
     void largeInputIsFast() {
         QByteArray big;
-        for (int i = 0; i < 20000; ++i) big += "select (a.pkg_b.c(:p, 'x''y', \"Z\")) from (select 1 from dual) where ";
+        for (int i = 0; i < 20000; ++i)
+            big += "select (a.pkg_b.c(:p, 'x''y', \"Z\")) from (select 1 from dual) where ";
         QElapsedTimer clock;
         clock.start();
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(big.data()), size_t(big.size()));

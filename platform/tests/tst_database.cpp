@@ -15,8 +15,7 @@ using plat::Database;
 
 namespace {
 
-QVariant firstValue(Database& db, const QString& sql)
-{
+QVariant firstValue(Database& db, const QString& sql) {
     QSqlQuery q = db.run(sql, [](const QString&) { return std::optional<QVariant>(); });
     return q.next() ? q.value(0) : QVariant();
 }
@@ -30,8 +29,7 @@ class TstDatabase : public QObject {
     QSqlDatabase& host = sessions.host;
     QSqlDatabase& other = sessions.other;
 
-    QStringList ownParams(const QString& dbName, int company) const
-    {
+    QStringList ownParams(const QString& dbName, int company) const {
         return {QStringLiteral("SERVER NAME=") + qEnvironmentVariable("PGHOST"),
                 QStringLiteral("PORT=") + qEnvironmentVariable("PGPORT"),
                 QStringLiteral("DATABASE NAME=") + dbName,
@@ -40,17 +38,13 @@ class TstDatabase : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        sessions.open();
-    }
+    void initTestCase() { sessions.open(); }
 
     void cleanupTestCase() { sessions.close(); }
 
     void init() { scratch::exec(host, QStringLiteral("DELETE FROM public.scratch_item")); }
 
-    void aliasAndParams()
-    {
+    void aliasAndParams() {
         Database db;
         db.setDatabaseName(QStringLiteral("Data_Base"));
         for (const char* spelling : {"Data_Base", "data_base", "Data_base", "DATA_BASE"})
@@ -58,15 +52,16 @@ private slots:
         QVERIFY(!Database::findByAlias(QStringLiteral("Other_Base")));
 
         db.setParams({QStringLiteral("SERVER NAME=srv"), QStringLiteral("DEFAULT COMPANY=3"),
-                      QStringLiteral("LANGUAGE=2"), QStringLiteral("SQLPASSTHRU MODE=SHARED AUTOCOMMIT")});
+                      QStringLiteral("LANGUAGE=2"),
+                      QStringLiteral("SQLPASSTHRU MODE=SHARED AUTOCOMMIT")});
         QCOMPARE(db.paramValue(QStringLiteral("default company")), QStringLiteral("3"));
-        QCOMPARE(db.paramValue(QStringLiteral("Sqlpassthru Mode")), QStringLiteral("SHARED AUTOCOMMIT"));
+        QCOMPARE(db.paramValue(QStringLiteral("Sqlpassthru Mode")),
+                 QStringLiteral("SHARED AUTOCOMMIT"));
         QCOMPARE(db.paramValue(QStringLiteral("PASSWORD")), QString());
         QVERIFY(!db.connected());
     }
 
-    void aliasGoneWithComponent()
-    {
+    void aliasGoneWithComponent() {
         {
             Database db;
             db.setDatabaseName(QStringLiteral("Temp_Base"));
@@ -76,8 +71,7 @@ private slots:
     }
 
     // Attached, the component is the host's session: its company and its transaction.
-    void attachSharesSession()
-    {
+    void attachSharesSession() {
         Database db;
         bool afterConnectRan = false;
         db.afterConnect = [&](Database&) { afterConnectRan = true; };
@@ -88,9 +82,14 @@ private slots:
 
         db.execute(QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;"),
                    {{QStringLiteral("EMPRESA"), 2}});
-        QCOMPARE(scratch::scalar(host, QStringLiteral("SELECT zelta$pkg_zelta.get_empresa()")).toInt(), 2);
+        QCOMPARE(
+            scratch::scalar(host, QStringLiteral("SELECT zelta$pkg_zelta.get_empresa()")).toInt(),
+            2);
         scratch::exec(host, QStringLiteral("SELECT zelta$pkg_zelta.set_empresa(1)"));
-        QCOMPARE(firstValue(db, QStringLiteral("select ZELTA.PKG_ZELTA.Get_Empresa EMPRESA from dual")).toInt(), 1);
+        QCOMPARE(
+            firstValue(db, QStringLiteral("select ZELTA.PKG_ZELTA.Get_Empresa EMPRESA from dual"))
+                .toInt(),
+            1);
         QCOMPARE(firstValue(db, QStringLiteral("SELECT pg_backend_pid()")),
                  scratch::scalar(host, QStringLiteral("SELECT pg_backend_pid()")));
 
@@ -106,16 +105,15 @@ private slots:
         QVERIFY(host.isOpen());
     }
 
-    void attachUnknownHandleFails()
-    {
+    void attachUnknownHandleFails() {
         Database db;
-        QVERIFY_THROWS_EXCEPTION(plat::Exception, db.attachHandle(QStringLiteral("no_such_connection")));
+        QVERIFY_THROWS_EXCEPTION(plat::Exception,
+                                 db.attachHandle(QStringLiteral("no_such_connection")));
         QVERIFY(!db.connected());
         QVERIFY_THROWS_EXCEPTION(plat::Exception, db.execute(QStringLiteral("SELECT 1 FROM DUAL")));
     }
 
-    void ownConnectionRunsAfterConnect()
-    {
+    void ownConnectionRunsAfterConnect() {
         Database db;
         db.setDatabaseName(QStringLiteral("Own_Base"));
         db.setParams(ownParams(tdb->databaseName(), 2));
@@ -131,10 +129,15 @@ private slots:
         QVERIFY(db.connected());
         QCOMPARE(runs, 1);
         QVERIFY(db.handle().isEmpty());
-        QCOMPARE(firstValue(db, QStringLiteral("select ZELTA.PKG_ZELTA.Get_Empresa EMPRESA from dual")).toInt(), 2);
-        QVERIFY(firstValue(db, QStringLiteral("SELECT pg_backend_pid()"))
-                != scratch::scalar(host, QStringLiteral("SELECT pg_backend_pid()")));
-        QCOMPARE(scratch::scalar(host, QStringLiteral("SELECT zelta$pkg_zelta.get_empresa()")).toInt(), 1);
+        QCOMPARE(
+            firstValue(db, QStringLiteral("select ZELTA.PKG_ZELTA.Get_Empresa EMPRESA from dual"))
+                .toInt(),
+            2);
+        QVERIFY(firstValue(db, QStringLiteral("SELECT pg_backend_pid()")) !=
+                scratch::scalar(host, QStringLiteral("SELECT pg_backend_pid()")));
+        QCOMPARE(
+            scratch::scalar(host, QStringLiteral("SELECT zelta$pkg_zelta.get_empresa()")).toInt(),
+            1);
 
         const QString qtName = db.connection().connectionName();
         db.close();
@@ -142,8 +145,7 @@ private slots:
         QVERIFY(!QSqlDatabase::contains(qtName));
     }
 
-    void ownConnectionFailure()
-    {
+    void ownConnectionFailure() {
         Database db;
         db.setParams(ownParams(QStringLiteral("no_such_database_h3"), 1));
         bool ran = false;
@@ -152,9 +154,9 @@ private slots:
             db.open();
             QFAIL("open() succeeded on a missing database");
         } catch (const plat::EDatabaseError& e) {
-            const QString password = plat::settings::value(QStringLiteral("database/password")).toString();
-            if (!password.isEmpty())
-                QVERIFY(!e.message().contains(password));
+            const QString password =
+                plat::settings::value(QStringLiteral("database/password")).toString();
+            if (!password.isEmpty()) QVERIFY(!e.message().contains(password));
             QVERIFY(e.message().contains(QStringLiteral("no_such_database_h3")));
         }
         QVERIFY(!ran);
@@ -168,21 +170,23 @@ private slots:
         QVERIFY(!second.connected());
     }
 
-    void autocommitOutsideTransaction()
-    {
+    void autocommitOutsideTransaction() {
         Database db;
         db.attachHandle(tdb->connectionName());
         QVERIFY(!db.inTransaction());
-        QCOMPARE(db.execute(QStringLiteral("INSERT INTO public.scratch_item (id, nome) VALUES (:id, :nome)"),
-                            {{QStringLiteral("id"), 1}, {QStringLiteral("nome"), QStringLiteral("um")}}),
-                 1);
+        QCOMPARE(
+            db.execute(
+                QStringLiteral("INSERT INTO public.scratch_item (id, nome) VALUES (:id, :nome)"),
+                {{QStringLiteral("id"), 1}, {QStringLiteral("nome"), QStringLiteral("um")}}),
+            1);
         QCOMPARE(scratch::countItems(other), 1);
-        QCOMPARE(scratch::scalar(host, QStringLiteral("SELECT txid_current_if_assigned() IS NULL")).toBool(), true);
+        QCOMPARE(scratch::scalar(host, QStringLiteral("SELECT txid_current_if_assigned() IS NULL"))
+                     .toBool(),
+                 true);
     }
 
     // A block runs as one unit outside a transaction: all of it or nothing.
-    void blockIsOneUnit()
-    {
+    void blockIsOneUnit() {
         Database db;
         db.attachHandle(tdb->connectionName());
         QVERIFY_THROWS_EXCEPTION(
@@ -191,16 +195,17 @@ private slots:
                                       "INSERT INTO public.scratch_item (id) VALUES (1); END;")));
         QCOMPARE(scratch::countItems(other), 0);
         QVERIFY(!db.inTransaction());
-        db.execute(QStringLiteral("BEGIN INSERT INTO public.scratch_item (id) VALUES (1); "
-                                  "INSERT INTO public.scratch_item (id) VALUES (2); END;"));
+        db.execute(
+            QStringLiteral("BEGIN INSERT INTO public.scratch_item (id) VALUES (1); "
+                           "INSERT INTO public.scratch_item (id) VALUES (2); END;"));
         QCOMPARE(scratch::countItems(other), 2);
     }
 
-    void failedStatementKeepsTransaction()
-    {
+    void failedStatementKeepsTransaction() {
         Database db;
         db.attachHandle(tdb->connectionName());
-        const QString insert = QStringLiteral("INSERT INTO public.scratch_item (id, nome) VALUES (:id, 'x')");
+        const QString insert =
+            QStringLiteral("INSERT INTO public.scratch_item (id, nome) VALUES (:id, 'x')");
         db.startTransaction();
         QVERIFY(db.inTransaction());
         QVERIFY_THROWS_EXCEPTION(plat::Exception, db.startTransaction());
@@ -211,7 +216,8 @@ private slots:
         } catch (const plat::EDatabaseError& e) {
             QCOMPARE(e.sqlState(), QStringLiteral("23505"));
             QVERIFY(e.message().endsWith(QStringLiteral(" [SQLSTATE 23505]")));
-            QVERIFY(e.message().contains(QStringLiteral("duplicate key value violates unique constraint")));
+            QVERIFY(e.message().contains(
+                QStringLiteral("duplicate key value violates unique constraint")));
             QVERIFY(!e.message().contains(QStringLiteral("INSERT")));
         }
         QVERIFY(db.inTransaction());
@@ -222,15 +228,15 @@ private slots:
         QCOMPARE(scratch::countItems(other), 2);
 
         db.startTransaction();
-        db.execute(QStringLiteral("DELETE public.scratch_item WHERE id = :id"), {{QStringLiteral("id"), 1}});
+        db.execute(QStringLiteral("DELETE public.scratch_item WHERE id = :id"),
+                   {{QStringLiteral("id"), 1}});
         db.rollback();
         QCOMPARE(scratch::countItems(other), 2);
         QVERIFY_THROWS_EXCEPTION(plat::Exception, db.commit());
     }
 
     // Components attached to the same host connection see one transaction.
-    void transactionSharedBetweenComponents()
-    {
+    void transactionSharedBetweenComponents() {
         Database a;
         Database b;
         a.attachHandle(tdb->connectionName());

@@ -26,8 +26,7 @@ class TstDataControls : public QObject {
     UpdateSql upd;
     QStringList errors;  // what the exception guard reported
 
-    std::unique_ptr<Query> items(const QString& where = QStringLiteral("true"))
-    {
+    std::unique_ptr<Query> items(const QString& where = QStringLiteral("true")) {
         auto q = std::make_unique<Query>();
         q->setSql({QStringLiteral("SELECT id, nome, valor, obs, quando FROM public.scratch_item"),
                    QStringLiteral("WHERE ") + where, QStringLiteral("ORDER BY id")});
@@ -36,13 +35,13 @@ class TstDataControls : public QObject {
         return q;
     }
 
-    QVariant stored(int id, const QString& column)
-    {
-        return scratch::scalar(host, QStringLiteral("SELECT %1 FROM public.scratch_item WHERE id = %2").arg(column).arg(id));
+    QVariant stored(int id, const QString& column) {
+        return scratch::scalar(
+            host,
+            QStringLiteral("SELECT %1 FROM public.scratch_item WHERE id = %2").arg(column).arg(id));
     }
 
-    static void bind(DataAware* c, DataSource& ds, const QString& field)
-    {
+    static void bind(DataAware* c, DataSource& ds, const QString& field) {
         c->setDataSource(&ds);
         c->setDataField(field);
     }
@@ -52,14 +51,12 @@ class TstDataControls : public QObject {
         QWidget w;
         QVBoxLayout* box = new QVBoxLayout(&w);
         template <class C>
-        C* add()
-        {
+        C* add() {
             auto* c = new C(&w);
             box->addWidget(c);
             return c;
         }
-        void show()
-        {
+        void show() {
             w.show();
             QApplication::setActiveWindow(&w);
             QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -67,39 +64,41 @@ class TstDataControls : public QObject {
     };
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         sessions.open();
         db = new Database;
         db->setDatabaseName(QStringLiteral("Data_Base"));
         db->attachHandle(sessions.tdb->connectionName());
-        upd.insertSql = QStringList{QStringLiteral("INSERT INTO public.scratch_item (id, nome, valor, obs, quando)"),
-                                    QStringLiteral("VALUES (:ID, :NOME, :VALOR, :OBS, :QUANDO)")};
-        upd.modifySql = QStringList{QStringLiteral("UPDATE public.scratch_item"),
-                                    QStringLiteral("   SET nome = :NOME, valor = :VALOR, obs = :OBS, quando = :QUANDO"),
-                                    QStringLiteral(" WHERE id = :OLD_ID")};
-        upd.deleteSql = QStringList{QStringLiteral("DELETE public.scratch_item WHERE id = :OLD_ID")};
-        setExceptionHandler([this](const std::exception& e) { errors << QString::fromUtf8(e.what()); });
+        upd.insertSql = QStringList{
+            QStringLiteral("INSERT INTO public.scratch_item (id, nome, valor, obs, quando)"),
+            QStringLiteral("VALUES (:ID, :NOME, :VALOR, :OBS, :QUANDO)")};
+        upd.modifySql = QStringList{
+            QStringLiteral("UPDATE public.scratch_item"),
+            QStringLiteral("   SET nome = :NOME, valor = :VALOR, obs = :OBS, quando = :QUANDO"),
+            QStringLiteral(" WHERE id = :OLD_ID")};
+        upd.deleteSql =
+            QStringList{QStringLiteral("DELETE public.scratch_item WHERE id = :OLD_ID")};
+        setExceptionHandler(
+            [this](const std::exception& e) { errors << QString::fromUtf8(e.what()); });
     }
 
-    void cleanupTestCase()
-    {
+    void cleanupTestCase() {
         setExceptionHandler({});
         delete db;
         sessions.close();
     }
 
-    void init()
-    {
+    void init() {
         errors.clear();
         scratch::exec(host, QStringLiteral("DELETE FROM public.scratch_item"));
-        scratch::exec(host, QStringLiteral("INSERT INTO public.scratch_item (id, nome, valor, obs, quando) VALUES"
-                                           " (1, 'um', 10.5, 'primeira', '2024-03-05 08:30'),"
-                                           " (2, 'dois', NULL, NULL, NULL)"));
+        scratch::exec(
+            host,
+            QStringLiteral("INSERT INTO public.scratch_item (id, nome, valor, obs, quando) VALUES"
+                           " (1, 'um', 10.5, 'primeira', '2024-03-05 08:30'),"
+                           " (2, 'dois', NULL, NULL, NULL)"));
     }
 
-    void editShowsRowTypingEditsAndPosts()
-    {
+    void editShowsRowTypingEditsAndPosts() {
         auto q = items();
         DataSource ds(q.get());
         Window win;
@@ -146,8 +145,7 @@ private slots:
         QVERIFY(errors.isEmpty());
     }
 
-    void readOnlyWhenTheDataSetCannotBeEdited()
-    {
+    void readOnlyWhenTheDataSetCannotBeEdited() {
         auto q = items();
         DataSource ds(q.get());
         DBEdit edit;
@@ -187,8 +185,7 @@ private slots:
         QVERIFY(widgetReadOnly());
     }
 
-    void rebindingFollowsTheNewDataSet()
-    {
+    void rebindingFollowsTheNewDataSet() {
         auto first = items(QStringLiteral("id = 1"));
         auto second = items(QStringLiteral("id = 2"));
         DataSource ds(first.get());
@@ -224,12 +221,12 @@ private slots:
         QCOMPARE(edit.text(), QString());
     }
 
-    void eachControlWritesItsField()
-    {
+    void eachControlWritesItsField() {
         auto q = items(QStringLiteral("id = 1"));
         DataSource ds(q.get());
         Query units;
-        units.setSqlText(QStringLiteral("SELECT codigo_unidade_medida, descricao FROM zelta_mat.unidade_medida ORDER BY 1"));
+        units.setSqlText(QStringLiteral(
+            "SELECT codigo_unidade_medida, descricao FROM zelta_mat.unidade_medida ORDER BY 1"));
         units.open();
         DataSource unitsDs(&units);
 
@@ -237,7 +234,8 @@ private slots:
         bind(&memo, ds, QStringLiteral("obs"));
         QCOMPARE(memo.toPlainText(), QStringLiteral("primeira"));
         memo.setPlainText(QStringLiteral("linha 1\nlinha 2"));
-        QCOMPARE(q->fieldByName(QStringLiteral("obs")).asString(), QStringLiteral("linha 1\nlinha 2"));
+        QCOMPARE(q->fieldByName(QStringLiteral("obs")).asString(),
+                 QStringLiteral("linha 1\nlinha 2"));
         q->post();
         QCOMPARE(stored(1, QStringLiteral("obs")).toString(), QStringLiteral("linha 1\nlinha 2"));
 
@@ -291,7 +289,8 @@ private slots:
         QCOMPARE(date.value(), QDate(2024, 3, 5));
         date.setFocus();
         date.setDate(QDate(2025, 12, 31));
-        QCOMPARE(q->fieldByName(QStringLiteral("quando")).asDateTime(), QDateTime(QDate(2025, 12, 31), QTime(8, 30)));
+        QCOMPARE(q->fieldByName(QStringLiteral("quando")).asDateTime(),
+                 QDateTime(QDate(2025, 12, 31), QTime(8, 30)));
         date.selectAll();
         QTest::keyClick(&date, Qt::Key_Delete);
         QVERIFY(date.isNull());
@@ -320,8 +319,7 @@ private slots:
 
     // Text the field cannot take stays pending: the exit shows the error and keeps the
     // focus, updateRecord() raises it before a post.
-    void pendingTextRefusedByTheField()
-    {
+    void pendingTextRefusedByTheField() {
         auto q = items(QStringLiteral("id = 1"));
         DataSource ds(q.get());
         Window win;
@@ -350,8 +348,7 @@ private slots:
         QCOMPARE(stored(1, QStringLiteral("valor")).toDouble(), 12.25);
     }
 
-    void exitHandlerOffOnceAndBack()
-    {
+    void exitHandlerOffOnceAndBack() {
         QStringList seen;  // the field's value each time the handler ran
         bool refuse = false;
         auto q = items(QStringLiteral("id = 1"));
@@ -362,8 +359,7 @@ private slots:
         bind(edit, ds, QStringLiteral("nome"));
         edit->OnExit = [&] {
             seen << q->fieldByName(QStringLiteral("nome")).asString();
-            if (refuse)
-                Abort();
+            if (refuse) Abort();
         };
         win.show();
 
@@ -410,8 +406,7 @@ private slots:
         QCOMPARE(dataAware(next), nullptr);
     }
 
-    void numericParse_data()
-    {
+    void numericParse_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("decimals");
         QTest::addColumn<bool>("ok");
@@ -439,20 +434,17 @@ private slots:
         QTest::newRow("exponent") << "1e5" << 2 << false << 0.0;
     }
 
-    void numericParse()
-    {
+    void numericParse() {
         QFETCH(QString, text);
         QFETCH(int, decimals);
         QFETCH(bool, ok);
         QFETCH(double, value);
         const std::optional<double> v = NumericEdit::parse(text, decimals);
         QCOMPARE(v.has_value(), ok);
-        if (ok)
-            QCOMPARE(*v, value);
+        if (ok) QCOMPARE(*v, value);
     }
 
-    void numericTyping_data()
-    {
+    void numericTyping_data() {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<int>("decimals");
         QTest::addColumn<QString>("shown");
@@ -465,8 +457,7 @@ private slots:
         QTest::newRow("minus only first") << "5-1" << 2 << "51";
     }
 
-    void numericTyping()
-    {
+    void numericTyping() {
         QFETCH(QString, keys);
         QFETCH(int, decimals);
         QFETCH(QString, shown);
@@ -480,8 +471,7 @@ private slots:
         QCOMPARE(edit->text(), shown);
     }
 
-    void numericSeparatorsOnlyWithoutFocus()
-    {
+    void numericSeparatorsOnlyWithoutFocus() {
         Window win;
         auto* edit = win.add<NumericEdit>();
         auto* other = win.add<QLineEdit>();
@@ -531,8 +521,7 @@ private slots:
         QCOMPARE(edit->value(), 1234.56);
     }
 
-    void numericEditBound()
-    {
+    void numericEditBound() {
         auto q = items(QStringLiteral("id = 1"));
         DataSource ds(q.get());
         Window win;

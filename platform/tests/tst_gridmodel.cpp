@@ -29,20 +29,19 @@ class TstGridModel : public QObject {
     Database* db = nullptr;
 
     // A few thousand rows without a table of their own.
-    std::unique_ptr<Query> series()
-    {
+    std::unique_ptr<Query> series() {
         auto q = std::make_unique<Query>();
-        q->setSqlText(QStringLiteral("SELECT g AS id, 'linha ' || g AS nome, g * 1.5 AS valor,"
-                                     " date '2024-01-01' + g AS dia FROM generate_series(1, %1) g ORDER BY g")
-                          .arg(kRows));
+        q->setSqlText(
+            QStringLiteral("SELECT g AS id, 'linha ' || g AS nome, g * 1.5 AS valor,"
+                           " date '2024-01-01' + g AS dia FROM generate_series(1, %1) g ORDER BY g")
+                .arg(kRows));
         q->open();
         return q;
     }
 
     struct Shown {
         Grid grid;
-        explicit Shown(DataSource* ds)
-        {
+        explicit Shown(DataSource* ds) {
             grid.resize(500, 300);
             grid.setDataSource(ds);
             grid.show();
@@ -51,22 +50,19 @@ class TstGridModel : public QObject {
     };
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         sessions.open();
         db = new Database;
         db->setDatabaseName(QStringLiteral("Data_Base"));
         db->attachHandle(sessions.tdb->connectionName());
     }
 
-    void cleanupTestCase()
-    {
+    void cleanupTestCase() {
         delete db;
         sessions.close();
     }
 
-    void readsOnDemandAsTheViewScrolls()
-    {
+    void readsOnDemandAsTheViewScrolls() {
         auto q = series();
         DataSource ds(q.get());
         Shown s(&ds);
@@ -96,8 +92,7 @@ private slots:
         QCOMPARE(s.grid.currentIndex().row(), kRows - 1);
     }
 
-    void currentRowInStepBothWays()
-    {
+    void currentRowInStepBothWays() {
         auto q = series();
         DataSource ds(q.get());
         Shown s(&ds);
@@ -145,28 +140,32 @@ private slots:
         q->cancel();
     }
 
-    void titleClickGivesTheFieldName()
-    {
+    void titleClickGivesTheFieldName() {
         auto q = series();
         DataSource ds(q.get());
         Shown s(&ds);
         QVERIFY(QTest::qWaitForWindowExposed(&s.grid));
         s.grid.setColumns({{QStringLiteral("nome"), QStringLiteral("Nome"), 200, true, {}},
                            {QStringLiteral("id"), QStringLiteral("Código"), -1, false, {}},
-                           {QStringLiteral("valor"), QStringLiteral("Valor"), -1, true, QStringLiteral("#,##0.00")},
+                           {QStringLiteral("valor"), QStringLiteral("Valor"), -1, true,
+                            QStringLiteral("#,##0.00")},
                            {QStringLiteral("dia"), {}, -1, true, QStringLiteral("dd/mm/yyyy")}});
         GridModel* m = s.grid.gridModel();
         QCOMPARE(m->columnCount(), 4);
-        QCOMPARE(m->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Nome"));
-        QCOMPARE(m->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("dia"));
+        QCOMPARE(m->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("Nome"));
+        QCOMPARE(m->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("dia"));
         QVERIFY(s.grid.isColumnHidden(1));
         QVERIFY(!s.grid.isColumnVisible(QStringLiteral("ID")));
         QCOMPARE(s.grid.columnWidth(0), 200);
 
         q->moveTo(999);
         QCOMPARE(m->data(m->index(999, 2), Qt::DisplayRole).toString(), QStringLiteral("1.500,00"));
-        QCOMPARE(m->data(m->index(999, 3), Qt::DisplayRole).toString(), QStringLiteral("27/09/2026"));
-        QCOMPARE(m->data(m->index(999, 2), Qt::TextAlignmentRole).toInt() & Qt::AlignRight, int(Qt::AlignRight));
+        QCOMPARE(m->data(m->index(999, 3), Qt::DisplayRole).toString(),
+                 QStringLiteral("27/09/2026"));
+        QCOMPARE(m->data(m->index(999, 2), Qt::TextAlignmentRole).toInt() & Qt::AlignRight,
+                 int(Qt::AlignRight));
 
         QSignalSpy titles(&s.grid, &Grid::titleClicked);
         QHeaderView* header = s.grid.horizontalHeader();
@@ -188,10 +187,11 @@ private slots:
         QCOMPARE(m->data(m->index(0, 2), Qt::DisplayRole).toString(), QStringLiteral("1,5"));
     }
 
-    void rowColoursRebindingAndFooter()
-    {
+    void rowColoursRebindingAndFooter() {
         scratch::exec(sessions.host, QStringLiteral("DELETE FROM public.scratch_item"));
-        scratch::exec(sessions.host, QStringLiteral("INSERT INTO public.scratch_item (id, nome) VALUES (1, 'a'), (2, 'b')"));
+        scratch::exec(
+            sessions.host,
+            QStringLiteral("INSERT INTO public.scratch_item (id, nome) VALUES (1, 'a'), (2, 'b')"));
         Query items;
         items.setSqlText(QStringLiteral("SELECT id, nome FROM public.scratch_item ORDER BY id"));
         items.setCachedUpdates(true);
@@ -208,11 +208,13 @@ private slots:
         items.moveTo(1);
         items.edit();
         items.fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("bb"));
-        QCOMPARE(m->data(m->index(1, 1), Qt::DisplayRole).toString(), QStringLiteral("bb"));  // edit buffer shown
+        QCOMPARE(m->data(m->index(1, 1), Qt::DisplayRole).toString(),
+                 QStringLiteral("bb"));  // edit buffer shown
         items.post();
         QCOMPARE(m->data(m->index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
         QVERIFY(!m->data(m->index(0, 0), Qt::BackgroundRole).isValid());
-        QCOMPARE(m->data(m->index(1, 0), GridModel::UpdateStatusRole).toInt(), int(UpdateStatus::Modified));
+        QCOMPARE(m->data(m->index(1, 0), GridModel::UpdateStatusRole).toInt(),
+                 int(UpdateStatus::Modified));
 
         items.append();
         QCOMPARE(m->rowCount(), 3);

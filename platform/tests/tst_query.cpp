@@ -28,40 +28,37 @@ class TstQuery : public QObject {
     Database* db = nullptr;
     UpdateSql upd;
 
-    std::unique_ptr<Query> items()
-    {
+    std::unique_ptr<Query> items() {
         auto q = std::make_unique<Query>();
         q->setSql({QStringLiteral("SELECT /*PRG# 1*/ id, nome, valor, obs, dados, quando"),
-                   QStringLiteral("  FROM public.scratch_item"), QStringLiteral("/* Clausula WHERE */"),
+                   QStringLiteral("  FROM public.scratch_item"),
+                   QStringLiteral("/* Clausula WHERE */"),
                    QStringLiteral("/* Clausula ORDER BY */"), QStringLiteral("ORDER BY id")});
         q->setCachedUpdates(true);
         q->setUpdateObject(&upd);
         return q;
     }
 
-    void addItem(int id, const QString& nome, const QString& valor = QStringLiteral("NULL"))
-    {
-        scratch::exec(host, QStringLiteral("INSERT INTO public.scratch_item (id, nome, valor) VALUES (%1, '%2', %3)")
-                                .arg(id).arg(nome, valor));
+    void addItem(int id, const QString& nome, const QString& valor = QStringLiteral("NULL")) {
+        scratch::exec(host,
+                      QStringLiteral(
+                          "INSERT INTO public.scratch_item (id, nome, valor) VALUES (%1, '%2', %3)")
+                          .arg(id)
+                          .arg(nome, valor));
     }
 
     // What a record editor does on save: post, apply, the commit hook, commit; on any
     // failure roll back and leave the row in edit state.
-    void save(Query& q, const std::function<void()>& onCommit = {})
-    {
+    void save(Query& q, const std::function<void()>& onCommit = {}) {
         const bool own = !db->inTransaction();
-        if (own)
-            db->startTransaction();
+        if (own) db->startTransaction();
         try {
             q.post();
             q.applyUpdates();
-            if (onCommit)
-                onCommit();
-            if (own)
-                db->commit();
+            if (onCommit) onCommit();
+            if (own) db->commit();
         } catch (...) {
-            if (db->inTransaction())
-                db->rollback();
+            if (db->inTransaction()) db->rollback();
             q.edit();
             throw;
         }
@@ -69,127 +66,137 @@ class TstQuery : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         sessions.open();
         db = new Database;
         db->setDatabaseName(QStringLiteral("Data_Base"));
         db->attachHandle(tdb->connectionName());
-        upd.insertSql = QStringList{QStringLiteral("INSERT INTO public.scratch_item (id, nome, valor, obs, dados)"),
-                                    QStringLiteral("VALUES (:ID, :NOME, :VALOR, :OBS, :DADOS)")};
-        upd.modifySql = QStringList{QStringLiteral("UPDATE public.scratch_item"),
-                                    QStringLiteral("   SET id = :ID, nome = :NOME, valor = :VALOR, obs = :OBS, dados = :DADOS"),
-                                    QStringLiteral(" WHERE id = :OLD_ID")};
-        upd.deleteSql = QStringList{QStringLiteral("DELETE public.scratch_item WHERE id = :OLD_ID")};
+        upd.insertSql = QStringList{
+            QStringLiteral("INSERT INTO public.scratch_item (id, nome, valor, obs, dados)"),
+            QStringLiteral("VALUES (:ID, :NOME, :VALOR, :OBS, :DADOS)")};
+        upd.modifySql = QStringList{
+            QStringLiteral("UPDATE public.scratch_item"),
+            QStringLiteral(
+                "   SET id = :ID, nome = :NOME, valor = :VALOR, obs = :OBS, dados = :DADOS"),
+            QStringLiteral(" WHERE id = :OLD_ID")};
+        upd.deleteSql =
+            QStringList{QStringLiteral("DELETE public.scratch_item WHERE id = :OLD_ID")};
     }
 
-    void cleanupTestCase()
-    {
+    void cleanupTestCase() {
         delete db;
         sessions.close();
     }
 
-    void init()
-    {
+    void init() {
         scratch::exec(host, QStringLiteral("DELETE FROM public.scratch_item"));
         QVERIFY(!db->inTransaction());
     }
 
-    void sqlLinesAndParams()
-    {
+    void sqlLinesAndParams() {
         Query q;
         QCOMPARE(q.databaseName(), QStringLiteral("Data_Base"));
         const QStringList lines{QStringLiteral("SELECT /*PRG# 1731*/ M.* -- :nao"),
                                 QStringLiteral("  FROM public.scratch_item M"),
                                 QStringLiteral(" WHERE M.nome <> ':literal' AND M.id = :Codigo"),
-                                QStringLiteral("/* Clausula WHERE */"), QStringLiteral("   AND M.valor > :valor::numeric")};
+                                QStringLiteral("/* Clausula WHERE */"),
+                                QStringLiteral("   AND M.valor > :valor::numeric")};
         q.setSql(lines);
         QCOMPARE(q.sql(), lines);
         QCOMPARE(q.sqlText(), lines.join(QLatin1Char('\n')));
-        QCOMPARE(q.params().names(), (QStringList{QStringLiteral("Codigo"), QStringLiteral("valor")}));
+        QCOMPARE(q.params().names(),
+                 (QStringList{QStringLiteral("Codigo"), QStringLiteral("valor")}));
 
         q.paramByName(QStringLiteral("CODIGO")).setAsInteger(7);
         q.paramByName(QStringLiteral("valor")).setAsFloat(1.5);
         QCOMPARE(q.params().findParam(QStringLiteral("codigo"))->dataType(), FieldType::Integer);
         // Editing the lines in place keeps the values of parameters that stay.
         q.sql()[4] = QStringLiteral("   AND M.obs = :OLD_OBS");
-        QCOMPARE(q.params().names(), (QStringList{QStringLiteral("Codigo"), QStringLiteral("OLD_OBS")}));
+        QCOMPARE(q.params().names(),
+                 (QStringList{QStringLiteral("Codigo"), QStringLiteral("OLD_OBS")}));
         QCOMPARE(q.paramByName(QStringLiteral("codigo")).value(), QVariant(qint64(7)));
         QVERIFY(q.paramByName(QStringLiteral("old_obs")).isNull());
         QVERIFY_THROWS_EXCEPTION(Exception, q.paramByName(QStringLiteral("valor")));
 
         addItem(7, QStringLiteral("sete"));
-        q.paramByName(QStringLiteral("OLD_OBS")).setAsString(QString());  // empty text binds as NULL
+        q.paramByName(QStringLiteral("OLD_OBS"))
+            .setAsString(QString());  // empty text binds as NULL
         q.sql()[4] = QStringLiteral("   AND M.obs IS NOT DISTINCT FROM :OLD_OBS");
         q.open();
         QCOMPARE(q.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("sete"));
-        QCOMPARE(q.sql(), QStringList(lines.mid(0, 4)) << QStringLiteral("   AND M.obs IS NOT DISTINCT FROM :OLD_OBS"));
+        QCOMPARE(q.sql(), QStringList(lines.mid(0, 4))
+                              << QStringLiteral("   AND M.obs IS NOT DISTINCT FROM :OLD_OBS"));
         QCOMPARE(parseParamNames(QStringLiteral("a = :x and b = :X and c = :old_y")),
                  (QStringList{QStringLiteral("x"), QStringLiteral("old_y")}));
     }
 
     // Values reach the server as data whatever they hold, and come back as they went.
-    void paramRoundTrip_data()
-    {
+    void paramRoundTrip_data() {
         QTest::addColumn<QString>("column");
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QVariant>("expected");
-        const QString hostile = QStringLiteral("O'Brien \\ -- /* :x */ $$ ; DROP TABLE x; \"q\" ção");
+        const QString hostile =
+            QStringLiteral("O'Brien \\ -- /* :x */ $$ ; DROP TABLE x; \"q\" ção");
         QTest::newRow("text") << "obs" << QVariant(hostile) << QVariant(hostile);
         QTest::newRow("empty text is null") << "nome" << QVariant(QString()) << QVariant();
         QTest::newRow("number") << "valor" << QVariant(1234.56) << QVariant(1234.56);
         QTest::newRow("integer") << "valor" << QVariant(qint64(42)) << QVariant(42.0);
-        QTest::newRow("long text") << "obs" << QVariant(QString(20000, QLatin1Char('x'))) << QVariant(QString(20000, QLatin1Char('x')));
+        QTest::newRow("long text") << "obs" << QVariant(QString(20000, QLatin1Char('x')))
+                                   << QVariant(QString(20000, QLatin1Char('x')));
         QByteArray bytes;
-        for (int i = 0; i < 256; ++i)
-            bytes.append(char(i));
+        for (int i = 0; i < 256; ++i) bytes.append(char(i));
         QTest::newRow("bytes") << "dados" << QVariant(bytes) << QVariant(bytes);
         const QDateTime when(QDate(2024, 5, 6), QTime(7, 8, 9));
         QTest::newRow("date and time") << "quando" << QVariant(when) << QVariant(when);
-        QTest::newRow("date") << "quando" << QVariant(QDate(2024, 5, 6)) << QVariant(QDateTime(QDate(2024, 5, 6), QTime(0, 0)));
+        QTest::newRow("date") << "quando" << QVariant(QDate(2024, 5, 6))
+                              << QVariant(QDateTime(QDate(2024, 5, 6), QTime(0, 0)));
     }
 
-    void paramRoundTrip()
-    {
+    void paramRoundTrip() {
         QFETCH(QString, column);
         QFETCH(QVariant, value);
         QFETCH(QVariant, expected);
         Query ins;
-        ins.setSqlText(QStringLiteral("INSERT INTO public.scratch_item (id, %1) VALUES (:ID, :Valor)").arg(column));
+        ins.setSqlText(
+            QStringLiteral("INSERT INTO public.scratch_item (id, %1) VALUES (:ID, :Valor)")
+                .arg(column));
         ins.paramByName(QStringLiteral("id")).setAsInteger(1);
         ins.paramByName(QStringLiteral("VALOR")).setValue(value);
         ins.execSql();
         QCOMPARE(ins.rowsAffected(), 1);
         Query sel;
-        sel.setSql({QStringLiteral("SELECT %1 FROM public.scratch_item").arg(column), QStringLiteral(" WHERE id = :id")});
+        sel.setSql({QStringLiteral("SELECT %1 FROM public.scratch_item").arg(column),
+                    QStringLiteral(" WHERE id = :id")});
         sel.paramByName(QStringLiteral("id")).setAsString(QStringLiteral("1"));
         sel.open();
         QCOMPARE(sel.field(0).value(), expected);
     }
 
-    void fieldsAndTypes()
-    {
-        scratch::exec(host, QStringLiteral("INSERT INTO public.scratch_item VALUES "
-                                           "(1, 'um', 12.5, 'longo', '\\x0102'::bytea, '2024-03-01 10:20:30'),"
-                                           "(2, NULL, NULL, NULL, NULL, NULL)"));
+    void fieldsAndTypes() {
+        scratch::exec(host, QStringLiteral(
+                                "INSERT INTO public.scratch_item VALUES "
+                                "(1, 'um', 12.5, 'longo', '\\x0102'::bytea, '2024-03-01 10:20:30'),"
+                                "(2, NULL, NULL, NULL, NULL, NULL)"));
         auto q = items();
         q->open();
         QVERIFY(q->active());
         QCOMPARE(q->state(), DataSetState::Browse);
         QCOMPARE(q->fieldNames(), (QStringList{"id", "nome", "valor", "obs", "dados", "quando"}));
         const QList<FieldType> types{FieldType::Integer, FieldType::String, FieldType::Float,
-                                     FieldType::Memo, FieldType::Blob, FieldType::DateTime};
-        for (int i = 0; i < types.size(); ++i)
-            QCOMPARE(q->field(i).dataType(), types[i]);
+                                     FieldType::Memo,    FieldType::Blob,   FieldType::DateTime};
+        for (int i = 0; i < types.size(); ++i) QCOMPARE(q->field(i).dataType(), types[i]);
         QVERIFY(q->fieldByName(QStringLiteral("OBS")).isBlob());
         QVERIFY(!q->fieldByName(QStringLiteral("Nome")).isBlob());
 
         QCOMPARE(q->fieldByName(QStringLiteral("ID")).value(), QVariant(1));
         QCOMPARE(q->fieldByName(QStringLiteral("valor")).asFloat(), 12.5);
         QCOMPARE(q->fieldByName(QStringLiteral("valor")).asString(), QStringLiteral("12.5"));
-        QCOMPARE(q->fieldByName(QStringLiteral("dados")).value().toByteArray(), QByteArray("\x01\x02"));
-        QCOMPARE(q->fieldByName(QStringLiteral("quando")).asDateTime(), QDateTime(QDate(2024, 3, 1), QTime(10, 20, 30)));
-        QCOMPARE(q->fieldByName(QStringLiteral("quando")).asString(), QStringLiteral("01/03/2024 10:20:30"));
+        QCOMPARE(q->fieldByName(QStringLiteral("dados")).value().toByteArray(),
+                 QByteArray("\x01\x02"));
+        QCOMPARE(q->fieldByName(QStringLiteral("quando")).asDateTime(),
+                 QDateTime(QDate(2024, 3, 1), QTime(10, 20, 30)));
+        QCOMPARE(q->fieldByName(QStringLiteral("quando")).asString(),
+                 QStringLiteral("01/03/2024 10:20:30"));
 
         q->next();
         for (const char* name : {"nome", "valor", "obs", "dados", "quando"}) {
@@ -205,34 +212,37 @@ private slots:
         } catch (const Exception& e) {
             QCOMPARE(e.message(), QStringLiteral("Field 'NAO_EXISTE' not found"));
         }
-        QVERIFY_THROWS_EXCEPTION(Exception, q->fieldByName(QStringLiteral("nome")).setValue(QStringLiteral("x")));
+        QVERIFY_THROWS_EXCEPTION(
+            Exception, q->fieldByName(QStringLiteral("nome")).setValue(QStringLiteral("x")));
 
         // Oracle-dialect expressions give orafce's own types.
         Query oracle;
-        oracle.setSql({QStringLiteral("SELECT TO_DATE('01/02/2024 13:14:15', 'dd/mm/yyyy hh24:mi:ss') \"Data\","),
-                       QStringLiteral("       TRUNC(SYSDATE) HOJE, CAST('abc' AS VARCHAR2(10)) TEXTO"),
-                       QStringLiteral("  FROM DUAL")});
+        oracle.setSql(
+            {QStringLiteral(
+                 "SELECT TO_DATE('01/02/2024 13:14:15', 'dd/mm/yyyy hh24:mi:ss') \"Data\","),
+             QStringLiteral("       TRUNC(SYSDATE) HOJE, CAST('abc' AS VARCHAR2(10)) TEXTO"),
+             QStringLiteral("  FROM DUAL")});
         oracle.open();
         QCOMPARE(oracle.fieldByName(QStringLiteral("data")).dataType(), FieldType::DateTime);
-        QCOMPARE(oracle.fieldByName(QStringLiteral("Data")).asDateTime(), QDateTime(QDate(2024, 2, 1), QTime(13, 14, 15)));
+        QCOMPARE(oracle.fieldByName(QStringLiteral("Data")).asDateTime(),
+                 QDateTime(QDate(2024, 2, 1), QTime(13, 14, 15)));
         QCOMPARE(oracle.fieldByName(QStringLiteral("HOJE")).asDateTime().time(), QTime(0, 0));
         QCOMPARE(oracle.fieldByName(QStringLiteral("texto")).dataType(), FieldType::String);
         QCOMPARE(oracle.fieldByName(QStringLiteral("texto")).asString(), QStringLiteral("abc"));
     }
 
-    void navigation()
-    {
-        for (int i = 1; i <= 3; ++i)
-            addItem(i, QStringLiteral("n%1").arg(i));
+    void navigation() {
+        for (int i = 1; i <= 3; ++i) addItem(i, QStringLiteral("n%1").arg(i));
         auto q = items();
         QStringList scrolls;
-        q->afterScroll = [&](Query& s) { scrolls << s.fieldByName(QStringLiteral("id")).asString(); };
+        q->afterScroll = [&](Query& s) {
+            scrolls << s.fieldByName(QStringLiteral("id")).asString();
+        };
         q->open();
         QVERIFY(q->bof());
         QVERIFY(!q->eof());
         int seen = 0;
-        for (; !q->eof(); q->next())
-            ++seen;
+        for (; !q->eof(); q->next()) ++seen;
         QCOMPARE(seen, 3);
         QCOMPARE(q->recNo(), 2);
         q->prior();
@@ -269,8 +279,7 @@ private slots:
         QCOMPARE(empty.fieldCount(), 6);
     }
 
-    void eventsInOrder()
-    {
+    void eventsInOrder() {
         addItem(1, QStringLiteral("um"));
         addItem(2, QStringLiteral("dois"));
         auto q = items();
@@ -309,9 +318,10 @@ private slots:
         q->prior();
         QCOMPARE(q->fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("tres"));
         q->deleteRecord();
-        QCOMPARE(log, (QStringList{"beforeInsert", "onNewRecord:3", "afterInsert", "beforePost", "afterPost",
-                                   "beforeEdit", "afterEdit", "beforeCancel", "afterCancel", "beforeEdit",
-                                   "afterEdit", "beforePost", "afterPost", "beforeDelete", "afterDelete"}));
+        QCOMPARE(log, (QStringList{"beforeInsert", "onNewRecord:3", "afterInsert", "beforePost",
+                                   "afterPost", "beforeEdit", "afterEdit", "beforeCancel",
+                                   "afterCancel", "beforeEdit", "afterEdit", "beforePost",
+                                   "afterPost", "beforeDelete", "afterDelete"}));
         QCOMPARE(states.size(), 6);
         QCOMPARE(changes.size(), 4);
 
@@ -324,8 +334,7 @@ private slots:
         QVERIFY(!log.contains("beforePost"));
     }
 
-    void silentAbortInBeforeEvents()
-    {
+    void silentAbortInBeforeEvents() {
         addItem(1, QStringLiteral("um"));
         auto q = items();
         q->open();
@@ -351,8 +360,7 @@ private slots:
 
     // A save that fails at post, at apply or in the commit hook, retried once the cause
     // is gone, leaves exactly one row: the cache is as it was before applyUpdates.
-    void saveLifeCycle_data()
-    {
+    void saveLifeCycle_data() {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<bool>("existing");
         for (const char* f : {"post", "apply", "hook"}) {
@@ -361,18 +369,15 @@ private slots:
         }
     }
 
-    void saveLifeCycle()
-    {
+    void saveLifeCycle() {
         QFETCH(QString, failure);
         QFETCH(bool, existing);
-        if (existing)
-            addItem(10, QStringLiteral("antes"), QStringLiteral("1"));
+        if (existing) addItem(10, QStringLiteral("antes"), QStringLiteral("1"));
         auto q = items();
         bool failPost = failure == "post";
         bool failHook = failure == "hook";
         q->beforePost = [&](Query&) {
-            if (failPost)
-                throw Exception(QStringLiteral("check failed"));
+            if (failPost) throw Exception(QStringLiteral("check failed"));
         };
         q->open();
         if (existing) {
@@ -386,8 +391,7 @@ private slots:
         int hookRuns = 0;
         const auto hook = [&] {
             ++hookRuns;
-            if (failHook)
-                throw Exception(QStringLiteral("integration refused"));
+            if (failHook) throw Exception(QStringLiteral("integration refused"));
         };
 
         QVERIFY_THROWS_EXCEPTION(Exception, save(*q, hook));
@@ -401,15 +405,17 @@ private slots:
         q->fieldByName(QStringLiteral("valor")).setAsFloat(5);
         save(*q, hook);
         QCOMPARE(scratch::countItems(other), 1);
-        QCOMPARE(scratch::countItems(other, QStringLiteral("id = 10 AND nome = 'depois' AND valor = 5")), 1);
+        QCOMPARE(
+            scratch::countItems(other, QStringLiteral("id = 10 AND nome = 'depois' AND valor = 5")),
+            1);
         QVERIFY(!q->updatesPending());
         QCOMPARE(q->updateStatus(), UpdateStatus::Unmodified);
-        QCOMPARE(q->fieldByName(QStringLiteral("nome")).oldValue(), QVariant(QStringLiteral("depois")));
+        QCOMPARE(q->fieldByName(QStringLiteral("nome")).oldValue(),
+                 QVariant(QStringLiteral("depois")));
         QCOMPARE(hookRuns, failure == "hook" ? 2 : 1);
     }
 
-    void applyFailureLeavesCacheUntouched()
-    {
+    void applyFailureLeavesCacheUntouched() {
         addItem(1, QStringLiteral("um"), QStringLiteral("1"));
         addItem(2, QStringLiteral("dois"), QStringLiteral("2"));
         auto q = items();
@@ -430,14 +436,15 @@ private slots:
         q->edit();
         q->fieldByName(QStringLiteral("valor")).setAsFloat(3);
         q->applyUpdates();
-        QCOMPARE(scratch::countItems(other, QStringLiteral("(id = 1 AND nome = 'UM') OR (id = 2 AND valor = 3)")), 2);
+        QCOMPARE(scratch::countItems(
+                     other, QStringLiteral("(id = 1 AND nome = 'UM') OR (id = 2 AND valor = 3)")),
+                 2);
         QVERIFY(q->updatesPending());  // applied, not forgotten
         q->commitUpdates();
         QVERIFY(!q->updatesPending());
     }
 
-    void modifyThatChangesTheKey()
-    {
+    void modifyThatChangesTheKey() {
         addItem(1, QStringLiteral("um"));
         addItem(5, QStringLiteral("cinco"));
         auto q = items();
@@ -461,12 +468,12 @@ private slots:
 
     // The values of :OLD_ parameters are those read, however many times the row was
     // posted to the cache since.
-    void oldParamsTakeValuesAsRead()
-    {
+    void oldParamsTakeValuesAsRead() {
         addItem(1, QStringLiteral("um"));
         UpdateSql strict;
-        strict.modifySql = QStringList{QStringLiteral("UPDATE public.scratch_item SET nome = :NOME"),
-                                       QStringLiteral(" WHERE id = :OLD_ID AND nome = :old_nome")};
+        strict.modifySql =
+            QStringList{QStringLiteral("UPDATE public.scratch_item SET nome = :NOME"),
+                        QStringLiteral(" WHERE id = :OLD_ID AND nome = :old_nome")};
         auto q = items();
         q->setUpdateObject(&strict);
         q->open();
@@ -480,15 +487,13 @@ private slots:
         QCOMPARE(scratch::countItems(other, QStringLiteral("nome = 'segundo'")), 1);
     }
 
-    void writeThatFindsNoRowFails_data()
-    {
+    void writeThatFindsNoRowFails_data() {
         QTest::addColumn<bool>("remove");
         QTest::newRow("modify") << false;
         QTest::newRow("delete") << true;
     }
 
-    void writeThatFindsNoRowFails()
-    {
+    void writeThatFindsNoRowFails() {
         QFETCH(bool, remove);
         addItem(1, QStringLiteral("um"));
         auto q = items();
@@ -505,7 +510,8 @@ private slots:
             q->applyUpdates();
             QFAIL("a write that found no row passed as saved");
         } catch (const EDatabaseError& e) {
-            QVERIFY(e.message().contains(QStringLiteral("Record not found or changed by another user")));
+            QVERIFY(e.message().contains(
+                QStringLiteral("Record not found or changed by another user")));
         }
         QVERIFY(q->updatesPending());
         QCOMPARE(scratch::countItems(other, QStringLiteral("id = 99 AND nome = 'um'")), 1);
@@ -524,8 +530,7 @@ private slots:
         QCOMPARE(direct->state(), DataSetState::Edit);
     }
 
-    void withoutCachedUpdatesWritesAtOnce()
-    {
+    void withoutCachedUpdatesWritesAtOnce() {
         auto q = items();
         q->setCachedUpdates(false);
         q->open();
@@ -546,10 +551,8 @@ private slots:
         QCOMPARE(scratch::countItems(other), 0);
     }
 
-    void cancelUpdatesRestoresRowsAsRead()
-    {
-        for (int i = 1; i <= 3; ++i)
-            addItem(i, QStringLiteral("n%1").arg(i));
+    void cancelUpdatesRestoresRowsAsRead() {
+        for (int i = 1; i <= 3; ++i) addItem(i, QStringLiteral("n%1").arg(i));
         auto q = items();
         q->open();
         q->edit();
@@ -573,14 +576,14 @@ private slots:
         QCOMPARE(scratch::countItems(other, QStringLiteral("nome LIKE 'n%'")), 3);
     }
 
-    void onUpdateRecordDoesTheRow()
-    {
+    void onUpdateRecordDoesTheRow() {
         addItem(1, QStringLiteral("um"));
         addItem(2, QStringLiteral("dois"));
         auto q = items();
         QStringList seen;
         q->onUpdateRecord = [&](Query& s, UpdateKind kind) {
-            seen << QStringLiteral("%1:%2>%3").arg(int(kind))
+            seen << QStringLiteral("%1:%2>%3")
+                        .arg(int(kind))
                         .arg(s.fieldByName(QStringLiteral("nome")).oldValue().toString(),
                              s.fieldByName(QStringLiteral("nome")).asString());
             return kind == UpdateKind::Delete;  // deletes handled here, the rest by the statements
@@ -598,8 +601,7 @@ private slots:
     }
 
     // The list window's reload: the modify statement swapped for a harmless one.
-    void harmlessModifyStatement()
-    {
+    void harmlessModifyStatement() {
         addItem(1, QStringLiteral("um"));
         UpdateSql dual;
         dual.modifySql = QStringList{QStringLiteral("UPDATE DUAL SET DUMMY = DUMMY")};
@@ -615,9 +617,10 @@ private slots:
     }
 
     // What RegistroAlterado reads: blob changes, old and new values, null fields of a new row.
-    void changeDetectionApi()
-    {
-        scratch::exec(host, QStringLiteral("INSERT INTO public.scratch_item (id, nome, obs) VALUES (1, 'um', 'texto')"));
+    void changeDetectionApi() {
+        scratch::exec(
+            host, QStringLiteral(
+                      "INSERT INTO public.scratch_item (id, nome, obs) VALUES (1, 'um', 'texto')"));
         auto q = items();
         q->open();
         Field& obs = q->fieldByName(QStringLiteral("obs"));
@@ -637,26 +640,29 @@ private slots:
         QCOMPARE(obs.asString(), QStringLiteral("texto"));
 
         q->insert();
-        for (int i = 0; i < q->fieldCount(); ++i)
-            QVERIFY(q->field(i).isNull());
+        for (int i = 0; i < q->fieldCount(); ++i) QVERIFY(q->field(i).isNull());
         q->fieldByName(QStringLiteral("dados")).setValue(QByteArray("\x00\x01", 2));
         QVERIFY(q->fieldByName(QStringLiteral("dados")).modified());
         q->cancel();
     }
 
     // A large result is read as the user moves, with no transaction left open.
-    void readsOnDemand()
-    {
+    void readsOnDemand() {
         Query q;
-        q.setSqlText(QStringLiteral("SELECT g AS n, 'linha ' || g AS texto FROM generate_series(1, 10000) g ORDER BY g"));
+        q.setSqlText(QStringLiteral(
+            "SELECT g AS n, 'linha ' || g AS texto FROM generate_series(1, 10000) g ORDER BY g"));
         QSignalSpy fetched(&q, &Query::rowsFetched);
         q.open();
         QVERIFY(q.fetchedCount() < 10000);
         QVERIFY(q.fetchedCount() >= 100);
         QVERIFY(q.canFetchMore());
-        QCOMPARE(scratch::scalar(host, QStringLiteral("SELECT count(*) FROM pg_cursors")).toInt(), 1);
-        const QString pid = scratch::scalar(host, QStringLiteral("SELECT pg_backend_pid()")).toString();
-        QCOMPARE(scratch::scalar(other, QStringLiteral("SELECT state FROM pg_stat_activity WHERE pid = ") + pid).toString(),
+        QCOMPARE(scratch::scalar(host, QStringLiteral("SELECT count(*) FROM pg_cursors")).toInt(),
+                 1);
+        const QString pid =
+            scratch::scalar(host, QStringLiteral("SELECT pg_backend_pid()")).toString();
+        QCOMPARE(scratch::scalar(
+                     other, QStringLiteral("SELECT state FROM pg_stat_activity WHERE pid = ") + pid)
+                     .toString(),
                  QStringLiteral("idle"));
         QVERIFY(!db->inTransaction());
 
@@ -670,12 +676,14 @@ private slots:
         QCOMPARE(q.fetchedCount(), 10000);
         QCOMPARE(q.fieldByName(QStringLiteral("texto")).asString(), QStringLiteral("linha 10000"));
         QVERIFY(!q.canFetchMore());
-        QCOMPARE(scratch::scalar(host, QStringLiteral("SELECT count(*) FROM pg_cursors")).toInt(), 0);
-        QCOMPARE(scratch::scalar(host, QStringLiteral("SELECT now() = statement_timestamp()")).toBool(), true);
+        QCOMPARE(scratch::scalar(host, QStringLiteral("SELECT count(*) FROM pg_cursors")).toInt(),
+                 0);
+        QCOMPARE(
+            scratch::scalar(host, QStringLiteral("SELECT now() = statement_timestamp()")).toBool(),
+            true);
     }
 
-    void cursorSurvivesRollbackOfItsTransaction()
-    {
+    void cursorSurvivesRollbackOfItsTransaction() {
         db->startTransaction();
         Query q;
         q.setSqlText(QStringLiteral("SELECT g FROM generate_series(1, 3000) g ORDER BY g"));
@@ -696,13 +704,13 @@ private slots:
         QCOMPARE(outside.recordCount(), 3000);
     }
 
-    void openErrors()
-    {
+    void openErrors() {
         Query q;
         q.setSqlText(QStringLiteral("SELECT nao_existe FROM public.scratch_item"));
         QVERIFY_THROWS_EXCEPTION(EDatabaseError, q.open());
         QVERIFY(!q.active());
-        QCOMPARE(scratch::scalar(host, QStringLiteral("SELECT count(*) FROM pg_cursors")).toInt(), 0);
+        QCOMPARE(scratch::scalar(host, QStringLiteral("SELECT count(*) FROM pg_cursors")).toInt(),
+                 0);
 
         Query unknownAlias;
         unknownAlias.setDatabaseName(QStringLiteral("Nenhum"));
@@ -723,8 +731,7 @@ private slots:
         QCOMPARE(exec.rowsAffected(), 1);
     }
 
-    void closingTheDatabaseClosesItsDataSets()
-    {
+    void closingTheDatabaseClosesItsDataSets() {
         Database own;
         own.attachHandle(tdb->connectionName());
         Query q;
@@ -735,7 +742,8 @@ private slots:
         own.close();
         QVERIFY(!q.active());
         QVERIFY(own.dataSets().isEmpty());
-        QCOMPARE(scratch::scalar(host, QStringLiteral("SELECT count(*) FROM pg_cursors")).toInt(), 0);
+        QCOMPARE(scratch::scalar(host, QStringLiteral("SELECT count(*) FROM pg_cursors")).toInt(),
+                 0);
     }
 };
 

@@ -33,7 +33,9 @@ private slots:
     }
 
     void readsKeysInAnyCase() {
-        use(write("a.ini", "[database]\npassword=p1\nrole_password=\"x,y;z\"\n[Integration]\ntimeout_ms=1500\n"));
+        use(write(
+            "a.ini",
+            "[database]\npassword=p1\nrole_password=\"x,y;z\"\n[Integration]\ntimeout_ms=1500\n"));
         QCOMPARE(settings::value("database/password").toString(), "p1");
         QCOMPARE(settings::value("DATABASE/Role_Password").toString(), "x,y;z");
         QCOMPARE(settings::integrationTimeoutMs(), 1500);
@@ -44,7 +46,8 @@ private slots:
         const QString file = write("b.ini", "[database]\npassword=old\n");
         use(file);
         QCOMPARE(settings::value("database/password").toString(), "old");
-        write("b.ini", "[database]\npassword=newer\n");  // another size: QSettings trusts size and time
+        write("b.ini",
+              "[database]\npassword=newer\n");  // another size: QSettings trusts size and time
         QCOMPARE(settings::value("database/password").toString(), "old");
         settings::reload();
         QCOMPARE(settings::value("database/password").toString(), "newer");

@@ -11,18 +11,15 @@ namespace {
 
 QVariant value(const QSqlDatabase& db, const QString& sql) {
     QSqlQuery q(db);
-    if (!q.exec(sql))
-        qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+    if (!q.exec(sql)) qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
     return q.next() ? q.value(0) : QVariant();
 }
 
 bool run(const QSqlDatabase& db, const QString& sql, int* rows = nullptr) {
     QSqlQuery q(db);
     const bool ok = q.exec(sql);
-    if (!ok)
-        qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-    if (rows)
-        *rows = q.numRowsAffected();
+    if (!ok) qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+    if (rows) *rows = q.numRowsAffected();
     return ok;
 }
 
@@ -44,13 +41,15 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("insert");
         QTest::addColumn<QString>("key");
-        QTest::newRow("clausula_in") << "zelta.clausula_in"
-                                     << "insert into zelta.clausula_in (chave, numero) values (0, %1)"
-                                     << "chave = 0";
-        QTest::newRow("zelta_session") << "zelta.zelta_session"
-                                       << "insert into zelta.zelta_session (name, c_value, n_value) "
-                                          "values ('*BDE*LANGUAGE', '3', %1)"
-                                       << "name like '*BDE*%'";
+        QTest::newRow("clausula_in")
+            << "zelta.clausula_in"
+            << "insert into zelta.clausula_in (chave, numero) values (0, %1)"
+            << "chave = 0";
+        QTest::newRow("zelta_session")
+            << "zelta.zelta_session"
+            << "insert into zelta.zelta_session (name, c_value, n_value) "
+               "values ('*BDE*LANGUAGE', '3', %1)"
+            << "name like '*BDE*%'";
     }
 
     // Two hosts on the same database never see, nor consume, each other's rows.
@@ -75,11 +74,14 @@ private slots:
         // An update that names every row still reaches only the session's own.
         QVERIFY(run(b_, insert.arg(4)));
         int updated = -1;
-        QVERIFY(run(a_, QStringLiteral("update %1 set %2 where %3")
-                            .arg(table, table.endsWith("clausula_in") ? "numero = 9" : "n_value = 9", key),
-                    &updated));
+        QVERIFY(
+            run(a_,
+                QStringLiteral("update %1 set %2 where %3")
+                    .arg(table, table.endsWith("clausula_in") ? "numero = 9" : "n_value = 9", key),
+                &updated));
         QCOMPARE(updated, 2);
-        QCOMPARE(value(b_, count + (table.endsWith("clausula_in") ? " and numero = 4" : " and n_value = 4"))
+        QCOMPARE(value(b_, count + (table.endsWith("clausula_in") ? " and numero = 4"
+                                                                  : " and n_value = 4"))
                      .toInt(),
                  1);
 
@@ -98,13 +100,17 @@ private slots:
         QVERIFY(run(a_, "insert into zelta.clausula_in (chave, numero) values (0, '12.5')"));
         QVERIFY(run(a_, "insert into zelta.clausula_in (chave, data) values (0, '31/01/2024')"));
         QVERIFY(run(a_, "insert into zelta.clausula_in (chave, caracter) values (0, 'ABC')"));
-        QCOMPARE(value(a_, "select count(*) from zelta_mat.material where codigo_material in "
-                           "(select numero from zelta.clausula_in where chave = 0)")
+        QCOMPARE(value(a_,
+                       "select count(*) from zelta_mat.material where codigo_material in "
+                       "(select numero from zelta.clausula_in where chave = 0)")
                      .toInt(),
                  0);
-        QCOMPARE(value(a_, "select to_char(data, 'YYYY-MM-DD') from zelta.clausula_in where data is not null")
-                     .toString(),
-                 QStringLiteral("2024-01-31"));
+        QCOMPARE(
+            value(
+                a_,
+                "select to_char(data, 'YYYY-MM-DD') from zelta.clausula_in where data is not null")
+                .toString(),
+            QStringLiteral("2024-01-31"));
         QVERIFY(run(a_, "delete from zelta.clausula_in where chave = 0"));
         QCOMPARE(value(a_, "select count(*) from zelta.clausula_in").toInt(), 0);
     }
@@ -120,8 +126,9 @@ private slots:
         c.close();
         QVERIFY(run(b_, "select zelta.set_nls_parameters()"));
         QCOMPARE(value(a_, "select count(*) from zelta.clausula_in where chave = 7").toInt(), 1);
-        QCOMPARE(value(a_, "select c_value from zelta.zelta_session where name = '*BDE*X'").toString(),
-                 QStringLiteral("a"));
+        QCOMPARE(
+            value(a_, "select c_value from zelta.zelta_session where name = '*BDE*X'").toString(),
+            QStringLiteral("a"));
         QVERIFY(run(a_, "delete from zelta.clausula_in where chave = 7"));
         QVERIFY(run(a_, "delete from zelta.zelta_session where name = '*BDE*X'"));
     }
@@ -138,13 +145,16 @@ private slots:
         const QDateTime shifted = value(a_, "select zelta.sysdate()").toDateTime();
         QVERIFY(qAbs(QDateTime::currentDateTime().secsTo(shifted) - 10801) <= 2);
         // Only this session's clock moves.
-        QVERIFY(qAbs(QDateTime::currentDateTime().secsTo(value(b_, "select zelta.sysdate()").toDateTime())) <= 2);
+        QVERIFY(qAbs(QDateTime::currentDateTime().secsTo(
+                    value(b_, "select zelta.sysdate()").toDateTime())) <= 2);
 
         QVERIFY(run(a_, "set zelta.clock_offset = '-10800'"));
-        QVERIFY(qAbs(QDateTime::currentDateTime().secsTo(value(a_, "select zelta.sysdate()").toDateTime()) + 10800) <=
-                2);
+        QVERIFY(qAbs(QDateTime::currentDateTime().secsTo(
+                         value(a_, "select zelta.sysdate()").toDateTime()) +
+                     10800) <= 2);
         QVERIFY(run(a_, "set zelta.clock_offset = ''"));
-        QVERIFY(qAbs(QDateTime::currentDateTime().secsTo(value(a_, "select zelta.sysdate()").toDateTime())) <= 2);
+        QVERIFY(qAbs(QDateTime::currentDateTime().secsTo(
+                    value(a_, "select zelta.sysdate()").toDateTime())) <= 2);
         QVERIFY(run(a_, "reset zelta.clock_offset"));
     }
 
@@ -164,13 +174,16 @@ private slots:
 
     // The session settings every login gets, on any database of the cluster.
     void sessionSettings() {
-        QCOMPARE(value(a_, "select current_setting('lc_messages')").toString(), QStringLiteral("C"));
+        QCOMPARE(value(a_, "select current_setting('lc_messages')").toString(),
+                 QStringLiteral("C"));
         QCOMPARE(value(a_, "select current_setting('search_path')").toString(),
                  QStringLiteral("oracle, pg_catalog, public"));
-        QCOMPARE(value(a_, "select to_char(to_date('05/03/2024', 'DD/MM/YYYY'), 'YYYY-MM-DD')").toString(),
+        QCOMPARE(value(a_, "select to_char(to_date('05/03/2024', 'DD/MM/YYYY'), 'YYYY-MM-DD')")
+                     .toString(),
                  QStringLiteral("2024-03-05"));
-        QCOMPARE(value(a_, "select nvl(null::text, 'x') || decode(1, 1, 'y', 'n') from dual").toString(),
-                 QStringLiteral("xy"));
+        QCOMPARE(
+            value(a_, "select nvl(null::text, 'x') || decode(1, 1, 'y', 'n') from dual").toString(),
+            QStringLiteral("xy"));
         QCOMPARE(value(a_, "select to_char('05/03/2024'::timestamp, 'YYYY-MM-DD')").toString(),
                  QStringLiteral("2024-03-05"));
     }

@@ -52,9 +52,12 @@ QString HttpTestServer::baseUrl() const {
         .arg(port());
 }
 
-void HttpTestServer::enqueue(const HttpCannedAnswer& answer) { queue_.push_back(answer); }
+void HttpTestServer::enqueue(const HttpCannedAnswer& answer) {
+    queue_.push_back(answer);
+}
 
-void HttpTestServer::setHandler(std::function<HttpCannedAnswer(const HttpRecordedRequest&)> handler) {
+void HttpTestServer::setHandler(
+    std::function<HttpCannedAnswer(const HttpRecordedRequest&)> handler) {
     handler_ = std::move(handler);
 }
 
@@ -75,10 +78,12 @@ bool HttpTestServer::makeCertificate() {
     const QString keyPath = certDir_->filePath(QStringLiteral("key.pem"));
     const QString certPath = certDir_->filePath(QStringLiteral("cert.pem"));
     QProcess openssl;
-    openssl.start(QStringLiteral("openssl"),
-                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", keyPath, "-out", certPath,
-                   "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-days", "1"});
-    if (!openssl.waitForFinished(60000) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0) {
+    openssl.start(
+        QStringLiteral("openssl"),
+        {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", keyPath, "-out", certPath,
+         "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-days", "1"});
+    if (!openssl.waitForFinished(60000) || openssl.exitStatus() != QProcess::NormalExit ||
+        openssl.exitCode() != 0) {
         error_ = QStringLiteral("openssl could not make the test certificate: ") +
                  QString::fromLocal8Bit(openssl.readAllStandardError());
         return false;
@@ -140,7 +145,8 @@ void HttpTestServer::onReadable(Connection* c) {
             const QByteArray name = line.left(colon).trimmed();
             const QByteArray value = line.mid(colon + 1).trimmed();
             req.headers.append({name, value});
-            if (name.compare("Content-Length", Qt::CaseInsensitive) == 0) length = value.toLongLong();
+            if (name.compare("Content-Length", Qt::CaseInsensitive) == 0)
+                length = value.toLongLong();
         }
         if (c->buffer.size() < headerEnd + 4 + length) return;
         req.body = c->buffer.mid(headerEnd + 4, length);

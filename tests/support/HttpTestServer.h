@@ -20,7 +20,7 @@ namespace supr::test {
 
 struct HttpRecordedRequest {
     QByteArray method;
-    QByteArray path;   // as on the request line (path and query)
+    QByteArray path;  // as on the request line (path and query)
     QByteArray version;
     QList<QPair<QByteArray, QByteArray>> headers;  // in the order received
     QByteArray body;

@@ -26,7 +26,8 @@ namespace {
 QString env(const char* name) {
     const QString value = qEnvironmentVariable(name);
     if (value.isEmpty())
-        fail(QStringLiteral("%1 is not set: run eval \"$(scripts/db)\" first").arg(QLatin1String(name)));
+        fail(QStringLiteral("%1 is not set: run eval \"$(scripts/db)\" first")
+                 .arg(QLatin1String(name)));
     return value;
 }
 
@@ -38,7 +39,8 @@ QString quoted(const QString& identifier) {
 // The DBA's session on the maintenance database, which creates and drops the clones.
 class AdminSession {
 public:
-    AdminSession() : name_(QStringLiteral("supr_test_admin_%1").arg(QRandomGenerator::global()->generate())) {
+    AdminSession()
+        : name_(QStringLiteral("supr_test_admin_%1").arg(QRandomGenerator::global()->generate())) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
         db.setDatabaseName(QStringLiteral("postgres"));
         db.setUserName(env("SUPRIMENTOS_DBA_USER"));
@@ -59,8 +61,7 @@ public:
         while (q.next()) {
             const QString name = q.value(0).toString();
             const qint64 pid = name.section(QLatin1Char('_'), 1, 1).mid(1).toLongLong();
-            if (pid > 0 && ::kill(pid_t(pid), 0) == -1 && errno == ESRCH)
-                abandoned << name;
+            if (pid > 0 && ::kill(pid_t(pid), 0) == -1 && errno == ESRCH) abandoned << name;
         }
         for (const QString& name : abandoned)
             exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(quoted(name)));
@@ -75,14 +76,14 @@ private:
     QString name_;
 };
 
-
 // Opens a session on the clone as the suite's host does: the login and the password come
 // from libpq's environment (PGHOST, PGPORT, PGUSER, PGPASSFILE), only the database is ours.
 QSqlDatabase openHostSession(const QString& database, const QString& connectionName) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
     db.setDatabaseName(database);
     if (!db.open())
-        fail(QStringLiteral("cannot open %1 as the host user: %2").arg(database, db.lastError().text().simplified()));
+        fail(QStringLiteral("cannot open %1 as the host user: %2")
+                 .arg(database, db.lastError().text().simplified()));
     for (const QString& sql : {QStringLiteral("select zelta.set_nls_parameters()"),
                                QStringLiteral("select zelta$pkg_zelta.set_empresa(1)")}) {
         QSqlQuery q(db);
@@ -110,9 +111,9 @@ TestDatabase::TestDatabase(const QString& connectionName) : conn_(connectionName
     admin.dropAbandonedClones();
     QSqlError err;
     for (int attempt = 0; attempt < 60; ++attempt) {
-        err = admin.exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(quoted(db_), quoted(templateDb)));
-        if (!err.isValid())
-            break;
+        err = admin.exec(
+            QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(quoted(db_), quoted(templateDb)));
+        if (!err.isValid()) break;
         QThread::msleep(500);
     }
     if (err.isValid())
@@ -127,16 +128,24 @@ TestDatabase::~TestDatabase() {
         QSqlDatabase::removeDatabase(name);
     }
     AdminSession admin;
-    const QSqlError err = admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoted(db_)));
+    const QSqlError err =
+        admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoted(db_)));
     if (err.isValid())
-        std::fprintf(stderr, "TestDatabase: could not drop %s: %s\n", qPrintable(db_), qPrintable(err.text()));
+        std::fprintf(stderr, "TestDatabase: could not drop %s: %s\n", qPrintable(db_),
+                     qPrintable(err.text()));
 }
 
-QString TestDatabase::databaseName() const { return db_; }
+QString TestDatabase::databaseName() const {
+    return db_;
+}
 
-QString TestDatabase::connectionName() const { return conn_; }
+QString TestDatabase::connectionName() const {
+    return conn_;
+}
 
-QSqlDatabase TestDatabase::connection() const { return QSqlDatabase::database(conn_, false); }
+QSqlDatabase TestDatabase::connection() const {
+    return QSqlDatabase::database(conn_, false);
+}
 
 QSqlDatabase TestDatabase::openSession(const QString& connectionName) {
     extra_ << connectionName;
