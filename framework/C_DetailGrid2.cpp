@@ -5,6 +5,7 @@
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
+#include "platform/Transaction.h"
 
 #include <QAction>
 #include <QApplication>
@@ -215,15 +216,13 @@ void TF_DetailGridBase::ExcluiAtual(plat::Query* MTable) {
 void TF_DetailGridBase::NaTransacao(bool excluindo, const std::function<void()>& altera,
                                     const std::function<void()>& desfaz) {
     // The caller's transaction, when there is one, carries the write.
-    plat::Database* db = MainTable->database();
-    if (!db->inTransaction()) db->startTransaction();
     try {
+        plat::Transaction t(MainTable->database());
         altera();
         MainTable->applyUpdates();
         if (OnCommit) OnCommit(excluindo);
-        if (db->inTransaction()) db->commit();
+        t.commit();
     } catch (...) {
-        if (db->inTransaction()) db->rollback();
         desfaz();
         throw;
     }

@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/Exceptions.h"
 #include "platform/SqlAdapter.h"
+#include "platform/Transaction.h"
 
 #include <QHash>
 #include <QPointer>
@@ -1135,26 +1136,14 @@ void Query::applyUpdates() {
               [](const Row* a, const Row* b) { return a->seq < b->seq; });
     Database* db = d->db ? d->db.data() : database();
     // Several rows are written all or nothing: a half-applied cache could not be retried.
-    const bool own = !db->inTransaction();
-    if (own) db->startTransaction();
-    try {
-        for (Row* r : pending) {
-            const UpdateKind kind = r->status == UpdateStatus::Inserted  ? UpdateKind::Insert
-                                    : r->status == UpdateStatus::Deleted ? UpdateKind::Delete
-                                                                         : UpdateKind::Modify;
-            d->applyOne(*r, kind);
-        }
-        if (own) db->commit();
-    } catch (...) {
-        if (own && db->inTransaction()) {
-            try {
-                db->rollback();
-            } catch (const Exception&) {
-                // The first failure is the one worth reporting.
-            }
-        }
-        throw;
+    Transaction t(*db);
+    for (Row* r : pending) {
+        const UpdateKind kind = r->status == UpdateStatus::Inserted  ? UpdateKind::Insert
+                                : r->status == UpdateStatus::Deleted ? UpdateKind::Delete
+                                                                     : UpdateKind::Modify;
+        d->applyOne(*r, kind);
     }
+    t.commit();
 }
 
 void Query::commitUpdates() {
