@@ -64,6 +64,14 @@ void trataExcecao(const std::exception& e) {
     }
 }
 
+// Widgets cannot exist without the host's QApplication: Qt would end the whole process at
+// the first one, so the call is refused before anything is created.
+void exigeAplicacao(const char* funcao) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        throw plat::Exception(
+            QStringLiteral("%1: no QApplication in the host process").arg(QLatin1String(funcao)));
+}
+
 qint64 segundos(const QDateTime& t) {
     return t.toSecsSinceEpoch();
 }
@@ -88,9 +96,8 @@ bool BibliotecaCarregada() {
 }
 
 void DBSync(const char* handle) {
+    exigeAplicacao("DBSync");
     CarregaBiblioteca();
-    if (!QApplication::instance())
-        throw plat::Exception(QStringLiteral("DBSync: no QApplication in the host process"));
     if (!handle || !*handle) throw plat::Exception(QStringLiteral("DBSync: no connection handle"));
     const QString conexao = QString::fromUtf8(handle);
 
@@ -123,6 +130,7 @@ bool RelogiosConferem(const QDateTime& servidor, const QDateTime& localAntes,
 }
 
 void executa_material(bool modal) {
+    exigeAplicacao("executa_material");
     CarregaBiblioteca();
     auto* janela = new TF_Material;
     F_Material = janela;

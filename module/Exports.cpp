@@ -9,7 +9,8 @@ namespace {
 // The shared objects exist from load on, as the host expects; they need the host's
 // QApplication, which by contract exists before the library is loaded.
 __attribute__((constructor)) void aoCarregar() {
-    if (QApplication::instance()) supr::modulo::CarregaBiblioteca();
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        supr::modulo::CarregaBiblioteca();
 }
 }  // namespace
 

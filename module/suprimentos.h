@@ -12,6 +12,9 @@
  *   connection (its QSqlDatabase connection name). The connection stays open until LibExit
  *   returns. The module's database component attaches to that same connection: same session,
  *   same transaction, same current company. The module never closes it.
+ * - DBSync and executa_material called while the process has no QApplication (a plain
+ *   QCoreApplication does not count) throw a C++ exception derived from std::exception
+ *   before they create anything; what() names the function.
  * - DBSync may throw a C++ exception derived from std::exception when the session table
  *   cannot be read or the handle names no open connection: the host catches around DBSync
  *   (what() is a UTF-8 text for the user). From DBSync on, the module handles the

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QSet>
 #include <QTextStream>
 
 namespace plat {
@@ -101,8 +102,56 @@ bool ToolkitLocalizer::active() const {
     return active_;
 }
 
-QString ToolkitLocalizer::translate(const char*, const char* sourceText, const char*, int) const {
-    if (!sourceText || index_ >= int(texts_.size())) return {};
+namespace {
+// The translation contexts of Qt's own widgets and dialogs. The file's keys are bare texts
+// ("OK", "&Yes"), so without this list a key would rewrite the same text in every window of
+// the host and the module too.
+bool contextoDoToolkit(const char* context) {
+    static const QSet<QByteArray> contextos = {
+        "QPlatformTheme",
+        "QGnomeTheme",
+        "QKdeTheme",
+        "QDialogButtonBox",
+        "QMessageBox",
+        "QInputDialog",
+        "QFileDialog",
+        "QFileSystemModel",
+        "QColorDialog",
+        "QFontDialog",
+        "QErrorMessage",
+        "QProgressDialog",
+        "QWizard",
+        "QPrintDialog",
+        "QPrintPreviewDialog",
+        "QPageSetupWidget",
+        "QPageSetupDialog",
+        "QUnixPrintWidget",
+        "QPrintPropertiesWidget",
+        "QCupsJobWidget",
+        "QLineEdit",
+        "QWidgetTextControl",
+        "QTextControl",
+        "QAbstractSpinBox",
+        "QScrollBar",
+        "QCalendarWidget",
+        "QDateTimeEdit",
+        "QMdiSubWindow",
+        "QToolBar",
+        "QDockWidget",
+        "QTabBar",
+        "QShortcut",
+        "QAccessibleButton",
+        "QUndoStack",
+        "QUndoGroup",
+        "QUndoModel",
+    };
+    return context && contextos.contains(QByteArray(context));
+}
+}  // namespace
+
+QString ToolkitLocalizer::translate(const char* context, const char* sourceText, const char*,
+                                    int) const {
+    if (!sourceText || index_ >= int(texts_.size()) || !contextoDoToolkit(context)) return {};
     return texts_[index_].value(QString::fromUtf8(sourceText));
 }
 

@@ -339,6 +339,10 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "OK"), QStringLiteral("Aceptar"));
         QMessageBox box(QMessageBox::Information, "t", "x", QMessageBox::Ok);
         QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("Aceptar"));
+        // The same bare text in a window of the host or of the module is not the toolkit's.
+        QCOMPARE(QCoreApplication::translate("JanelaDoHost", "OK"), QStringLiteral("OK"));
+        QCOMPARE(QCoreApplication::translate("TF_DetailGrid2", "OK"), QStringLiteral("OK"));
+        QCOMPARE(QCoreApplication::translate("QDialogButtonBox", "&Yes"), QStringLiteral("&Sí"));
 
         DataModule_Library->CarregaTraducaoToolkit(um);  // one language: the index is clamped
         QCOMPARE(loc->languageIndex(), 0);
