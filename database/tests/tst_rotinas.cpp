@@ -3,36 +3,14 @@
 #include "database/Rotinas.h"
 #include "platform/Database.h"
 #include "platform/Exceptions.h"
+#include "tests/support/ModalAnswer.h"
 #include "tests/support/TestDatabase.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTimer>
 #include <QtTest>
-
-namespace {
-
-// Answers the next message box with OK and remembers what it showed.
-struct BoxSeen {
-    bool seen = false;
-    QString text, caption;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
-
-void answerNextBox(BoxSeen& seen, QTimer& timer) {
-    QObject::connect(&timer, &QTimer::timeout, [&seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || seen.seen) return;
-        seen = {true, box->text(), box->windowTitle(), box->icon()};
-        box->button(QMessageBox::Ok)->click();
-    });
-    timer.start(20);
-}
-
-}  // namespace
 
 class TestRotinas : public QObject {
     Q_OBJECT
@@ -341,14 +319,13 @@ private slots:
         QFETCH(bool, usavel);
         QFETCH(QString, mensagem);
         QFETCH(int, icone);
-        BoxSeen seen;
-        QTimer timer;
-        answerNextBox(seen, timer);
+        supr::test::BoxSeen seen;
+        const auto resposta = supr::test::answerBox(QMessageBox::Ok, &seen);
         QCOMPARE(CategoriaPedidoAtiva(categoria), usavel);
         QCOMPARE(seen.seen, !mensagem.isEmpty());
         if (seen.seen) {
             QCOMPARE(seen.text, mensagem);
-            QCOMPARE(seen.caption, QStringLiteral("Atenção"));
+            QCOMPARE(seen.title, QStringLiteral("Atenção"));
             QCOMPARE(int(seen.icon), icone);
         }
     }

@@ -10,6 +10,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
 
+#include "ModalAnswer.h"
 #include "TestDatabase.h"
 
 #include <QAction>
@@ -63,33 +64,9 @@ public:
 using Editor2 = EditorFamilia<TF_DetailGrid2>;
 using Editor5 = EditorFamilia<TF_DetailGrid5>;
 
-// Runs fn once the widget is the active modal window.
-void quandoModal(std::function<bool(QWidget*)> eh, std::function<void(QWidget*)> fn) {
-    auto* t = new QTimer;
-    QObject::connect(t, &QTimer::timeout, [t, eh = std::move(eh), fn = std::move(fn)] {
-        QWidget* m = QApplication::activeModalWidget();
-        if (!m || !eh(m) || !m->isActiveWindow()) return;
-        t->stop();
-        t->deleteLater();
-        fn(m);
-    });
-    t->start(10);
-}
-
-void quandoEditor(TF_JanelaBase* editor, std::function<void()> fn) {
-    quandoModal([editor](QWidget* m) { return m == editor; },
-                [fn = std::move(fn)](QWidget*) { fn(); });
-}
-
-// Answers the next message box with `botao` and keeps its text.
-void responde(QMessageBox::StandardButton botao, QString* texto = nullptr) {
-    quandoModal([](QWidget* m) { return qobject_cast<QMessageBox*>(m) != nullptr; },
-                [botao, texto](QWidget* m) {
-                    auto* caixa = static_cast<QMessageBox*>(m);
-                    if (texto) *texto = caixa->text();
-                    caixa->button(botao)->click();
-                });
-}
+using supr::test::answerNextBox;
+using supr::test::answerNextModal;
+using supr::test::isWindow;
 
 void tecla(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QWidget* alvo = QApplication::focusWidget();
@@ -283,7 +260,7 @@ private slots:
         auto exec = [&](auto* e) {
             bool focoNoNome = false;
             plat::DataSetState estado{};
-            quandoEditor(e, [&] {
+            answerNextModal(isWindow(e), [&](QWidget*) {
                 focoNoNome = QApplication::focusWidget() == e->DBEdit_Nome;
                 estado = q->state();
                 QTest::keyClicks(e->DBEdit_Nome, "Ferragens");
@@ -306,7 +283,7 @@ private slots:
         auto e = cria<Editor2>();
         const int primeiro = proximoCodigo;
         int mostrasAntes = 0, mostrasDepois = 0;
-        quandoEditor(e.get(), [&] {
+        answerNextModal(isWindow(e.get()), [&](QWidget*) {
             QTest::keyClicks(e->DBEdit_Nome, "Primeira");
             mostrasAntes = e->mostras;
             ++proximoCodigo;  // the code the next row takes
@@ -326,7 +303,7 @@ private slots:
     void alteraGrava() {
         auto e = cria<Editor5>();
         QVERIFY(localiza(800));
-        quandoEditor(e.get(), [&] {
+        answerNextModal(isWindow(e.get()), [&](QWidget*) {
             digita(e->DBEdit_Nome, "Alterada");
             e->B_Grava->click();
         });
@@ -353,7 +330,7 @@ private slots:
             int antes = -1;
             plat::DataSetState estado{};
             QString nome;
-            quandoEditor(e, [&] {
+            answerNextModal(isWindow(e), [&](QWidget*) {
                 QTest::keyClicks(e->DBEdit_Nome, "Tintas");
                 tecla(Qt::Key_S, Qt::ControlModifier);
                 aberto = e->isVisible();
@@ -380,7 +357,7 @@ private slots:
         auto e = cria<Editor2>();
         bool aberto = false;
         int linhasNaConsulta = 0, depois = 0;
-        quandoEditor(e.get(), [&] {
+        answerNextModal(isWindow(e.get()), [&](QWidget*) {
             digita(e->DBEdit_Codigo, "800");
             e->DBEdit_Nome->setFocus();
             QTest::keyClicks(e->DBEdit_Nome, "Duplicada");
@@ -388,7 +365,7 @@ private slots:
             tecla(Qt::Key_Insert);
             aberto = e->isVisible();
             depois = q->fetchedCount();
-            responde(QMessageBox::No);
+            answerNextBox(QMessageBox::No);
             tecla(Qt::Key_Escape);
         });
         e->NovoRegistro(q.get());
@@ -427,7 +404,7 @@ private slots:
         QVERIFY(localiza(proximoCodigo));
         QString texto;
         QList<bool> hook;
-        if (pergunta) responde(QMessageBox::StandardButton(resposta), &texto);
+        if (pergunta) answerNextBox(QMessageBox::StandardButton(resposta), &texto);
         if (g5) {
             auto e = cria<Editor5>();
             e->OnCommit = [&](bool excluindo) { hook << excluindo; };
@@ -477,7 +454,7 @@ private slots:
         e->B_Novo->setEnabled(false);
         QList<bool> durante;
         plat::DataSetState estado{};
-        quandoEditor(e.get(), [&] {
+        answerNextModal(isWindow(e.get()), [&](QWidget*) {
             durante = {e->B_Grava->isEnabled(), e->B_Novo->isEnabled(), e->Grava1->isEnabled(),
                        e->Novo1->isEnabled(), e->B_Sair->isEnabled()};
             estado = q->state();
@@ -503,7 +480,7 @@ private slots:
         QStringList desligados;
         bool sairLigado = false, gradeSoLeitura = false;
         int mostrasNaAlteracao = 0;
-        quandoEditor(e.get(), [&] {
+        answerNextModal(isWindow(e.get()), [&](QWidget*) {
             for (QObject* o : e->findChildren<QObject*>()) {
                 auto* b = qobject_cast<QToolButton*>(o);
                 auto* a = qobject_cast<QAction*>(o);
@@ -530,17 +507,17 @@ private slots:
 
         // The switch stays while the rights stay; a second read-only entry keeps the real
         // states for the new-record entry to restore.
-        quandoEditor(e.get(), [&] { tecla(Qt::Key_Escape); });
+        answerNextModal(isWindow(e.get()), [&](QWidget*) { tecla(Qt::Key_Escape); });
         e->AlteraRegistro(q.get());
 
         programa(1);
         QList<bool> ligados;
-        quandoEditor(e.get(), [&] {
+        answerNextModal(isWindow(e.get()), [&](QWidget*) {
             ligados = {e->B_Novo->isEnabled(), e->B_Grava->isEnabled(),   e->Novo1->isEnabled(),
                        e->Grava1->isEnabled(), e->Adiciona1->isEnabled(), !e->DBGrid1->readOnly()};
             tecla(Qt::Key_Escape);
         });
-        responde(QMessageBox::No);
+        answerNextBox(QMessageBox::No);
         e->NovoRegistro(q.get());
         QCOMPARE(ligados, (QList<bool>{true, true, true, true, true, true}));
         QCOMPARE(e->mostras, 3);
@@ -567,15 +544,15 @@ private slots:
         QVERIFY(localiza(800));
         QString pergunta;
         bool abertoDepois = false;
-        quandoEditor(e.get(), [&] {
+        answerNextModal(isWindow(e.get()), [&](QWidget*) {
             digita(e->DBEdit_Nome, "Outro");
             digita(e->DBEdit_Nome, novoNome);
             e->DBEdit_Codigo->setFocus();  // the edit writes its text
-            if (resposta) responde(QMessageBox::StandardButton(resposta), &pergunta);
+            if (resposta) answerNextBox(QMessageBox::StandardButton(resposta), &pergunta);
             tecla(Qt::Key_Escape);
             abertoDepois = e->isVisible();
             if (abertoDepois) {
-                responde(QMessageBox::No);
+                answerNextBox(QMessageBox::No);
                 e->B_Sair->click();
             }
         });
@@ -600,7 +577,7 @@ private slots:
             if (e->DBEdit_Nome->text() == "Invalido") plat::Abort();
         };
         bool aberto = false, foco = false, checagem = false;
-        quandoEditor(e.get(), [&] {
+        answerNextModal(isWindow(e.get()), [&](QWidget*) {
             QTest::keyClicks(e->DBEdit_Nome, "Invalido");
             tecla(Qt::Key_S, Qt::ControlModifier);
             QCoreApplication::processEvents();
@@ -624,7 +601,7 @@ private slots:
         auto e = cria<Editor2>();
         e->DBGrid1->setDataSource(ds.get());
         int coluna = -1, ultima = 0;
-        quandoEditor(e.get(), [&] {
+        answerNextModal(isWindow(e.get()), [&](QWidget*) {
             e->DBGrid1->setFocus();
             ultima = e->DBGrid1->model()->columnCount() - 1;
             e->DBGrid1->setCurrentIndex(e->DBGrid1->model()->index(0, ultima));

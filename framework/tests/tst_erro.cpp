@@ -11,6 +11,7 @@
 #include "platform/Language.h"
 #include "platform/Query.h"
 
+#include "ModalAnswer.h"
 #include "TestDatabase.h"
 
 #include <QAction>
@@ -24,7 +25,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 #include <functional>
@@ -49,16 +49,13 @@ struct Visto {
 class Respondedor {
 public:
     explicit Respondedor(Visto& v, std::function<void(QWidget*)> resposta = {})
-        : v_(v), resposta_(std::move(resposta)) {
-        QObject::connect(&t_, &QTimer::timeout, [this] { verifica(); });
-        t_.start(10);
-    }
+        : v_(v),
+          resposta_(std::move(resposta)),
+          vigia_(supr::test::anyModal(), [this](QWidget* w) { responde(w); },
+                 {.every = true, .whenActive = false}) {}
 
 private:
-    void verifica() {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w == ultimo_ || !w->isVisible()) return;
-        ultimo_ = w;
+    void responde(QWidget* w) {
         v_.janelas << w->objectName();
         v_.titulo = w->windowTitle();
         if (auto* erro = qobject_cast<TF_Erro*>(w)) {
@@ -77,13 +74,11 @@ private:
         if (resposta_) resposta_(w);
         QPointer<QWidget> ainda(w);
         if (ainda && ainda->isVisible()) ainda->close();
-        ultimo_ = nullptr;
     }
 
     Visto& v_;
     std::function<void(QWidget*)> resposta_;
-    QTimer t_;
-    QPointer<QWidget> ultimo_;
+    supr::test::ModalAnswer vigia_;
 };
 
 }  // namespace

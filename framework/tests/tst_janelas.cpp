@@ -8,6 +8,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
 
+#include "ModalAnswer.h"
 #include "TestDatabase.h"
 
 #include <QAction>
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,6 +26,9 @@
 #include <memory>
 
 namespace {
+
+using supr::test::answerNextModal;
+using supr::test::isWindow;
 
 enum Classe { GlobalForm, SingleForm, GlobalForm5, SingleForm5, Filter, Filter5 };
 
@@ -101,18 +104,6 @@ bool mostra(QWidget* w) {
     w->show();
     w->activateWindow();
     return QTest::qWaitForWindowActive(w);
-}
-
-// Runs fn on the window once it is the active modal one.
-void quandoModal(QWidget* janela, std::function<void()> fn) {
-    auto* t = new QTimer;
-    QObject::connect(t, &QTimer::timeout, [t, janela, fn = std::move(fn)] {
-        if (QApplication::activeModalWidget() != janela || !janela->isActiveWindow()) return;
-        t->stop();
-        t->deleteLater();
-        fn();
-    });
-    t->start(10);
 }
 
 }  // namespace
@@ -311,7 +302,8 @@ private slots:
         QFETCH(QString, botao);
         QFETCH(int, resultado);
         std::unique_ptr<TFilter5> f(CriaJanela<TFilter5>());
-        quandoModal(f.get(), [&] { f->findChild<QToolButton*>(botao)->click(); });
+        answerNextModal(isWindow(f.get()),
+                        [&](QWidget*) { f->findChild<QToolButton*>(botao)->click(); });
         QCOMPARE(f->ShowModal(), resultado);
         QCOMPARE(f->ModalResult(), resultado);
     }
@@ -333,7 +325,7 @@ private slots:
         };
         bool abertoAposRecusa = false;
         int resultadoAposRecusa = -1;
-        quandoModal(f.get(), [&] {
+        answerNextModal(isWindow(f.get()), [&](QWidget*) {
             edit->setFocus();
             QTRY_VERIFY(edit->hasFocus());
             f->SpeedButton2->click();
@@ -362,7 +354,7 @@ private slots:
         };
         std::unique_ptr<Dialogo> d(CriaJanela<Dialogo>());
         bool ficouAberto = false;
-        quandoModal(d.get(), [&] {
+        answerNextModal(isWindow(d.get()), [&](QWidget*) {
             d->B_OK->click();
             ficouAberto = d->isVisible();
             d->valido = true;
@@ -371,7 +363,7 @@ private slots:
         QCOMPARE(d->ShowModal(), int(plat::mrOk));
         QVERIFY(ficouAberto);
 
-        quandoModal(d.get(), [&] { d->B_Cancela->click(); });
+        answerNextModal(isWindow(d.get()), [&](QWidget*) { d->B_Cancela->click(); });
         QCOMPARE(d->ShowModal(), int(plat::mrCancel));
     }
 

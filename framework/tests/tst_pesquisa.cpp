@@ -9,6 +9,7 @@
 #include "platform/Grid.h"
 #include "platform/Guard.h"
 
+#include "ModalAnswer.h"
 #include "TestDatabase.h"
 
 #include <QAbstractButton>
@@ -19,27 +20,14 @@
 #include <QRadioButton>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
-#include <functional>
 #include <memory>
 
 namespace {
 
-// Runs `acao` on the next modal window that appears (the dialog, or a box it shows).
-void aoAbrir(std::function<void(QWidget*)> acao) {
-    auto* t = new QTimer;
-    t->setInterval(20);
-    QObject::connect(t, &QTimer::timeout, [t, acao] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w) return;
-        t->stop();
-        t->deleteLater();
-        acao(w);
-    });
-    t->start();
-}
+using supr::test::answerNextModal;
+using supr::test::anyModal;
 
 // Values of one column of every row of the query (reads all of them).
 QStringList coluna(plat::Query* q, int indice) {
@@ -105,7 +93,7 @@ private slots:
         dlg.WordSearch = false;
         bool painelVisivel = true, pesquisarHabilitado = true;
         QString titulo;
-        aoAbrir([&](QWidget*) {
+        answerNextModal(anyModal(), [&](QWidget*) {
             painelVisivel = dlg.Panel1->isVisible();
             pesquisarHabilitado = dlg.Pesquisar1->isEnabled();
             titulo = dlg.windowTitle();
@@ -156,7 +144,7 @@ private slots:
         QStringList antes, depois;
         QString valor;
         bool painelVisivel = false;
-        aoAbrir([&](QWidget*) {
+        answerNextModal(anyModal(), [&](QWidget*) {
             painelVisivel = dlg.Panel1->isVisible();
             antes = coluna(dlg.Query, 0);  // empty text lists every row
             escolhe(QList<QRadioButton*>{dlg.RB_Conteudo, dlg.RB_Iniciado, dlg.RB_Finalizado}.at(
@@ -180,7 +168,7 @@ private slots:
         TF_PesquisaGlobal dlg;
         dlg.Query->sql() = QStringList{kUnidades};
         dlg.WordSearch = false;
-        aoAbrir([&](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+        answerNextModal(anyModal(), [&](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
         QVERIFY(dlg.Open().isNull());
         QVERIFY(!dlg.Query->active());
     }
@@ -211,12 +199,7 @@ private slots:
         // A column the server does not know: the box, then the statement as it was.
         const QString antes = q.sqlText();
         QString mensagem;
-        aoAbrir([&](QWidget* w) {
-            if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                mensagem = box->text();
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
+        supr::test::answerNextBox(QMessageBox::Ok, &mensagem);
         QVERIFY_THROWS_EXCEPTION(plat::EAbort,
                                  OrdenaConsultaPeloTitulo(&grade, QStringLiteral("nao_existe")));
         QCOMPARE(mensagem, QStringLiteral("Erro no filtro!"));
@@ -281,7 +264,7 @@ private slots:
             dlg = std::make_unique<TF_PesquisaGlobal5>();
         QString visto, campo;
         bool painel = false;
-        aoAbrir([&](QWidget*) {
+        answerNextModal(anyModal(), [&](QWidget*) {
             visto = dlg->ComboBox_Operador->currentText();
             campo = dlg->ComboBox_Campo->currentText();
             painel = dlg->Panel_Pesquisa->isVisible();
@@ -300,7 +283,7 @@ private slots:
     void classe2_duasBuscasDeixamSoAUltima() {
         TF_PesquisaGlobal2 dlg;
         QStringList primeira, segunda, sql;
-        aoAbrir([&](QWidget*) {
+        answerNextModal(anyModal(), [&](QWidget*) {
             dlg.ComboBox_Operador->setCurrentText(QStringLiteral("Contendo"));
             dlg.Edit_Pesquisa->setText(QStringLiteral("50"));
             QTest::keyClick(dlg.Edit_Pesquisa, Qt::Key_Return);
@@ -324,7 +307,7 @@ private slots:
     void classe2_semBusca() {
         TF_PesquisaGlobal2 dlg;
         bool painel = true, menu = true;
-        aoAbrir([&](QWidget*) {
+        answerNextModal(anyModal(), [&](QWidget*) {
             painel = dlg.Panel_Pesquisa->isVisible();
             menu = dlg.Pesquisar1->isEnabled();
             vaiPara(dlg.Query, 0, QStringLiteral("CX"));
@@ -342,7 +325,7 @@ private slots:
     void classe5_umaOcorrenciaFechaSozinha() {
         TF_PesquisaGlobal5 dlg;
         bool localizarVazio = true;
-        aoAbrir([&](QWidget*) {
+        answerNextModal(anyModal(), [&](QWidget*) {
             dlg.Edit_Pesquisa->clear();
             localizarVazio = dlg.B_Pesquisar->isEnabled();
             dlg.ComboBox_Operador->setCurrentText(QStringLiteral("Iniciado"));
@@ -358,7 +341,7 @@ private slots:
         TF_PesquisaGlobal5 dlg;
         bool aberto = false;
         QString atual;
-        aoAbrir([&](QWidget*) {
+        answerNextModal(anyModal(), [&](QWidget*) {
             escolhe(dlg.RB_Maiusculas);
             dlg.ComboBox_Operador->setCurrentText(QStringLiteral("Contendo"));
             dlg.Edit_Pesquisa->setText(QStringLiteral("50"));
@@ -376,7 +359,7 @@ private slots:
         TF_PesquisaGlobal5 dlg;
         QStringList campos, ordemInicial, ordemTitulo, sql;
         bool rowidVisivel = true;
-        aoAbrir([&](QWidget*) {
+        answerNextModal(anyModal(), [&](QWidget*) {
             for (int i = 0; i < dlg.ComboBox_Campo->count(); ++i)
                 campos << dlg.ComboBox_Campo->itemText(i);
             rowidVisivel = dlg.DBGrid1->isColumnVisible(QStringLiteral("ROWID"));
@@ -412,7 +395,7 @@ private slots:
 
     void classe5_buscaComCampoNumericoComoTexto() {
         TF_PesquisaGlobal5 dlg;
-        aoAbrir([&](QWidget*) {
+        answerNextModal(anyModal(), [&](QWidget*) {
             dlg.ComboBox_Campo->setCurrentText(QStringLiteral("codigo_familia"));
             dlg.ComboBox_Operador->setCurrentText(QStringLiteral("Iniciado"));
             escolhe(dlg.RB_Maiusculas);
@@ -432,7 +415,7 @@ private slots:
         auto semTratador = qScopeGuard([] { plat::setExceptionHandler({}); });
         TF_PesquisaGlobal5 dlg;
         bool aberto = false;
-        aoAbrir([&](QWidget*) {
+        answerNextModal(anyModal(), [&](QWidget*) {
             dlg.ComboBox_Campo->setCurrentText(QStringLiteral("codigo_familia"));
             dlg.ComboBox_Operador->setCurrentText(QStringLiteral("="));
             escolhe(dlg.RB_Identico);
@@ -456,7 +439,7 @@ private slots:
     }
     void cancelaComEscape() {
         QFETCH(int, classe);
-        aoAbrir([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+        answerNextModal(anyModal(), [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
         if (classe == 2) {
             TF_PesquisaGlobal2 dlg;
             QVERIFY(dlg.Open(kUnidades, 1, 2, 1, pgWordSearch).isNull());
@@ -495,7 +478,7 @@ private slots:
         dlg.parametrosPesquisa.ResultField = 1;
         QStringList campos;
         bool botoes = false;
-        aoAbrir([&](QWidget*) {
+        answerNextModal(anyModal(), [&](QWidget*) {
             for (int i = 0; i < dlg.ComboBox_Campo->count(); ++i)
                 campos << dlg.ComboBox_Campo->itemText(i);
             botoes = dlg.B_SelecionarTodos->isVisible();
@@ -539,7 +522,7 @@ private slots:
         QString mensagem;
         bool painel = false, botoes = true;
         int linhasAntesDaMensagem = -1;
-        aoAbrir([&](QWidget*) {
+        answerNextModal(anyModal(), [&](QWidget*) {
             painel = dlg.Panel_Ativo->isVisible();
             botoes = dlg.B_SelecionarTodos->isVisible();
             for (int i = 0; i < dlg.ComboBox_Campo->count(); ++i)
@@ -550,7 +533,7 @@ private slots:
             dlg.CheckBox_Ativos->click();
             inativos = coluna(dlg.Query, 0);
             linhasAntesDaMensagem = dlg.Query->sql().size();
-            aoAbrir([&](QWidget* w) {
+            answerNextModal(anyModal(), [&](QWidget* w) {
                 if (auto* box = qobject_cast<QMessageBox*>(w)) {
                     mensagem = box->text();
                     box->button(QMessageBox::Ok)->click();

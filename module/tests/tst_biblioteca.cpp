@@ -10,6 +10,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
 #include "platform/Language.h"
+#include "tests/support/ModalAnswer.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
@@ -19,7 +20,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 using Linhas = QList<QStringList>;  // name, value, order
@@ -43,29 +43,31 @@ struct ModalSeen {
     QPointer<QWidget> janelaVista;
 };
 
-void watchModal(ModalSeen& seen, QTimer& timer) {
-    QObject::connect(&timer, &QTimer::timeout, [&seen] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w) return;
-        if (auto* box = qobject_cast<QMessageBox*>(w)) {
-            seen.caixa = true;
-            seen.texto = box->text();
-            seen.icone = box->icon();
-            for (QAbstractButton* b : box->buttons()) seen.botoes << b->text();
-            seen.janelaVista = F_Material.data();
-            seen.janelaVisivelComCaixa = F_Material && F_Material->isVisible();
-            box->button(QMessageBox::Ok)->click();
-        } else if (auto* dlg = qobject_cast<TF_Erro*>(w)) {
-            seen.erro = true;
-            seen.texto = dlg->Memo1->toPlainText();
-            dlg->SpeedButton1->click();
-        } else if (w->objectName() == QLatin1String("F_Material")) {
-            seen.janela = true;
-            seen.janelaVista = w;
-            w->close();
-        }
-    });
-    timer.start(20);
+// Answers what the module shows modally while the watch lives, and records it.
+supr::test::ModalAnswer watchModal(ModalSeen& seen) {
+    return supr::test::ModalAnswer(supr::test::anyModal(),
+                                   [&seen](QWidget* w) {
+                                       if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                                           const supr::test::BoxSeen b = supr::test::readBox(box);
+                                           seen.caixa = true;
+                                           seen.texto = b.text;
+                                           seen.icone = b.icon;
+                                           seen.botoes << b.buttonTexts;
+                                           seen.janelaVista = F_Material.data();
+                                           seen.janelaVisivelComCaixa =
+                                               F_Material && F_Material->isVisible();
+                                           supr::test::press(box, QMessageBox::Ok);
+                                       } else if (auto* dlg = qobject_cast<TF_Erro*>(w)) {
+                                           seen.erro = true;
+                                           seen.texto = dlg->Memo1->toPlainText();
+                                           dlg->SpeedButton1->click();
+                                       } else if (w->objectName() == QLatin1String("F_Material")) {
+                                           seen.janela = true;
+                                           seen.janelaVista = w;
+                                           w->close();
+                                       }
+                                   },
+                                   {.every = true, .whenActive = false});
 }
 
 }  // namespace
@@ -203,8 +205,7 @@ private slots:
     void excecaoMostradaNoDialogoDeErro() {
         sync();
         ModalSeen seen;
-        QTimer timer;
-        watchModal(seen, timer);
+        const auto vigia = watchModal(seen);
         QVERIFY(!plat::guard([] { throw plat::Exception(QStringLiteral("Falhou a gravação")); }));
         // After DBSync an escaped exception reaches the error dialog, which shows the
         // database's translation of it (an unknown text passes through unchanged).
@@ -213,8 +214,7 @@ private slots:
         QCOMPARE(seen.texto, QStringLiteral("Falhou a gravação"));
 
         ModalSeen nada;
-        QTimer timer2;
-        watchModal(nada, timer2);
+        const auto vigiaNada = watchModal(nada);
         QVERIFY(!plat::guard([] { plat::Abort(); }));
         QTest::qWait(60);
         QVERIFY(!nada.caixa && !nada.erro);
@@ -267,8 +267,7 @@ private slots:
         sync();  // language 1
         run(QStringLiteral("set zelta.clock_offset = '%1'").arg(deslocamento));
         ModalSeen seen;
-        QTimer timer;
-        watchModal(seen, timer);
+        const auto vigia = watchModal(seen);
         supr::modulo::executa_material(true);
         run("set zelta.clock_offset = '0'");
 
@@ -301,8 +300,7 @@ private slots:
         sync();
         run("set zelta.clock_offset = '100000'");
         ModalSeen seen;
-        QTimer timer;
-        watchModal(seen, timer);
+        const auto vigia = watchModal(seen);
         supr::modulo::executa_material(false);
         QTest::qWait(100);
         run("set zelta.clock_offset = '0'");

@@ -1,6 +1,7 @@
 // The standard boxes: the buttons offered, the answer numbers and the icons, as the
 // windows rely on them. Each box is found and answered from a timer, as a user would.
 #include "platform/Dialogs.h"
+#include "tests/support/ModalAnswer.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -13,31 +14,11 @@
 
 namespace {
 
-struct Seen {
-    QString caption;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QList<QMessageBox::StandardButton> buttons;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-};
+using supr::test::BoxSeen;
 
 // Presses `press` on the next message box (Escape when it is NoButton) and records it.
-int answer(Seen& seen, QMessageBox::StandardButton press, const std::function<int()>& show) {
-    QTimer t;
-    QObject::connect(&t, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        t.stop();
-        seen.caption = box->windowTitle();
-        seen.icon = box->icon();
-        for (QAbstractButton* b : box->buttons()) seen.buttons << box->standardButton(b);
-        std::sort(seen.buttons.begin(), seen.buttons.end());
-        if (box->defaultButton()) seen.defaultButton = box->standardButton(box->defaultButton());
-        if (press == QMessageBox::NoButton)
-            box->reject();
-        else
-            box->button(press)->click();
-    });
-    t.start(10);
+int answer(BoxSeen& seen, QMessageBox::StandardButton press, const std::function<int()>& show) {
+    const auto resposta = supr::test::answerBox(press, &seen);
     return show();
 }
 
@@ -90,12 +71,12 @@ private slots:
         QFETCH(QString, titulo);
         QFETCH(int, icone);
         QFETCH(Buttons, oferecidos);
-        Seen seen;
+        BoxSeen seen;
         const int r = answer(seen, QMessageBox::StandardButton(pressiona), [&] {
             return plat::MessageDlg("texto", plat::MsgDlgType(tipo), botoes);
         });
         QCOMPARE(r, resultado);
-        QCOMPARE(seen.caption, titulo);
+        QCOMPARE(seen.title, titulo);
         QCOMPARE(int(seen.icon), icone);
         QCOMPARE(seen.buttons, sorted(oferecidos));
     }
@@ -125,20 +106,20 @@ private slots:
         QFETCH(int, resultado);
         QFETCH(int, icone);
         QFETCH(int, padrao);
-        Seen seen;
+        BoxSeen seen;
         const int r = answer(seen, QMessageBox::StandardButton(pressiona), [&] {
             return plat::MessageBox("texto", ".:: Advertência ::.", flags);
         });
         QCOMPARE(r, resultado);
-        QCOMPARE(seen.caption, QStringLiteral(".:: Advertência ::."));
+        QCOMPARE(seen.title, QStringLiteral(".:: Advertência ::."));
         QCOMPARE(int(seen.icon), icone);
         QCOMPARE(int(seen.defaultButton), padrao);
     }
 
     void inputBox() {
         auto responde = [](bool aceita) {
-            QTimer::singleShot(50, [aceita] {
-                auto* dlg = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            supr::test::answerNextModal(supr::test::anyModal(), [aceita](QWidget* w) {
+                auto* dlg = qobject_cast<QInputDialog*>(w);
                 QVERIFY(dlg);
                 QCOMPARE(dlg->windowTitle(), QStringLiteral("Título"));
                 QCOMPARE(dlg->labelText(), QStringLiteral("Motivo:"));
