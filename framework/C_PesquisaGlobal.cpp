@@ -27,14 +27,9 @@ QString semQuebraFinal(QString s) {
 
 }  // namespace
 
-QString EscapaPadraoLike(const QString& texto) {
-    QString r;
-    r.reserve(texto.size());
-    for (QChar c : texto) {
-        if (c == u'\\' || c == u'%' || c == u'_') r += u'\\';
-        r += c;
-    }
-    return r;
+QString PadraoLike(const QString& texto) {
+    QString r = texto;
+    return r.replace(u'\\', QStringLiteral("\\\\"));
 }
 
 CursorAmpulheta::CursorAmpulheta() {
@@ -171,8 +166,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : TF_PesquisaBase(parent) 
 }
 
 QString TF_PesquisaGlobal::ValorPesquisa() const {
-    // The typed text is data: its own % and _ match themselves.
-    const QString texto = EscapaPadraoLike(Word_Search->text().toUpper().trimmed());
+    const QString texto = PadraoLike(Word_Search->text().toUpper().trimmed());
     if (RB_Iniciado->isChecked()) return texto + u'%';
     if (RB_Finalizado->isChecked()) return u'%' + texto;
     return u'%' + texto + u'%';

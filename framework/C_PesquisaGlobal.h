@@ -20,9 +20,10 @@ class QVBoxLayout;
 
 enum pgStyle { pgSingle, pgWordSearch };
 
-// A typed text as data inside a LIKE pattern: the wildcards and the escape character
-// match themselves.
-QString EscapaPadraoLike(const QString& texto);
+// A typed text as a LIKE pattern read the way the suite's users know it: % and _ stay
+// wildcards, and a backslash is an ordinary character (the server would take it as the
+// escape character). The pattern is still data, bound or quoted, never SQL.
+QString PadraoLike(const QString& texto);
 
 // The hourglass while a search runs.
 class CursorAmpulheta {
@@ -47,7 +48,7 @@ public:
     plat::Query* Query;
     plat::DataSource* DataSource1;
     plat::Grid* DBGrid1;
-    QAction* OK1;       // Enter in the grid
+    QAction* OK1;       // Enter: the grid's, or the window's in the field searches
     QAction* Cancela1;  // Escape
 
     virtual void B_OKClick();

@@ -83,7 +83,19 @@ TF_PesquisaCampos::TF_PesquisaCampos(const QStringList& operadores, const QStrin
         pesquisa();
         DBGrid1->setFocus();
     });
-    connect(Edit_Pesquisa, &QLineEdit::returnPressed, Localizar2, &QAction::trigger);
+    // Enter belongs to the window: OK wherever the focus is, except in the search panel,
+    // where it searches (the panel's own menu). One shortcut decides, so that the two
+    // never compete for the key.
+    DBGrid1->removeAction(OK1);
+    OK1->setShortcutContext(Qt::WindowShortcut);
+    addAction(OK1);
+    disconnect(OK1, &QAction::triggered, this, nullptr);
+    plat::connectGuarded(OK1, &QAction::triggered, this, [this](bool) {
+        if (Panel_Pesquisa->isAncestorOf(QApplication::focusWidget()))
+            Localizar2->trigger();
+        else
+            B_OK->click();
+    });
     plat::connectGuarded(DBGrid1, &plat::Grid::titleClicked, this,
                          [this](const QString& campo, int) { OrdenaPeloTitulo(campo); });
 }
@@ -92,11 +104,11 @@ QString TF_PesquisaCampos::Predicado(const QString& operador, const QString& val
     const QString v = valor.trimmed();
     const QString like = QStringLiteral("LIKE ");
     if (operador == QLatin1String("Contendo"))
-        return like + plat::sql::toLiteral(u'%' + EscapaPadraoLike(v) + u'%') + u' ';
+        return like + plat::sql::toLiteral(u'%' + PadraoLike(v) + u'%') + u' ';
     if (operador == QLatin1String("Iniciado"))
-        return like + plat::sql::toLiteral(EscapaPadraoLike(v) + u'%') + u' ';
+        return like + plat::sql::toLiteral(PadraoLike(v) + u'%') + u' ';
     if (operador == QLatin1String("Finalizado"))
-        return like + plat::sql::toLiteral(u'%' + EscapaPadraoLike(v)) + u' ';
+        return like + plat::sql::toLiteral(u'%' + PadraoLike(v)) + u' ';
     return operador + u' ' + plat::sql::toLiteral(v) + u' ';
 }
 

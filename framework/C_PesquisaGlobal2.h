@@ -25,10 +25,10 @@ public:
     QMenu* PopupMenu1;
     QAction* Pesquisar1;  // F3
     QMenu* PopupMenu2;    // the search panel's own menu
-    QAction* Localizar2;  // Enter in the search text
+    QAction* Localizar2;  // Enter in the search panel
 
     // The operator and value part of a search condition. The value is trimmed and becomes
-    // a literal (quotes doubled); in a LIKE its own wildcards match themselves.
+    // a literal (quotes doubled); in a LIKE its % and _ are wildcards (PadraoLike).
     QString Predicado(const QString& operador, const QString& valor) const;
 
     // Replaces the previous search condition by the one on the panel and reopens.

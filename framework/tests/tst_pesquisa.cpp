@@ -7,6 +7,7 @@
 #include "platform/Database.h"
 #include "platform/Exceptions.h"
 #include "platform/Grid.h"
+#include "platform/GridModel.h"
 #include "platform/Guard.h"
 
 #include "ModalAnswer.h"
@@ -43,6 +44,21 @@ bool vaiPara(plat::Query* q, int indice, const QString& valor) {
     for (q->first(); !q->eof(); q->next())
         if (q->field(indice).asString() == valor) return true;
     return false;
+}
+
+// A mouse click in the selection column of the row with that code (second column).
+void clicaNaMarca(TF_PesquisaGlobal5Report& dlg, const QString& codigo) {
+    QVERIFY(vaiPara(dlg.Query, 1, codigo));
+    int coluna = -1;
+    for (int c = 0; c < dlg.DBGrid1->model()->columnCount(); ++c)
+        if (dlg.DBGrid1->gridModel()->fieldName(c).compare(QLatin1String("SEL"),
+                                                           Qt::CaseInsensitive) == 0)
+            coluna = c;
+    QVERIFY(coluna >= 0);
+    const QModelIndex indice = dlg.DBGrid1->model()->index(dlg.Query->recNo(), coluna);
+    dlg.DBGrid1->scrollTo(indice);
+    QTest::mouseClick(dlg.DBGrid1->viewport(), Qt::LeftButton, {},
+                      dlg.DBGrid1->visualRect(indice).center());
 }
 
 void escolhe(QRadioButton* a) {
@@ -121,12 +137,15 @@ private slots:
                                               << "UNI%" << QStringList{"UN"};
         QTest::newRow("finalizado") << 2 << "ma"
                                     << "%MA" << QStringList{"KG"};
-        QTest::newRow("percentual é dado") << 0 << "50%"
-                                           << "%50\\%%" << QStringList{"Q1"};
+        // The typed % and _ are wildcards, as the suite's users type them.
+        QTest::newRow("percentual é curinga") << 0 << "a%b"
+                                              << "%A%B%" << QStringList{"Q5"};
+        QTest::newRow("percentual digitado") << 0 << "50%"
+                                             << "%50%%" << QStringList{"Q1", "Q3"};
+        QTest::newRow("sublinhado é curinga") << 0 << "a_a"
+                                              << "%A_A%" << QStringList{"KG"};
         QTest::newRow("apóstrofo é dado") << 0 << "d'avila"
                                           << "%D'AVILA%" << QStringList{"Q2"};
-        QTest::newRow("sublinhado é dado") << 0 << "o_b"
-                                           << "%O\\_B%" << QStringList{"Q5"};
         QTest::newRow("barra invertida é dado") << 0 << "a \\ i"
                                                 << "%A \\\\ I%" << QStringList{"Q4"};
         QTest::newRow("nada encontrado") << 0 << "zzz"
@@ -229,9 +248,12 @@ private slots:
         QTest::newRow("diferente") << "<>"
                                    << "x"
                                    << "<> 'x' ";
-        QTest::newRow("percentual") << "Contendo"
-                                    << "5%"
-                                    << "LIKE '%5\\%%' ";
+        QTest::newRow("curingas digitados") << "Contendo"
+                                            << "a%b_c"
+                                            << "LIKE '%a%b_c%' ";
+        QTest::newRow("barra invertida é dado") << "Iniciado"
+                                                << "a\\b"
+                                                << "LIKE 'a\\\\b%' ";
         QTest::newRow("injeção") << "="
                                  << "x' OR '1'='1"
                                  << "= 'x'' OR ''1''=''1' ";
@@ -431,6 +453,137 @@ private slots:
         QCOMPARE(erros.size(), 1);
     }
 
+    // What the caller gets from the field search of the class given (2, 5, or 6 for
+    // 5Report) over the units: the value, or "(nada)" when cancelled.
+    static std::unique_ptr<TF_PesquisaCampos> dialogoDaClasse(int classe) {
+        if (classe == 2) return std::make_unique<TF_PesquisaGlobal2>();
+        if (classe == 5) return std::make_unique<TF_PesquisaGlobal5>();
+        return std::make_unique<TF_PesquisaGlobal5Report>();
+    }
+    static QString abreUnidades(TF_PesquisaCampos& dlg, int classe) {
+        const QString nada = QStringLiteral("(nada)");
+        if (classe == 2) {
+            const QVariant r =
+                static_cast<TF_PesquisaGlobal2&>(dlg).Open(kUnidades, 1, 2, 1, pgWordSearch);
+            return r.isNull() ? nada : r.toString();
+        }
+        if (classe == 5) {
+            const QVariant r =
+                static_cast<TF_PesquisaGlobal5&>(dlg).Open(kUnidades, 1, 2, 3, pgWordSearch);
+            return r.isNull() ? nada : r.toString();
+        }
+        auto& rep = static_cast<TF_PesquisaGlobal5Report&>(dlg);
+        rep.parametrosPesquisa.Sql = kUnidades;
+        const std::unique_ptr<QStringList> r = rep.Open();
+        return r ? r->join(u',') : nada;
+    }
+
+    // Typed % and _ are wildcards in the field search too; the value stays a literal.
+    void campos_curingaDigitado_data() {
+        QTest::addColumn<int>("classe");
+        QTest::addColumn<QString>("operador");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("codigos");
+        QTest::newRow("classe 2, contendo") << 2 << "Contendo"
+                                            << "a%b" << QStringList{"Q5"};
+        QTest::newRow("classe 2, percentual digitado") << 2 << "Contendo"
+                                                       << "50%" << QStringList{"Q1", "Q3"};
+        QTest::newRow("classe 5, iniciado") << 5 << "Iniciado"
+                                            << "c_i" << QStringList{"CX"};
+        QTest::newRow("classe 5Report, finalizado") << 6 << "Finalizado"
+                                                    << "i_a" << QStringList{"CX", "Q4"};
+    }
+    void campos_curingaDigitado() {
+        QFETCH(int, classe);
+        QFETCH(QString, operador);
+        QFETCH(QString, texto);
+        QFETCH(QStringList, codigos);
+        std::unique_ptr<TF_PesquisaCampos> dlg = dialogoDaClasse(classe);
+        QStringList achados;
+        bool fechou = false;
+        aoAbrir([&](QWidget*) {
+            dlg->ComboBox_Campo->setCurrentText(QStringLiteral("Nome"));
+            dlg->ComboBox_Operador->setCurrentText(operador);
+            escolhe(dlg->RB_Maiusculas);
+            dlg->Edit_Pesquisa->setText(texto);
+            dlg->B_Pesquisar->click();
+            fechou = !dlg->isVisible();
+            if (fechou) return;
+            achados = coluna(dlg->Query, 0);
+            achados.sort();
+            dlg->B_Cancela->click();
+        });
+        const QString r = abreUnidades(*dlg, classe);
+        if (classe != 2 && codigos.size() == 1) {  // a single match is chosen at once
+            QVERIFY(fechou);
+            QCOMPARE(r, codigos.first());
+        } else {
+            QVERIFY(!fechou);
+            QCOMPARE(achados, codigos);
+            QCOMPARE(r, QStringLiteral("(nada)"));
+        }
+    }
+
+    // Enter searches in the search panel (a single match in classes 5 and 5Report is
+    // chosen at once, else the grid takes the focus) and is OK everywhere else.
+    void campos_enter_data() {
+        QTest::addColumn<int>("classe");
+        QTest::addColumn<bool>("noPainel");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("classe 2, no painel") << 2 << true << "a%b"
+                                             << "Q5";
+        QTest::newRow("classe 5, no painel") << 5 << true << "a%b"
+                                             << "Q5";
+        QTest::newRow("classe 5Report, no painel") << 6 << true << "a%b"
+                                                   << "Q5";
+        QTest::newRow("classe 2, fora do painel") << 2 << false << "zzz"
+                                                  << "CX";
+        QTest::newRow("classe 5, fora do painel") << 5 << false << "zzz"
+                                                  << "CX";
+        QTest::newRow("classe 5Report, fora do painel") << 6 << false << "zzz"
+                                                        << "CX";
+    }
+    void campos_enter() {
+        QFETCH(int, classe);
+        QFETCH(bool, noPainel);
+        QFETCH(QString, texto);
+        QFETCH(QString, esperado);
+        std::unique_ptr<TF_PesquisaCampos> dlg = dialogoDaClasse(classe);
+        QStringList achados;
+        bool abertoAposPesquisa = false, gradeComFoco = false;
+        aoAbrir([&](QWidget* w) {
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            dlg->ComboBox_Operador->setCurrentText(QStringLiteral("Contendo"));
+            dlg->Edit_Pesquisa->setText(texto);
+            if (noPainel) {
+                // Not the search text: any control of the panel.
+                dlg->ComboBox_Operador->setFocus();
+                QTest::keyClick(dlg->ComboBox_Operador, Qt::Key_Return);
+                abertoAposPesquisa = dlg->isVisible();
+                if (abertoAposPesquisa) {
+                    achados = coluna(dlg->Query, 0);
+                    gradeComFoco = dlg->DBGrid1->hasFocus();
+                    QTest::keyClick(dlg->DBGrid1, Qt::Key_Return);
+                }
+            } else {
+                // The typed text is not searched: OK takes the current row.
+                vaiPara(dlg->Query, 0, QStringLiteral("CX"));
+                if (QWidget* foco = QApplication::focusWidget()) foco->clearFocus();
+                QTest::keyClick(w, Qt::Key_Return);
+            }
+            if (dlg->isVisible()) dlg->B_Cancela->click();
+        });
+        QCOMPARE(abreUnidades(*dlg, classe), esperado);
+        if (noPainel) {
+            QCOMPARE(abertoAposPesquisa, classe == 2);
+            if (classe == 2) {
+                QCOMPARE(achados, QStringList{"Q5"});
+                QVERIFY(gradeComFoco);
+            }
+        }
+    }
+
     void cancelaComEscape_data() {
         QTest::addColumn<int>("classe");
         QTest::newRow("classe 2") << 2;
@@ -464,7 +617,7 @@ private slots:
         QTest::newRow("nenhum") << "nenhum" << QStringList{};
         QTest::newRow("inverte") << "inverte" << QStringList{"Q3"};
         QTest::newRow("duplo clique") << "duplo" << QStringList{"Q1", "Q3"};
-        QTest::newRow("clique na marca") << "clique" << QStringList{"Q1"};
+        QTest::newRow("clique na marca") << "clique" << QStringList{"Q3"};
     }
     void report_selecaoMultipla() {
         QFETCH(QString, acao);
@@ -497,9 +650,9 @@ private slots:
                 return;
             }
             if (acao == "clique") {
-                vaiPara(dlg.Query, 1, QStringLiteral("Q1"));
-                emit dlg.DBGrid1->clicked(dlg.DBGrid1->model()->index(dlg.Query->recNo(), 0));
-                emit dlg.DBGrid1->clicked(dlg.DBGrid1->model()->index(dlg.Query->recNo(), 0));
+                // Q3 starts unticked and Q1 ticked: each click turns its row over.
+                clicaNaMarca(dlg, QStringLiteral("Q3"));
+                clicaNaMarca(dlg, QStringLiteral("Q1"));
             }
             dlg.B_OK->click();
         });
