@@ -81,6 +81,34 @@ private:
     supr::test::ModalAnswer vigia_;
 };
 
+// Runs `acao` once, when the inconsistency window that the handler creates is released
+// (the handler neither shows nor hands out the window when there are no rows).
+class AoLiberarLista : public QObject {
+public:
+    explicit AoLiberarLista(std::function<void()> acao) : acao_(std::move(acao)) {
+        qApp->installEventFilter(this);
+    }
+    ~AoLiberarLista() override { qApp->removeEventFilter(this); }
+    bool executou() const { return executou_; }
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent*) override {
+        if (!ligado_ && qobject_cast<TF_ProcessarContabilizacaoInconsistencia*>(alvo)) {
+            ligado_ = true;
+            connect(alvo, &QObject::destroyed, this, [this] {
+                acao_();
+                executou_ = true;
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> acao_;
+    bool ligado_ = false;
+    bool executou_ = false;
+};
+
 }  // namespace
 
 class TestErro : public QObject {
@@ -301,7 +329,16 @@ private slots:
             QVERIFY(!qobject_cast<TF_ProcessarContabilizacaoInconsistencia*>(w));
     }
 
+    // No rows: nothing is shown, and the clean-up still runs. An empty table cannot tell
+    // that, so a row arrives once the list has been read (as its window is released):
+    // only the clean-up can remove it.
     void contabilSemInconsistencias() {
+        AoLiberarLista chegaDepois([this] {
+            executa(
+                "insert into zelta_fis.inconsistencia_contabilizacao (codigo_empresa, chave, "
+                "especie, documento, descricao_erro) values (1, 'TARDE', 'NFE', '2001', "
+                "'Registrada depois da leitura')");
+        });
         Visto v;
         {
             Respondedor r(v);
@@ -309,6 +346,7 @@ private slots:
             QTest::qWait(50);
         }
         QVERIFY(v.janelas.isEmpty());
+        QVERIFY(chegaDepois.executou());
         QCOMPARE(conta("zelta_fis.inconsistencia_contabilizacao"), 0);
     }
 
