@@ -1,7 +1,6 @@
 #include "integration/WebhooksApiFamilia.h"
 
-#include "platform/Database.h"
-#include "platform/Exceptions.h"
+#include "integration/WebhooksApiPostagem.h"
 #include "platform/Query.h"
 
 TFamilia::TFamilia(QObject* parent) : QObject(parent), Q_Familia(new plat::Query(this)) {
@@ -19,20 +18,13 @@ TFamilia::~TFamilia() = default;
 
 QString TFamilia::Post_Familia(const QString& Aid_Familia, const QString& AOperacao,
                                const QString& AJsonRetorno) {
-    return integracao::Posta(
-        Conexao, this, QStringLiteral("Familia"), AOperacao, AJsonRetorno, [&] {
-            const plat::Database* db = plat::Database::findByAlias(QStringLiteral("Data_Base"));
-            if (!db || !db->connected())
-                throw plat::Exception(QStringLiteral("Data Base Não Conectado"));
-            Q_Familia->close();
-            Q_Familia->paramByName(QStringLiteral("codigo_familia"))
-                .setAsInteger(integracao::ChaveNumerica(Aid_Familia));
-            Q_Familia->open();
-            if (Q_Familia->isEmpty())
-                throw plat::Exception(QStringLiteral("Familia não foi encontrada, Verifique."));
-            RegistroIntegracao r{integracao::NumeroJson(Aid_Familia), Aid_Familia,
-                                 integracao::DadosDaLinha(*Q_Familia)};
-            Q_Familia->close();
-            return r;
-        });
+    const auto argumento = [&](plat::Query&) { return Aid_Familia; };
+    return integracao::Posta(Conexao, this,
+                             {QStringLiteral("Familia"),
+                              Q_Familia,
+                              {{QStringLiteral("codigo_familia"), Aid_Familia}},
+                              QStringLiteral("Familia não foi encontrada, Verifique."),
+                              argumento,
+                              argumento},
+                             AOperacao, AJsonRetorno);
 }

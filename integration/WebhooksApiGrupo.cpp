@@ -1,6 +1,6 @@
 #include "integration/WebhooksApiGrupo.h"
 
-#include "platform/Exceptions.h"
+#include "integration/WebhooksApiPostagem.h"
 #include "platform/Query.h"
 
 TGrupo::TGrupo(QObject* parent) : QObject(parent), Q_Grupo(new plat::Query(this)) {
@@ -20,19 +20,15 @@ TGrupo::~TGrupo() = default;
 
 QString TGrupo::Post_Grupo(const QString& ACodigo_Familia, const QString& ACodigo_Grupo,
                            const QString& AOperacao, const QString& AJsonRetorno) {
-    return integracao::Posta(Conexao, this, QStringLiteral("Grupos"), AOperacao, AJsonRetorno, [&] {
-        Q_Grupo->close();
-        Q_Grupo->paramByName(QStringLiteral("codigo_grupo"))
-            .setAsInteger(integracao::ChaveNumerica(ACodigo_Grupo));
-        Q_Grupo->paramByName(QStringLiteral("codigo_familia"))
-            .setAsInteger(integracao::ChaveNumerica(ACodigo_Familia));
-        Q_Grupo->open();
-        if (Q_Grupo->isEmpty())
-            throw plat::Exception(QStringLiteral("Grupo não foi encontrado, Verifique."));
-        RegistroIntegracao r{
-            integracao::NumeroJson(Q_Grupo->fieldByName(QStringLiteral("codigo_grupo")).asString()),
-            ACodigo_Grupo, integracao::DadosDaLinha(*Q_Grupo)};
-        Q_Grupo->close();
-        return r;
-    });
+    // The document carries the group code read; the log, the code received.
+    return integracao::Posta(
+        Conexao, this,
+        {QStringLiteral("Grupos"),
+         Q_Grupo,
+         {{QStringLiteral("codigo_grupo"), ACodigo_Grupo},
+          {QStringLiteral("codigo_familia"), ACodigo_Familia}},
+         QStringLiteral("Grupo não foi encontrado, Verifique."),
+         [](plat::Query& q) { return q.fieldByName(QStringLiteral("codigo_grupo")).asString(); },
+         [&](plat::Query&) { return ACodigo_Grupo; }},
+        AOperacao, AJsonRetorno);
 }

@@ -1,19 +1,11 @@
 #include "integration/WebhooksApiProdutos.h"
 
-#include "platform/Exceptions.h"
+#include "integration/WebhooksApiPostagem.h"
 #include "platform/Query.h"
 
 namespace {
 
 const QString NaoEncontrado = QStringLiteral("Produto não foi encontrado, Verifique.");
-
-// Opens the query on one numeric key and refuses an empty result.
-void AbrePorChave(plat::Query& q, const QString& parametro, const QString& chave) {
-    q.close();
-    q.paramByName(parametro).setAsInteger(integracao::ChaveNumerica(chave));
-    q.open();
-    if (q.isEmpty()) throw plat::Exception(NaoEncontrado);
-}
 
 }  // namespace
 
@@ -50,27 +42,29 @@ TProdutos::~TProdutos() = default;
 
 QString TProdutos::Post_Produto(const QString& AId_Produto, const QString& AOperacao,
                                 const QString& AJsonRetorno) {
-    return integracao::Posta(
-        Conexao, this, QStringLiteral("Produtos"), AOperacao, AJsonRetorno, [&] {
-            AbrePorChave(*Q_Produto, QStringLiteral("codigo_material"), AId_Produto);
-            RegistroIntegracao r{integracao::NumeroJson(AId_Produto), AId_Produto,
-                                 integracao::DadosDaLinha(*Q_Produto)};
-            Q_Produto->close();
-            return r;
-        });
+    const auto argumento = [&](plat::Query&) { return AId_Produto; };
+    return integracao::Posta(Conexao, this,
+                             {QStringLiteral("Produtos"),
+                              Q_Produto,
+                              {{QStringLiteral("codigo_material"), AId_Produto}},
+                              NaoEncontrado,
+                              argumento,
+                              argumento},
+                             AOperacao, AJsonRetorno);
 }
 
 QString TProdutos::Post_Produto_Novo(const QString& ASequencial_Produto, const QString& AOperacao,
                                      const QString& AJsonRetorno) {
-    return integracao::Posta(
-        Conexao, this, QStringLiteral("Produtos"), AOperacao, AJsonRetorno, [&] {
-            AbrePorChave(*Q_Produto_Novo, QStringLiteral("sequencial_produto"),
-                         ASequencial_Produto);
-            const QString codigo =
-                Q_Produto_Novo->fieldByName(QStringLiteral("codigo_produto")).asString();
-            RegistroIntegracao r{integracao::NumeroJson(codigo), codigo,
-                                 integracao::DadosDaLinha(*Q_Produto_Novo)};
-            Q_Produto_Novo->close();
-            return r;
-        });
+    // A product row is known to the service by its product code, read from the row.
+    const auto codigo = [](plat::Query& q) {
+        return q.fieldByName(QStringLiteral("codigo_produto")).asString();
+    };
+    return integracao::Posta(Conexao, this,
+                             {QStringLiteral("Produtos"),
+                              Q_Produto_Novo,
+                              {{QStringLiteral("sequencial_produto"), ASequencial_Produto}},
+                              NaoEncontrado,
+                              codigo,
+                              codigo},
+                             AOperacao, AJsonRetorno);
 }

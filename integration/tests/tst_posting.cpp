@@ -70,6 +70,9 @@ private slots:
     void recordNotFound_data();
     void recordNotFound();
     void resourceNotConfiguredPostsNothing();
+    void disconnectedDatabaseIsReported_data();
+    void disconnectedDatabaseIsReported();
+    void logRowThatCannotBeWrittenChangesNothing();
     void serviceRowMissingGivesErrorObject();
     void closedPortIsConnectionRefused();
     void silentServerTimesOutAndTheCallReturns();
@@ -551,6 +554,63 @@ void TstPosting::resourceNotConfiguredPostsNothing() {
     QCOMPARE(post(QStringLiteral("Familia"), {QStringLiteral("2")}), QStringLiteral("OK"));
     QVERIFY(server_->requests().isEmpty());
     QVERIFY(logRows().isEmpty());
+}
+
+void TstPosting::disconnectedDatabaseIsReported_data() {
+    QTest::addColumn<QString>("modulo");
+    QTest::addColumn<QStringList>("chaves");
+    QTest::newRow("family") << "Familia" << QStringList{"2"};
+    QTest::newRow("group") << "Grupo" << QStringList{"3", "2"};
+    QTest::newRow("material") << "Produto" << QStringList{"2002"};
+    QTest::newRow("product row") << "ProdutoNovo" << QStringList{"3"};
+}
+
+void TstPosting::disconnectedDatabaseIsReported() {
+    QFETCH(QString, modulo);
+    QFETCH(QStringList, chaves);
+    db1_->detachHandle();
+    QString result;
+    {
+        auto volta = qScopeGuard([this] { db1_->attachHandle(QStringLiteral("host")); });
+        result = post(modulo, chaves);
+    }
+    QCOMPARE(result, QStringLiteral("Data Base Não Conectado"));
+    QVERIFY(server_->requests().isEmpty());
+    QVERIFY(logRows().isEmpty());
+}
+
+void TstPosting::logRowThatCannotBeWrittenChangesNothing() {
+    // A pending row of the key, then a row of another key under the log key the sequence
+    // gives next.
+    const QString linha = QStringLiteral(
+        "insert into zelta_mat.integracao_log (id_integracao_log, id_integracao_recurso,"
+        " identificador, chave, situacao, resolve_integracao, mensagem_retorno)"
+        " values (%1, 1, 'INCLUSÃO', '%2', 'anterior', %3, '%4')");
+    exec(linha.arg(QStringLiteral("nextval('zelta_mat.sq_integracao_log')"), QStringLiteral("2"))
+             .arg(1)
+             .arg(QStringLiteral("pendente")));
+    exec(
+        linha.arg(QStringLiteral("currval('zelta_mat.sq_integracao_log') + 1"), QStringLiteral("9"))
+            .arg(0)
+            .arg(QStringLiteral("ocupa")));
+    exec(QStringLiteral(
+        "update zelta_mat.integracao_recurso set ponteiro_integracao = '01/01/2020 08:00:00',"
+        " ultima_mensagem = 'anterior' where id_integracao_recurso = 1"));
+
+    const QString result = post(QStringLiteral("Familia"), {QStringLiteral("2")});
+
+    QVERIFY2(result.contains(QStringLiteral("[SQLSTATE 23505]")), qPrintable(result));
+    QCOMPARE(server_->requests().size(), 1);
+    // The resolution of the earlier row went with the row that could not be written.
+    const auto rows = logRows();
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0].mensagem, QStringLiteral("pendente"));
+    QCOMPARE(rows[0].resolve, 1);
+    QVERIFY(rows[0].idResolve.isNull());
+    QCOMPARE(scalar(QStringLiteral("select ponteiro_integracao||'|'||ultima_mensagem from"
+                                   " zelta_mat.integracao_recurso where id_integracao_recurso = 1"))
+                 .toString(),
+             QStringLiteral("01/01/2020 08:00:00|anterior"));
 }
 
 void TstPosting::serviceRowMissingGivesErrorObject() {
