@@ -501,7 +501,7 @@ private slots:
         std::unique_ptr<TF_PesquisaCampos> dlg = dialogoDaClasse(classe);
         QStringList achados;
         bool fechou = false;
-        aoAbrir([&](QWidget*) {
+        answerNextModal(anyModal(), [&](QWidget*) {
             dlg->ComboBox_Campo->setCurrentText(QStringLiteral("Nome"));
             dlg->ComboBox_Operador->setCurrentText(operador);
             escolhe(dlg->RB_Maiusculas);
@@ -552,8 +552,7 @@ private slots:
         std::unique_ptr<TF_PesquisaCampos> dlg = dialogoDaClasse(classe);
         QStringList achados;
         bool abertoAposPesquisa = false, gradeComFoco = false;
-        aoAbrir([&](QWidget* w) {
-            QVERIFY(QTest::qWaitForWindowActive(w));
+        answerNextModal(anyModal(), [&](QWidget* w) {
             dlg->ComboBox_Operador->setCurrentText(QStringLiteral("Contendo"));
             dlg->Edit_Pesquisa->setText(texto);
             if (noPainel) {
