@@ -68,8 +68,11 @@ private:
                 v_.titulosGrade
                     << lista->cxGrid1->model()->headerData(c, Qt::Horizontal).toString();
             v_.rodape = lista->cxGrid1->footerText();
-            const QWidget* erro = QApplication::activeWindow();
-            v_.erroVisivelComLista = erro && erro->objectName() == QLatin1String("F_Erro");
+            // Whether the error dialog is showing too (the active window can lag behind
+            // on a platform without a window manager).
+            for (const QWidget* t : QApplication::topLevelWidgets())
+                if (t->objectName() == QLatin1String("F_Erro") && t->isVisible())
+                    v_.erroVisivelComLista = true;
         }
         if (resposta_) resposta_(w);
         QPointer<QWidget> ainda(w);
