@@ -135,7 +135,8 @@ void TF_JanelaBase::TrataEnter(QChar& Key, const OpcoesEnter& opcoes) {
     if (Key != QChar(u'\r')) return;
     QWidget* foco = QApplication::focusWidget();
     if (foco && foco->window() != this) foco = nullptr;
-    if (auto* grade = qobject_cast<TDBGrid*>(foco)) {
+    // A cell being edited belongs to its grid.
+    if (auto* grade = qobject_cast<TDBGrid*>(plat::Grid::of(foco))) {
         proximaColuna(grade);
         return;
     }

@@ -1,14 +1,22 @@
 #include "platform/Grid.h"
 
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
+#include "platform/GridDelegate.h"
 #include "platform/Guard.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace plat {
 
-Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
+Grid::Grid(QWidget* parent)
+    : QTableView(parent), model_(new GridModel(this)), delegate_(new GridDelegate(this)) {
     setModel(model_);
+    setItemDelegate(delegate_);
     setEditTriggers(NoEditTriggers);
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
@@ -28,7 +36,24 @@ Grid::Grid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)) {
 }
 
 void Grid::setDataSource(DataSource* ds) {
+    disconnect(updateRecordLink_);
+    disconnect(stateLink_);
     model_->setDataSource(ds);
+    if (!ds) return;
+    // A post from elsewhere (a save button) takes what the open editor holds first; text
+    // the field refuses refuses the post.
+    updateRecordLink_ = connect(ds, &DataSource::updateRecordRequested, this, [this] {
+        if (!editor_ || !editorDirty_) return;
+        if (const auto refusal = writeEditor()) {
+            showRefusal(*refusal);
+            Abort();
+        }
+    });
+    // A row cancelled under the editor takes what was typed with it.
+    stateLink_ = connect(ds, &DataSource::stateChanged, this, [this] {
+        DataSource* source = dataSource();
+        if (editor_ && editorDirty_ && !(source && source->editing())) cancelEditing();
+    });
 }
 
 void Grid::setColumns(const QList<GridColumn>& columns) {
@@ -65,7 +90,10 @@ void Grid::setRowColor(std::function<QColor(int row)> fn) {
     viewport()->update();
 }
 
-void Grid::viewRowChanged(const QModelIndex& current) {
+void Grid::viewRowChanged(const QModelIndex&) {
+    // The view's current cell as it stands now: an edit refused on the way may have put
+    // it back where it was.
+    const QModelIndex current = currentIndex();
     if (syncing_ || !current.isValid()) return;
     Query* q = dataSet();
     if (!q || q->recNo() == current.row()) return;
@@ -97,6 +125,194 @@ void Grid::dataSetRowChanged(int row) {
     syncing_ = false;
     updateFooter();
 }
+
+// ---------------------------------------------------------------------------------------
+// Editing in place
+
+Grid* Grid::of(QWidget* w) {
+    for (; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (auto* g = qobject_cast<Grid*>(w)) return g;
+    return nullptr;
+}
+
+void Grid::setEditable(bool on) {
+    editable_ = on;
+    setEditTriggers(on ? (AnyKeyPressed | EditKeyPressed | SelectedClicked | DoubleClicked)
+                       : NoEditTriggers);
+    if (!on) closeOpenEditor();
+}
+
+void Grid::setReadOnly(bool on) {
+    readOnly_ = on;
+    if (on) closeOpenEditor();
+}
+
+bool Grid::canEditCell(const QModelIndex& index) const {
+    if (!index.isValid() || index.model() != model_ || !editable_ || readOnly_) return false;
+    DataSource* ds = dataSource();
+    Query* q = dataSet();
+    // Cells are edited on the data set's current row only.
+    if (!ds || !q || !ds->canModify() || q->recNo() != index.row()) return false;
+    const GridColumn c = model_->column(index.column());
+    if (c.checkBox) return !c.readOnly && model_->field(index.column());
+    return model_->columnEditable(index.column());
+}
+
+bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (!index.isValid()) return false;
+    if (model_->column(index.column()).checkBox) {
+        // A click on the current row's box, or Space, toggles it; nothing opens.
+        const bool click = event && event->type() == QEvent::MouseButtonRelease &&
+                           static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        const bool space = event && event->type() == QEvent::KeyPress &&
+                           static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
+        if (!(click || space) || index != currentIndex() || !canEditCell(index)) return false;
+        toggleCheck(index);
+        return true;
+    }
+    if (!canEditCell(index)) return false;
+    // With whole rows selected every cell of the row counts as selected: a click opens the
+    // editor only on the cell that was already the current one.
+    if (trigger == SelectedClicked && !pressOnCurrent_) return false;
+    return QTableView::edit(index, trigger, event);
+}
+
+void Grid::toggleCheck(const QModelIndex& index) {
+    guard([&] {
+        DataSource* ds = dataSource();
+        if (!ds || !ds->edit()) return;
+        Field* f = model_->field(index.column());
+        if (!f) return;
+        const GridColumn c = model_->column(index.column());
+        const bool on = !GridModel::isChecked(c, f->value());
+        if (f->dataType() == FieldType::Boolean)
+            f->setValue(on);
+        else
+            f->setValue(on ? c.valueChecked : c.valueUnchecked);
+    });
+}
+
+void Grid::mousePressEvent(QMouseEvent* e) {
+    pressOnCurrent_ = indexAt(e->position().toPoint()) == currentIndex();
+    // The press that took the focus from a refused editor goes no further: the editor
+    // keeps the cell.
+    if (refusing_) {
+        e->accept();
+        return;
+    }
+    QTableView::mousePressEvent(e);
+}
+
+void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (!restoring_ && editor_ && editorIndex_ == previous && current != previous &&
+        !commitEdit()) {
+        // The cell keeps its editor and the user's text; the view goes back to it.
+        restoring_ = true;
+        selectionModel()->setCurrentIndex(
+            previous, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        restoring_ = false;
+        return;
+    }
+    QTableView::currentChanged(current, previous);
+}
+
+void Grid::commitData(QWidget* editor) {
+    if (editor && editor == editor_) commitEdit();
+}
+
+bool Grid::commitEdit() {
+    if (!editor_ || !editorDirty_) return true;
+    if (refusing_) return false;
+    std::optional<QString> refusal;
+    if (!guard([&] { refusal = writeEditor(); })) return false;
+    if (!refusal) return true;
+    showRefusal(*refusal);
+    return false;
+}
+
+std::optional<QString> Grid::writeEditor() {
+    QWidget* e = editor_;
+    if (!e || !editorDirty_) return std::nullopt;
+    DataSource* ds = dataSource();
+    Query* q = dataSet();
+    Field* f = model_->field(editorIndex_.column());
+    if (!ds || !q || !f || q->recNo() != editorIndex_.row() || !ds->edit()) {
+        // Nowhere to write it any more.
+        editorDirty_ = false;
+        return std::nullopt;
+    }
+    const GridColumn c = model_->column(editorIndex_.column());
+    const QString refusal = tr("\"%1\" não é um valor válido para o campo \"%2\".")
+                                .arg(GridDelegate::editorText(e),
+                                     c.title.isEmpty() ? c.fieldName : c.title);
+    const std::optional<QVariant> v = GridDelegate::editorValue(e, f);
+    if (!v) return refusal;
+    try {
+        f->setValue(*v);
+    } catch (const Exception&) {
+        return refusal;
+    }
+    editorDirty_ = false;
+    return std::nullopt;
+}
+
+void Grid::showRefusal(const QString& text) {
+    refusing_ = true;
+    const QPointer<QWidget> e = editor_;
+    MessageDlg(text, MsgDlgType::Warning, mbOK);
+    // Back into the editor once the focus change that led here is over; until then the
+    // same event reaching the editor refuses without a second message.
+    QTimer::singleShot(0, this, [this, e] {
+        refusing_ = false;
+        if (e && e->isVisible()) e->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void Grid::editorOpened(QWidget* editor, const QModelIndex& index) {
+    editor_ = editor;
+    editorIndex_ = index;
+    editorDirty_ = false;
+}
+
+void Grid::editorGone(QWidget* editor) {
+    if (editor != editor_) return;
+    editor_ = nullptr;
+    editorIndex_ = QPersistentModelIndex();
+    editorDirty_ = false;
+}
+
+void Grid::editorEdited() {
+    if (!editor_) return;
+    editorDirty_ = true;
+    // As a data-aware control: the first change puts the row into Edit, when allowed.
+    DataSource* ds = dataSource();
+    bool editing = false;
+    guard([&] { editing = ds && ds->edit(); });
+    if (!editing) cancelEditing();
+}
+
+void Grid::finishEditing(QAbstractItemDelegate::EndEditHint hint) {
+    if (!editor_ || !commitEdit()) return;
+    closeEditor(editor_, hint);
+}
+
+void Grid::cancelEditing() {
+    if (!editor_) return;
+    editorDirty_ = false;
+    closeEditor(editor_, QAbstractItemDelegate::RevertModelCache);
+}
+
+void Grid::closeOpenEditor() {
+    if (!editor_) return;
+    commitEdit();
+    // The grid no longer takes edits: the editor goes, also when its text was refused.
+    if (editor_) {
+        editorDirty_ = false;
+        closeEditor(editor_, QAbstractItemDelegate::NoHint);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
 
 void Grid::setFooter(std::function<QString(Query&)> fn) {
     footerFn_ = std::move(fn);

@@ -1,6 +1,7 @@
 #include "platform/GridModel.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -97,6 +98,31 @@ int GridModel::fieldIndex(int section) const {
     return f ? f->index() : -1;
 }
 
+Field* GridModel::field(int section) const {
+    Query* q = dataSet();
+    const int f = fieldIndex(section);
+    return q && f >= 0 ? &q->field(f) : nullptr;
+}
+
+bool GridModel::columnEditable(int section) const {
+    const GridColumn c = column(section);
+    if (c.readOnly || c.checkBox) return false;
+    const Field* f = field(section);
+    if (!f) return false;
+    switch (f->dataType()) {
+        case FieldType::String:
+        case FieldType::Memo:
+        case FieldType::Integer:
+        case FieldType::Float:
+        case FieldType::Numeric:
+        case FieldType::Date:
+        case FieldType::DateTime:
+            return true;
+        default:
+            return false;
+    }
+}
+
 UpdateStatus GridModel::updateStatus(int row) const {
     Query* q = dataSet();
     return q ? q->updateStatusAt(row) : UpdateStatus::Unmodified;
@@ -115,13 +141,19 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!q || !index.isValid() || index.row() >= rows_) return {};
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::EditRole: {
+        case Qt::EditRole:
+        case Qt::CheckStateRole: {
             const int f = fieldIndex(index.column());
             if (f < 0) return {};
             const QVariant v = q->valueAt(index.row(), f);
-            return role == Qt::EditRole
-                       ? v
-                       : QVariant(displayText(v, column(index.column()).displayFormat));
+            const GridColumn c = column(index.column());
+            if (role == Qt::EditRole) return v;
+            if (c.checkBox) {
+                if (role == Qt::DisplayRole) return QString();
+                return isChecked(c, v) ? Qt::Checked : Qt::Unchecked;
+            }
+            if (role == Qt::CheckStateRole) return {};
+            return displayText(v, c.displayFormat);
         }
         case Qt::TextAlignmentRole: {
             const int f = fieldIndex(index.column());
@@ -143,6 +175,13 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         default:
             return {};
     }
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (columnEditable(index.column())) f |= Qt::ItemIsEditable;
+    return f;
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -196,13 +235,7 @@ QString GridModel::displayText(const QVariant& v, const QString& format) {
         case QMetaType::ULongLong: {
             const double d = v.toDouble();
             if (!format.isEmpty()) {
-                const qsizetype dot = format.indexOf(QLatin1Char('.'));
-                int decimals = 0;
-                if (dot >= 0)
-                    while (dot + 1 + decimals < format.size() &&
-                           (format[dot + 1 + decimals] == QLatin1Char('0') ||
-                            format[dot + 1 + decimals] == QLatin1Char('#')))
-                        ++decimals;
+                const int decimals = std::max(0, formatDecimals(format));
                 QLocale l = brazil;
                 if (!format.contains(QLatin1Char(',')))
                     l.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -221,6 +254,24 @@ QString GridModel::displayText(const QVariant& v, const QString& format) {
         default:
             return v.toString();
     }
+}
+
+int GridModel::formatDecimals(const QString& format) {
+    if (format.isEmpty()) return -1;
+    const qsizetype dot = format.indexOf(QLatin1Char('.'));
+    int decimals = 0;
+    if (dot >= 0)
+        while (dot + 1 + decimals < format.size() &&
+               (format[dot + 1 + decimals] == QLatin1Char('0') ||
+                format[dot + 1 + decimals] == QLatin1Char('#')))
+            ++decimals;
+    return decimals;
+}
+
+bool GridModel::isChecked(const GridColumn& c, const QVariant& v) {
+    if (v.isNull()) return false;
+    if (v.typeId() == QMetaType::Bool) return v.toBool();
+    return v.toString().compare(c.valueChecked, Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace plat
