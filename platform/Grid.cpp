@@ -264,7 +264,9 @@ void Grid::showRefusal(const QString& text) {
     // same event reaching the editor refuses without a second message.
     QTimer::singleShot(0, this, [this, e] {
         refusing_ = false;
-        if (e && e->isVisible()) e->setFocus(Qt::OtherFocusReason);
+        if (!e || !e->isVisible()) return;
+        if (!e->isActiveWindow()) e->activateWindow();
+        e->setFocus(Qt::OtherFocusReason);
     });
 }
 

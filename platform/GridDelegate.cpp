@@ -183,6 +183,11 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     }
     // The cell cursor: the current cell stands out of its row's highlight, unhighlighted
     // and framed, so that the user sees which column keys and Enter act on.
+    // The view has already filled the cell with the row's highlight.
+    const QVariant background = index.data(Qt::BackgroundRole);
+    painter->fillRect(option.rect, background.canConvert<QBrush>()
+                                       ? background.value<QBrush>()
+                                       : option.palette.brush(QPalette::Base));
     QStyleOptionViewItem opt(option);
     opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
     QStyledItemDelegate::paint(painter, opt, index);
