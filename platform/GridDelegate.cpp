@@ -105,6 +105,7 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
 
 void GridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
     grid_->editorGone(editor);
+    editor->installEventFilter(const_cast<GridDelegate*>(this));
     QStyledItemDelegate::destroyEditor(editor, index);
 }
 
@@ -137,7 +138,11 @@ QString GridDelegate::editorText(QWidget* editor) {
 
 bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
     auto* editor = qobject_cast<QWidget*>(object);
-    if (!editor || editor != grid_->cellEditor()) return false;
+    if (!editor) return false;
+    // A closed editor still receiving the key that closed it (a window passing Enter on
+    // after it moved the grid's column) keeps it: going on to the grid, the key would count
+    // a second time.
+    if (editor != grid_->cellEditor()) return event->type() == QEvent::KeyPress;
     switch (event->type()) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(event);

@@ -260,11 +260,15 @@ private slots:
 
     void enterNaGrade_data() {
         QTest::addColumn<bool>("classica");
-        QTest::newRow("classic grid: next column, wrapping") << true;
-        QTest::newRow("other grid: focus moves on") << false;
+        QTest::addColumn<bool>("editando");
+        QTest::newRow("classic grid: next column, wrapping") << true << false;
+        QTest::newRow("other grid: focus moves on") << false << false;
+        QTest::newRow("classic grid, cell being edited: written, next column") << true << true;
+        QTest::newRow("other grid, cell being edited: written, focus moves on") << false << true;
     }
     void enterNaGrade() {
         QFETCH(bool, classica);
+        QFETCH(bool, editando);
         plat::Query q;
         q.setSqlText("select 1 a, 2 b, 3 c from dual union all select 4, 5, 6 from dual");
         q.open();
@@ -280,7 +284,17 @@ private slots:
         grade->setFocus();
         QTRY_VERIFY(grade->hasFocus());
         grade->setCurrentIndex(grade->model()->index(1, 1));
-        QTest::keyClick(grade, Qt::Key_Return);
+        if (editando) {
+            grade->setEditable(true);
+            QTest::keyClicks(grade, "9");
+            QVERIFY(grade->cellEditor());
+            QTest::keyClicks(QApplication::focusWidget(), "7");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(!grade->cellEditor());
+            QCOMPARE(q.fieldByName("b").asInteger(), 97);
+        } else {
+            QTest::keyClick(grade, Qt::Key_Return);
+        }
         if (!classica) {
             QVERIFY(depois->hasFocus());
             return;
