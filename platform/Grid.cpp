@@ -242,9 +242,9 @@ std::optional<QString> Grid::writeEditor() {
         return std::nullopt;
     }
     const GridColumn c = model_->column(editorIndex_.column());
-    const QString refusal = tr("\"%1\" não é um valor válido para o campo \"%2\".")
-                                .arg(GridDelegate::editorText(e),
-                                     c.title.isEmpty() ? c.fieldName : c.title);
+    const QString refusal =
+        tr("\"%1\" não é um valor válido para o campo \"%2\".")
+            .arg(GridDelegate::editorText(e), c.title.isEmpty() ? c.fieldName : c.title);
     const std::optional<QVariant> v = GridDelegate::editorValue(e, f);
     if (!v) return refusal;
     try {

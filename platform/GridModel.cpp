@@ -1,9 +1,9 @@
 #include "platform/GridModel.h"
 
 #include <QDateTime>
-#include <algorithm>
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace plat {
 

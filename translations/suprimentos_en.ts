@@ -32,6 +32,13 @@
     </message>
 </context>
 <context>
+    <name>plat::Grid</name>
+    <message>
+        <source>&quot;%1&quot; não é um valor válido para o campo &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; is not a valid value for the field &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>TF_Erro</name>
     <message>
         <source>Mensagem</source>

@@ -134,10 +134,11 @@ private slots:
 
     void init() {
         scratch::exec(sessions.host, QStringLiteral("DELETE FROM public.scratch_item"));
-        scratch::exec(sessions.host,
-                      QStringLiteral("INSERT INTO public.scratch_item (id, nome, valor, quando, obs)"
-                                     " VALUES (1, 'um', 10, '2024-03-01 08:30', '0'),"
-                                     " (2, 'dois', 20, NULL, '1')"));
+        scratch::exec(
+            sessions.host,
+            QStringLiteral("INSERT INTO public.scratch_item (id, nome, valor, quando, obs)"
+                           " VALUES (1, 'um', 10, '2024-03-01 08:30', '0'),"
+                           " (2, 'dois', 20, NULL, '1')"));
     }
 
     // Typing into cells, Enter and Tab write the fields; moving to another row posts it;
