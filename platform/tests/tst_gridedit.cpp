@@ -10,6 +10,7 @@
 #include "platform/Query.h"
 #include "platform/Transaction.h"
 
+#include "ModalAnswer.h"
 #include "TestDatabase.h"
 #include "scratch_support.h"
 
@@ -17,7 +18,6 @@
 #include <QClipboard>
 #include <QImage>
 #include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 
 using namespace plat;
@@ -36,24 +36,19 @@ void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
 
 // Answers every message box while it lives, keeping what each said and what the cell's
 // editor held meanwhile.
-class Boxes {
-public:
-    explicit Boxes(const Grid* grid) {
-        QObject::connect(&timer_, &QTimer::timeout, [this, grid] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            texts << box->text();
-            auto* line = qobject_cast<QLineEdit*>(grid->cellEditor());
-            editorTexts << (line ? line->text() : QStringLiteral("<no editor>"));
-            box->button(QMessageBox::Ok)->click();
-        });
-        timer_.start(10);
-    }
+struct Boxes {
+    explicit Boxes(const Grid* grid)
+        : watch(supr::test::isA<QMessageBox>(),
+                [this, grid](QWidget* w) {
+                    texts << static_cast<QMessageBox*>(w)->text();
+                    auto* line = qobject_cast<QLineEdit*>(grid->cellEditor());
+                    editorTexts << (line ? line->text() : QStringLiteral("<no editor>"));
+                    supr::test::press(static_cast<QMessageBox*>(w), QMessageBox::Ok);
+                },
+                {.every = true}) {}
     QStringList texts;
     QStringList editorTexts;
-
-private:
-    QTimer timer_;
+    supr::test::ModalAnswer watch;
 };
 
 enum Col { ColId, ColNome, ColValor, ColQuando, ColMarca };
