@@ -1,6 +1,8 @@
 -- Oracle compatibility (to_date, trunc, nvl, decode, dual...), the suite's schemas, and the
 -- rights of zelta_user on everything that later files create.
 CREATE EXTENSION IF NOT EXISTS orafce;
+-- Trigram indexes: the lists' "contains" searches (LIKE '%...%') on names.
+CREATE EXTENSION IF NOT EXISTS pg_trgm;
 
 -- Every schema of the suite, present and future (a later file that adds a package adds its
 -- schema): usable by zelta_user, with default rights on what the owner (the superuser who
@@ -48,3 +50,5 @@ CREATE SCHEMA "zelta$pkg_zelta";
 CREATE SCHEMA "zelta$pkg_erro";
 CREATE SCHEMA "zelta$pkg_rpl";
 CREATE SCHEMA "zelta_fis$pkg_inconsistencia_contabil";
+CREATE SCHEMA "zelta_ven$pkg_produto";
+CREATE SCHEMA "zelta_ven$pkg_item_preco";

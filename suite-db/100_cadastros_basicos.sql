@@ -23,6 +23,7 @@ CREATE SEQUENCE zelta_ven.sq_layout_exp;
 CREATE TABLE zelta_ven.layout_exp (
   id_layout_exp numeric CONSTRAINT pk_layout_exp PRIMARY KEY,
   descricao     varchar(60),
+  codigo_empresa numeric,
   ativo         numeric(1) DEFAULT 1 NOT NULL
 );
 
@@ -39,4 +40,126 @@ CREATE TABLE zelta_fis.situacao_tributaria (
   codigo_situacao_tributaria varchar(3) CONSTRAINT pk_situacao_tributaria PRIMARY KEY,
   descricao                  varchar(100) NOT NULL,
   diferimento                numeric(1) DEFAULT 0 NOT NULL
+);
+
+-- Brands and identifications (purchase behaviour classes) that materials carry.
+CREATE TABLE zelta_mat.marca (
+  codigo_marca numeric CONSTRAINT pk_marca PRIMARY KEY,
+  descricao    varchar(60) NOT NULL
+);
+
+CREATE TABLE zelta_mat.identificacao (
+  codigo_identificacao numeric CONSTRAINT pk_identificacao PRIMARY KEY,
+  descricao            varchar(60) NOT NULL
+);
+
+-- Active warehouses, as the lookups offer them.
+CREATE VIEW zelta_mat.v_almoxarifado AS
+  SELECT codigo_almoxarifado, nome, codigo_empresa, ativo
+    FROM zelta_mat.almoxarifado
+   WHERE ativo = 1;
+
+-- Cold rooms and the storage addresses of the warehouses.
+CREATE SEQUENCE zelta_mat.sq_camara;
+CREATE TABLE zelta_mat.camara (
+  id_camara     numeric CONSTRAINT pk_camara PRIMARY KEY,
+  codigo_camara numeric NOT NULL CONSTRAINT uk_camara_codigo UNIQUE,
+  descricao     varchar(60) NOT NULL
+);
+
+CREATE SEQUENCE zelta_mat.sq_endereco_almoxarifado;
+CREATE TABLE zelta_mat.endereco_almoxarifado (
+  id_endereco_almoxarifado numeric CONSTRAINT pk_endereco_almoxarifado PRIMARY KEY,
+  codigo_almoxarifado      numeric NOT NULL
+                           CONSTRAINT fk_endereco_almoxarifado_almox REFERENCES zelta_mat.almoxarifado,
+  id_camara                numeric CONSTRAINT fk_endereco_almoxarifado_camara REFERENCES zelta_mat.camara,
+  descricao                varchar(60) NOT NULL,
+  busca                    varchar(30),
+  ativo                    numeric(1) DEFAULT 1
+);
+CREATE INDEX ix_endereco_almoxarifado_almox ON zelta_mat.endereco_almoxarifado (codigo_almoxarifado, descricao);
+
+-- Suppliers.
+CREATE SEQUENCE zelta_mat.sq_fornecedor;
+CREATE TABLE zelta_mat.fornecedor (
+  codigo_fornecedor numeric CONSTRAINT pk_fornecedor PRIMARY KEY,
+  razao_social      varchar(100) NOT NULL,
+  cgc               varchar(14),
+  nome_fantasia     varchar(60)
+);
+
+-- Return types of the materials, per company.
+CREATE SEQUENCE zelta_mat.sq_tipo_devolucao;
+CREATE TABLE zelta_mat.tipo_devolucao (
+  id_tipo_devolucao numeric CONSTRAINT pk_tipo_devolucao PRIMARY KEY,
+  codigo            numeric NOT NULL,
+  descricao         varchar(60) NOT NULL,
+  codigo_empresa    numeric NOT NULL CONSTRAINT fk_tipo_devolucao_empresa REFERENCES zelta_fis.empresa,
+  CONSTRAINT uk_tipo_devolucao UNIQUE (codigo_empresa, codigo)
+);
+
+-- Activity codes of services.
+CREATE SEQUENCE zelta_mat.sq_codigo_atividade;
+CREATE TABLE zelta_mat.codigo_atividade (
+  id_codigo_atividade numeric CONSTRAINT pk_codigo_atividade PRIMARY KEY,
+  codigo_atividade    varchar(20) NOT NULL CONSTRAINT uk_codigo_atividade UNIQUE,
+  descricao           varchar(200) NOT NULL
+);
+
+-- Product lines, sizes, ICMS groups and separation (picking) groups of the sales side.
+CREATE SEQUENCE zelta_ven.sq_linha;
+CREATE TABLE zelta_ven.linha (
+  sequencial_linha numeric CONSTRAINT pk_linha PRIMARY KEY,
+  codigo_linha     varchar(10) NOT NULL CONSTRAINT uk_linha_codigo UNIQUE,
+  descricao        varchar(60) NOT NULL
+);
+
+CREATE SEQUENCE zelta_ven.sq_tamanho;
+CREATE TABLE zelta_ven.tamanho (
+  id_tamanho     numeric CONSTRAINT pk_tamanho PRIMARY KEY,
+  codigo_tamanho varchar(10) NOT NULL CONSTRAINT uk_tamanho_codigo UNIQUE,
+  sigla          varchar(5),
+  descricao      varchar(60)
+);
+
+CREATE SEQUENCE zelta_ven.sq_grupo_icms;
+CREATE TABLE zelta_ven.grupo_icms (
+  sequencial_grupo_icms numeric CONSTRAINT pk_grupo_icms PRIMARY KEY,
+  codigo_grupo_icms     numeric NOT NULL CONSTRAINT uk_grupo_icms_codigo UNIQUE,
+  descricao             varchar(60) NOT NULL
+);
+
+CREATE SEQUENCE zelta_ven.sq_grupo_picking;
+CREATE TABLE zelta_ven.grupo_picking (
+  id_grupo_picking numeric CONSTRAINT pk_grupo_picking PRIMARY KEY,
+  descricao        varchar(60) NOT NULL
+);
+
+-- Federal inspection, its categories, internal label layouts, technical sheets.
+CREATE SEQUENCE zelta_ven.sq_inspecao_federal;
+CREATE TABLE zelta_ven.inspecao_federal (
+  id_inspecao_federal    numeric CONSTRAINT pk_inspecao_federal PRIMARY KEY,
+  codigo_inspecao        varchar(10) NOT NULL,
+  descricao_certificado  varchar(100)
+);
+
+CREATE SEQUENCE zelta_ven.sq_categoria_sif;
+CREATE TABLE zelta_ven.categoria_sif (
+  id_categoria_sif numeric CONSTRAINT pk_categoria_sif PRIMARY KEY,
+  descricao        varchar(100) NOT NULL
+);
+
+CREATE SEQUENCE zelta_ven.sq_layout_etq_interna;
+CREATE TABLE zelta_ven.layout_etq_interna (
+  id_layout_etq_interna numeric CONSTRAINT pk_layout_etq_interna PRIMARY KEY,
+  descricao             varchar(60) NOT NULL
+);
+
+CREATE SEQUENCE zelta_pcp.sq_ficha_tecnica;
+CREATE TABLE zelta_pcp.ficha_tecnica (
+  id_ficha_tecnica     numeric CONSTRAINT pk_ficha_tecnica PRIMARY KEY,
+  codigo_ficha_tecnica numeric NOT NULL CONSTRAINT uk_ficha_tecnica_codigo UNIQUE,
+  descricao            varchar(100),
+  -- P: finished good; other kinds belong to production.
+  tipo                 varchar(1) DEFAULT 'P' NOT NULL
 );

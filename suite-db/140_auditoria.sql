@@ -1,12 +1,15 @@
 -- Change logs written by the database: one PARAMETRO_LOG row per changed column and one
 -- LOG_AUDITORIA row per changed record ("COLUNA:antigo»novo" entries joined by "#").
--- TG_ARGV[0] names the key column. The audit columns themselves are not logged.
+-- TG_ARGV[0] names the key column of PARAMETRO_LOG, TG_ARGV[1] (when given) the one of
+-- LOG_AUDITORIA: a product's audit rows are found by its material. The audit columns
+-- themselves are not logged.
 CREATE FUNCTION zelta.registra_alteracoes() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
   antigo  jsonb := to_jsonb(OLD);
   novo    jsonb := to_jsonb(NEW);
   chave   text := novo ->> TG_ARGV[0];
+  chave_auditoria text := novo ->> coalesce(TG_ARGV[1], TG_ARGV[0]);
   coluna  text;
   entradas text[] := '{}';
 BEGIN
@@ -20,7 +23,7 @@ BEGIN
   END LOOP;
   IF cardinality(entradas) > 0 THEN
     INSERT INTO "dalvessa$aud".log_auditoria (dono, tabela, chave, valores1)
-    VALUES (upper(TG_TABLE_SCHEMA), upper(TG_TABLE_NAME), chave, array_to_string(entradas, '#'));
+    VALUES (upper(TG_TABLE_SCHEMA), upper(TG_TABLE_NAME), chave_auditoria, array_to_string(entradas, '#'));
   END IF;
   RETURN NULL;
 END $$;
@@ -28,4 +31,4 @@ END $$;
 CREATE TRIGGER tg_material_log AFTER UPDATE ON zelta_mat.material
   FOR EACH ROW EXECUTE FUNCTION zelta.registra_alteracoes('codigo_material');
 CREATE TRIGGER tg_produto_log AFTER UPDATE ON zelta_ven.produto
-  FOR EACH ROW EXECUTE FUNCTION zelta.registra_alteracoes('sequencial_produto');
+  FOR EACH ROW EXECUTE FUNCTION zelta.registra_alteracoes('sequencial_produto', 'codigo_material');
