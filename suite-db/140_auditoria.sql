@@ -3,6 +3,20 @@
 -- TG_ARGV[0] names the key column of PARAMETRO_LOG, TG_ARGV[1] (when given) the one of
 -- LOG_AUDITORIA: a product's audit rows are found by its material. The audit columns
 -- themselves are not logged.
+-- A value as the logs show it: numbers without trailing zeros of their scale, dates and
+-- times day first, everything else as stored.
+CREATE FUNCTION zelta.valor_log(p_valor jsonb, p_tipo regtype) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE
+    WHEN p_valor IS NULL OR jsonb_typeof(p_valor) = 'null' THEN NULL
+    WHEN jsonb_typeof(p_valor) = 'number' THEN trim_scale((p_valor #>> '{}')::numeric)::text
+    WHEN p_tipo IN ('pg_catalog.timestamp'::regtype, 'pg_catalog.timestamptz'::regtype,
+                    'pg_catalog.date'::regtype, 'oracle.date'::regtype)
+      THEN to_char((p_valor #>> '{}')::timestamp, 'DD/MM/YYYY HH24:MI:SS')
+    ELSE p_valor #>> '{}'
+  END
+$$;
+
 CREATE FUNCTION zelta.registra_alteracoes() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -10,16 +24,26 @@ DECLARE
   novo    jsonb := to_jsonb(NEW);
   chave   text := novo ->> TG_ARGV[0];
   chave_auditoria text := novo ->> coalesce(TG_ARGV[1], TG_ARGV[0]);
-  coluna  text;
+  coluna  record;
+  anterior text;
+  atual   text;
   entradas text[] := '{}';
 BEGIN
-  FOR coluna IN SELECT jsonb_object_keys(novo) ORDER BY 1 LOOP
-    CONTINUE WHEN coluna IN ('data_criacao', 'usuario_criacao', 'data_alteracao', 'usuario_alteracao');
-    CONTINUE WHEN (antigo -> coluna) IS NOT DISTINCT FROM (novo -> coluna);
+  FOR coluna IN
+    SELECT a.attname::text nome, a.atttypid::regtype tipo
+      FROM pg_attribute a
+     WHERE a.attrelid = TG_RELID AND a.attnum > 0 AND NOT a.attisdropped
+     ORDER BY a.attname
+  LOOP
+    CONTINUE WHEN coluna.nome IN ('data_criacao', 'usuario_criacao', 'data_alteracao', 'usuario_alteracao');
+    CONTINUE WHEN (antigo -> coluna.nome) IS NOT DISTINCT FROM (novo -> coluna.nome);
+    anterior := zelta.valor_log(antigo -> coluna.nome, coluna.tipo);
+    atual := zelta.valor_log(novo -> coluna.nome, coluna.tipo);
+    -- 1.5 and 1.50 are the same number: no change.
+    CONTINUE WHEN anterior IS NOT DISTINCT FROM atual;
     INSERT INTO zelta.parametro_log (nome_tabela, chave_tabela, nome_campo, valor_anterior, valor_atual)
-    VALUES (upper(TG_TABLE_SCHEMA || '.' || TG_TABLE_NAME), chave, upper(coluna),
-            antigo ->> coluna, novo ->> coluna);
-    entradas := entradas || (upper(coluna) || ':' || coalesce(antigo ->> coluna, '') || '»' || coalesce(novo ->> coluna, ''));
+    VALUES (upper(TG_TABLE_SCHEMA || '.' || TG_TABLE_NAME), chave, upper(coluna.nome), anterior, atual);
+    entradas := entradas || (upper(coluna.nome) || ':' || coalesce(anterior, '') || '»' || coalesce(atual, ''));
   END LOOP;
   IF cardinality(entradas) > 0 THEN
     INSERT INTO "dalvessa$aud".log_auditoria (dono, tabela, chave, valores1)

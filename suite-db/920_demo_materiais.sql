@@ -275,8 +275,8 @@ SELECT p.seq, p.codigo_produto, m.codigo_material, p.descricao, substr(p.descric
        CASE m.tipo_material WHEN 'S' THEN 'S' WHEN 'M' THEN 'M' ELSE 'P' END, 0,
        0, p.und, 'KG', 'E', 'A',
        p.quantidade_caixa, CASE WHEN m.tipo_material = 'P' THEN 'CAIXA' ELSE 'VOLUME' END, 0,
-       CASE WHEN m.tipo_material = 'S' THEN NULL ELSE round(m.peso_bruto * greatest(p.quantidade_caixa, 1), 3) END,
-       CASE WHEN m.tipo_material = 'S' THEN NULL ELSE round(m.peso_liquido * greatest(p.quantidade_caixa, 1), 3) END,
+       CASE WHEN m.tipo_material = 'S' THEN NULL ELSE trim_scale(round(m.peso_bruto * greatest(p.quantidade_caixa, 1), 3)) END,
+       CASE WHEN m.tipo_material = 'S' THEN NULL ELSE trim_scale(round(m.peso_liquido * greatest(p.quantidade_caixa, 1), 3)) END,
        0, 0, 0, 0, 0, 0,
        CASE WHEN m.tipo_material = 'P'
             THEN '7891234' || lpad(p.seq::text, 5, '0') || zelta.gera_digito_barcode(13, '7891234' || lpad(p.seq::text, 5, '0'))

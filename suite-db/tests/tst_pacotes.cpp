@@ -5,36 +5,9 @@
 #include <QtTest>
 
 #include "TestDatabase.h"
+#include "sql_support.h"
 
-namespace {
-
-QVariant value(const QSqlDatabase& db, const QString& sql, const QVariantList& binds = {}) {
-    QSqlQuery q(db);
-    q.prepare(sql);
-    for (const QVariant& v : binds) q.addBindValue(v);
-    if (!q.exec()) qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-    return q.next() ? q.value(0) : QVariant();
-}
-
-void exec(const QSqlDatabase& db, const QString& sql) {
-    QSqlQuery q(db);
-    if (!q.exec(sql)) qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-}
-
-// The text the module hands to the error function: the server's message and its state.
-QString errorOf(const QSqlDatabase& db, const QString& sql) {
-    QSqlQuery q(db);
-    if (q.exec(sql)) return {};
-    const QSqlError e = q.lastError();
-    return e.databaseText().trimmed() + QStringLiteral(" [SQLSTATE ") + e.nativeErrorCode() +
-           QLatin1Char(']');
-}
-
-QString nullOr(const QVariant& v) {
-    return v.isNull() ? QStringLiteral("null") : v.toString();
-}
-
-}  // namespace
+using namespace suitedb;
 
 class TstPacotes : public QObject {
     Q_OBJECT

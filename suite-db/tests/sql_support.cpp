@@ -1,0 +1,54 @@
+#include "sql_support.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+namespace suitedb {
+
+namespace {
+
+QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& binds) {
+    QSqlQuery q(db);
+    q.prepare(sql);
+    for (const QVariant& v : binds) q.addBindValue(v);
+    if (!q.exec()) qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+    return q;
+}
+
+}  // namespace
+
+QVariant value(const QSqlDatabase& db, const QString& sql, const QVariantList& binds) {
+    QSqlQuery q = run(db, sql, binds);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+QString rows(const QSqlDatabase& db, const QString& sql, const QVariantList& binds) {
+    QSqlQuery q = run(db, sql, binds);
+    QStringList out;
+    while (q.next()) {
+        QStringList columns;
+        for (int i = 0; i < q.record().count(); ++i) columns << nullOr(q.value(i));
+        out << columns.join(QLatin1Char('|'));
+    }
+    return out.join(QLatin1Char(';'));
+}
+
+void exec(const QSqlDatabase& db, const QString& sql, const QVariantList& binds) {
+    run(db, sql, binds);
+}
+
+QString errorOf(const QSqlDatabase& db, const QString& sql) {
+    QSqlQuery q(db);
+    if (q.exec(sql)) return {};
+    const QSqlError e = q.lastError();
+    return e.databaseText().trimmed() + QStringLiteral(" [SQLSTATE ") + e.nativeErrorCode() +
+           QLatin1Char(']');
+}
+
+QString nullOr(const QVariant& v) {
+    return v.isNull() ? QStringLiteral("null") : v.toString();
+}
+
+}  // namespace suitedb
