@@ -21,8 +21,10 @@ CREATE TABLE zelta.dual (dummy varchar(1));
 INSERT INTO zelta.dual VALUES ('X');
 REVOKE INSERT, DELETE ON zelta.dual FROM zelta_user;
 
+-- A text without digits gives null, as Oracle's empty text is: TO_NUMBER of it is null, not
+-- an error.
 CREATE FUNCTION zelta.so_numero(p_texto text) RETURNS varchar
-LANGUAGE sql IMMUTABLE AS $$ SELECT regexp_replace(p_texto, '[^0-9]', '', 'g')::varchar $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(regexp_replace(p_texto, '[^0-9]', '', 'g'), '')::varchar $$;
 
 -- CNPJ as 00.000.000/0000-00 and CPF as 000.000.000-00; anything else unchanged.
 CREATE FUNCTION zelta.formata_cnpj(p_cnpj text) RETURNS varchar

@@ -198,6 +198,9 @@ private slots:
     void textHelpers() {
         QCOMPARE(value(host_, "select zelta.so_numero('12.345.678/0001-90 a b')").toString(),
                  QString("12345678000190"));
+        // No digits: null, so that the product list's numeric code of such a code is null.
+        QVERIFY(value(host_, "select zelta.so_numero('ABC-X')").isNull());
+        QVERIFY(value(host_, "select to_number(zelta.so_numero('ABC-X'))").isNull());
         QCOMPARE(value(host_, "select zelta.formata_cnpj('12345678000190')").toString(),
                  QString("12.345.678/0001-90"));
         QCOMPARE(value(host_, "select zelta.formata_cnpj('123.456.789-01')").toString(),

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# A database for the materials list benchmarks: a clone of the suite's template filled by
+# bench/gera_materiais.sql as the demo user, then analysed by its owner.
+#   eval "$(scripts/db)"; bench/gera_materiais.sh [database [count]]
+set -euo pipefail
+db="${1:-zelta_bench}"
+n="${2:-1000000}"
+[[ "$db" =~ ^[a-z][a-z0-9_]*$ ]] || { echo "database name: lower-case letters, digits, _" >&2; exit 1; }
+[[ "$n" =~ ^[0-9]+$ ]] || { echo "count: a whole number" >&2; exit 1; }
+: "${SUPRIMENTOS_DBA_USER:?run eval \"\$(scripts/db)\" first}" "${SUPRIMENTOS_TEMPLATE_DB:?}"
+dba() { psql -X -q -v ON_ERROR_STOP=1 -U "$SUPRIMENTOS_DBA_USER" "$@"; }
+dba -d postgres -c "DROP DATABASE IF EXISTS $db WITH (FORCE)" \
+  -c "CREATE DATABASE $db TEMPLATE $SUPRIMENTOS_TEMPLATE_DB OWNER $SUPRIMENTOS_DBA_USER"
+time psql -X -q -v ON_ERROR_STOP=1 -v n="$n" -d "$db" -f "$(dirname "$0")/gera_materiais.sql"
+# The owner of the database analyses its tables (the shared catalogs are not its own).
+PGOPTIONS="-c client_min_messages=error" dba -d "$db" -c "ANALYZE"
+psql -X -At -d "$db" -c "SELECT tipo_material, count(*) FROM zelta_mat.material GROUP BY tipo_material ORDER BY 1"
+echo "PGDATABASE=$db selects it"
