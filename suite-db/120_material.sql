@@ -143,6 +143,22 @@ CREATE TABLE zelta_mat.estoque (
 );
 CREATE INDEX ix_estoque_material ON zelta_mat.estoque (codigo_material);
 
+-- A new stock row takes what it does not bring (unit, identification, class) from its
+-- material.
+CREATE FUNCTION zelta_mat.estoque_padroes() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+  SELECT coalesce(NEW.codigo_unidade_medida, m.codigo_unidade_medida),
+         coalesce(NEW.codigo_identificacao, m.codigo_identificacao),
+         coalesce(NEW.xyz, m.xyz)
+    INTO NEW.codigo_unidade_medida, NEW.codigo_identificacao, NEW.xyz
+    FROM zelta_mat.material m
+   WHERE m.codigo_material = NEW.codigo_material;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER tg_estoque_padroes BEFORE INSERT ON zelta_mat.estoque
+  FOR EACH ROW EXECUTE FUNCTION zelta_mat.estoque_padroes();
+
 -- Stock movements (receipts E, issues S) and the balances they leave per day. A stock row
 -- with movements cannot go: the movements refer to it.
 CREATE SEQUENCE zelta_mat.sq_conta_corrente_estoque;

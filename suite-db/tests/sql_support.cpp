@@ -51,4 +51,22 @@ QString nullOr(const QVariant& v) {
     return v.isNull() ? QStringLiteral("null") : v.toString();
 }
 
+QSqlDatabase loginAs(const QString& database, const QString& user) {
+    const QString name = QStringLiteral("login_") + user;
+    if (QSqlDatabase::contains(name)) return QSqlDatabase::database(name);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+    db.setDatabaseName(database);
+    db.setUserName(user);
+    if (!db.open()) qFatal("login %s: %s", qPrintable(user), qPrintable(db.lastError().text()));
+    return db;
+}
+
+void closeLogins() {
+    for (const QString& name : QSqlDatabase::connectionNames())
+        if (name.startsWith(QStringLiteral("login_"))) {
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+}
+
 }  // namespace suitedb

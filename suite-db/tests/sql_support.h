@@ -17,5 +17,9 @@ void exec(const QSqlDatabase& db, const QString& sql, const QVariantList& binds 
 // empty when the statement works.
 QString errorOf(const QSqlDatabase& db, const QString& sql);
 QString nullOr(const QVariant& v);
+// A session of another demo login on the test's database (its password from the pgpass
+// file, like the host's), opened once; closeLogins() closes them all.
+QSqlDatabase loginAs(const QString& database, const QString& user);
+void closeLogins();
 
 }  // namespace suitedb

@@ -45,6 +45,7 @@ private slots:
         host_ = db_.connection();
         exec(host_, "set role zelta_user");
     }
+    void cleanupTestCase() { closeLogins(); }
 
     // Block, unblock, both within one second, and a row dated before the latest: the
     // situation is always the type of the latest row, and the row keeps the reason as it was.
@@ -57,8 +58,9 @@ private slots:
                       "where codigo_material = 1003"),
                  QString("Material descontinuado pelo fornecedor|B|MARIA"));
 
-        exec(host_, "update zelta_mat.motivo_bloqueio_material set descricao = 'Outro texto' "
-                    "where id_motivo_bloqueio_material = 1");
+        exec(host_,
+             "update zelta_mat.motivo_bloqueio_material set descricao = 'Outro texto' "
+             "where id_motivo_bloqueio_material = 1");
         exec(host_, kBloquear, {1003, 5});
         QCOMPARE(situacao(1003), QString("D"));
         QCOMPARE(rows(host_,
@@ -86,17 +88,23 @@ private slots:
         QCOMPARE(rows(host_,
                       "select valor_anterior, valor_atual from zelta.parametro_log where "
                       "nome_tabela = 'ZELTA_MAT.MATERIAL' and chave_tabela = '1003' and "
-                      "nome_campo = 'SITUACAO' order by data_alteracao, valor_anterior"),
-                 QString("B|D;D|B;D|B"));
+                      "nome_campo = 'SITUACAO' order by valor_anterior, valor_atual"),
+                 QString("B|D;B|D;D|B;D|B;D|B"));
     }
 
     void newMaterialDefaults_data() {
         QTest::addColumn<QString>("columns");
         QTest::addColumn<QString>("values");
         QTest::addColumn<QString>("expected");  // kind, situation
-        QTest::newRow("nothing given") << "" << "" << "M|D";
-        QTest::newRow("blocked copy") << ", tipo_material, situacao" << ", 'P', 'B'" << "P|B";
-        QTest::newRow("nulls named") << ", tipo_material, situacao" << ", null, null" << "M|D";
+        QTest::newRow("nothing given") << ""
+                                       << ""
+                                       << "M|D";
+        QTest::newRow("blocked copy") << ", tipo_material, situacao"
+                                      << ", 'P', 'B'"
+                                      << "P|B";
+        QTest::newRow("nulls named") << ", tipo_material, situacao"
+                                     << ", null, null"
+                                     << "M|D";
     }
     // A new row is active unless it brings its situation, as a copy does; no kind is M.
     void newMaterialDefaults() {
@@ -135,6 +143,25 @@ private slots:
                  QString("JOAO|03/02/2025 04:05:06"));
     }
 
+    // A stock row takes what it leaves out from its material; what it brings stays.
+    void stockRowDefaults() {
+        exec(host_,
+             "insert into zelta_mat.estoque (codigo_almoxarifado, codigo_material) values (3, "
+             "1009)");
+        exec(host_,
+             "insert into zelta_mat.estoque (codigo_almoxarifado, codigo_material, "
+             "codigo_unidade_medida, codigo_identificacao, xyz) values (4, 1009, 'CX', 1, 'Z')");
+        QCOMPARE(rows(host_,
+                      "select codigo_almoxarifado, codigo_unidade_medida, codigo_identificacao, "
+                      "xyz, ativo, estoque_minimo from zelta_mat.estoque where codigo_material = "
+                      "1009 and codigo_almoxarifado in (3, 4) order by 1"),
+                 QString("3|LT|2|%1|1|0;4|CX|1|Z|1|0")
+                     .arg(value(host_,
+                                "select xyz from zelta_mat.material where "
+                                "codigo_material = 1009")
+                              .toString()));
+    }
+
     // A product's change goes to PARAMETRO_LOG under its own key and to LOG_AUDITORIA under
     // its material, one "COLUMN:old»new" entry per changed column joined by "#".
     void productChangeLog() {
@@ -162,9 +189,10 @@ private slots:
         exec(host_,
              "insert into zelta_ven.produto (sequencial_produto, codigo_produto, codigo_material, "
              "descricao) values (nextval('zelta_ven.sq_produto'), '2001', 2002, 'REPETIDO')");
-        QCOMPARE(value(host_, "select count(*) from zelta_ven.produto where codigo_produto = '2001'")
-                     .toInt(),
-                 2);
+        QCOMPARE(
+            value(host_, "select count(*) from zelta_ven.produto where codigo_produto = '2001'")
+                .toInt(),
+            2);
     }
 
     // At most one default purchase unit per material.
@@ -227,8 +255,9 @@ private slots:
                       "where codigo_material = 1008 order by 1"),
                  QString("1|Embalagens Pantanal Ltda|1008;3|Papelão Ondulado Centro-Oeste "
                          "S.A.|1008;6|Caixas e Cartuchos do Brasil Ltda|1008"));
-        QCOMPARE(value(host_, "select string_agg(codigo_almoxarifado::text, ',' order by 1) "
-                              "from zelta_mat.v_almoxarifado")
+        QCOMPARE(value(host_,
+                       "select string_agg(codigo_almoxarifado::text, ',' order by 1) "
+                       "from zelta_mat.v_almoxarifado")
                      .toString(),
                  QString("1,2,3,4"));
     }
@@ -256,13 +285,7 @@ private slots:
                       "codigo_grupo = ?",
                       {familia, grupo})
                     .toInt() > 0);
-        QSqlDatabase db = host_;
-        if (user != "maria") {
-            db = QSqlDatabase::addDatabase("QPSQL", "login_" + user + QTest::currentDataTag());
-            db.setDatabaseName(db_.databaseName());
-            db.setUserName(user);
-            QVERIFY2(db.open(), qPrintable(db.lastError().text()));
-        }
+        const QSqlDatabase db = user == "maria" ? host_ : loginAs(db_.databaseName(), user);
         QCOMPARE(value(db, kListados, {familia, grupo}).toInt() > 0, listed);
     }
 

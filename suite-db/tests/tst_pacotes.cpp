@@ -18,26 +18,12 @@ class TstPacotes : public QObject {
         return value(host_, "select zelta$pkg_erro.mensagem_erro(?)", {erro}).toString();
     }
 
-    // A session of another demo login, its password from the pgpass file like the host's.
-    QSqlDatabase loginAs(const QString& user) {
-        if (QSqlDatabase::contains("login_" + user)) return QSqlDatabase::database("login_" + user);
-        QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "login_" + user);
-        db.setDatabaseName(db_.databaseName());
-        db.setUserName(user);
-        if (!db.open()) qFatal("login %s: %s", qPrintable(user), qPrintable(db.lastError().text()));
-        return db;
-    }
+    QSqlDatabase loginAs(const QString& user) { return suitedb::loginAs(db_.databaseName(), user); }
 
 private slots:
     void initTestCase() { host_ = db_.connection(); }
 
-    void cleanupTestCase() {
-        for (const QString& name : QSqlDatabase::connectionNames())
-            if (name.startsWith("login_")) {
-                QSqlDatabase::database(name, false).close();
-                QSqlDatabase::removeDatabase(name);
-            }
-    }
+    void cleanupTestCase() { closeLogins(); }
 
     void mensagemErro_data() {
         QTest::addColumn<QString>("statement");

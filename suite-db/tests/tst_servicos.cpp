@@ -54,12 +54,14 @@ private slots:
         QCOMPARE(itens(5), QString("3|45.9|1|1|0|0"));
 
         exec(host_,
-             "insert into zelta_mat.estoque (codigo_almoxarifado, codigo_material) values (1, 2003)");
+             "insert into zelta_mat.estoque (codigo_almoxarifado, codigo_material) values (1, "
+             "2003)");
         exec(host_, kIncluiPreco, {50, 5, QVariant(), 1, 0, 0, 1, 1});
         QCOMPARE(itens(5), QString("1|50|0|0|1|1;2|50|0|0|1|1;3|45.9|1|1|0|0"));
 
         exec(host_, kIncluiPreco, {47, 5, 3, 2, 0, 1, 0, 0});
-        exec(host_, "select zelta_ven$pkg_item_preco.inclui_produto_item_preco(30, 5, 4, 2, 0, 1, 0, 0)");
+        exec(host_,
+             "select zelta_ven$pkg_item_preco.inclui_produto_item_preco(30, 5, 4, 2, 0, 1, 0, 0)");
         QCOMPARE(itens(5), QString("1|50|0|0|1|1;2|50|0|0|1|1;3|47|0|1|0|0;4|30|0|1|0|0"));
     }
 
@@ -67,7 +69,8 @@ private slots:
         QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("message");
         QTest::newRow("no product")
-            << "select zelta_ven$pkg_item_preco.inclui_produto_item_preco(1, 999999, null, 1, 0, 1, 0, 0)"
+            << "select zelta_ven$pkg_item_preco.inclui_produto_item_preco(1, 999999, null, 1, 0, "
+               "1, 0, 0)"
             << "Produto 999999 não cadastrado!";
         QTest::newRow("no table")
             << "select zelta_ven$pkg_item_preco.inclui_produto_item_preco(1, 5, 999, 2, 0, 1, 0, 0)"
@@ -106,7 +109,8 @@ private slots:
     // the balances by day from which the editor takes the material's warehouses.
     void stockFigures() {
         exec(host_,
-             "insert into zelta_mat.estoque (codigo_almoxarifado, codigo_material) values (3, 10001)");
+             "insert into zelta_mat.estoque (codigo_almoxarifado, codigo_material) values (3, "
+             "10001)");
         exec(host_,
              "insert into zelta_mat.conta_corrente_estoque (codigo_almoxarifado, codigo_material, "
              "data_movimento, tipo_movimento, quantidade, valor_unitario) values "
@@ -114,21 +118,23 @@ private slots:
              "(2, 10001, timestamp '2026-01-10 10:00:00', 'E', 30, 4), "
              "(2, 10001, timestamp '2026-01-12 15:00:00', 'S', 15, 0), "
              "(3, 10001, timestamp '2026-01-20 09:00:00', 'E', 5, 100)");
-        QCOMPARE(rows(host_,
-                      "select zelta_mat.estoque_atual_almoxarifado(10001, 2, timestamp "
-                      "'2026-01-11 00:00:00'), zelta_mat.estoque_atual_almoxarifado(10001, 2, "
-                      "timestamp '2026-01-12 23:59:59'), zelta_mat.estoque_atual_almoxarifado(10001, "
-                      "3, zelta.sysdate()), zelta_mat.custo_medio(10001, timestamp "
-                      "'2026-01-31 00:00:00', 1), zelta_mat.custo_medio(10001, timestamp "
-                      "'2026-01-31 00:00:00', 2), zelta_mat.custo_medio(10001, timestamp "
-                      "'2026-01-01 00:00:00', 1)"),
-                 QString("40|25|5|3.500000|100.000000|0"));
-        QCOMPARE(rows(host_,
-                      "select to_char(zelta_mat.data_ultima_entrada(10001, timestamp "
-                      "'2026-01-09 00:00:00'), 'DD/MM/YYYY'), to_char(zelta_mat.data_ultima_entrada("
-                      "10001, zelta.sysdate()), 'DD/MM/YYYY'), to_char(zelta_mat.data_ultima_saida("
-                      "10001), 'DD/MM/YYYY HH24:MI')"),
-                 QString("05/01/2026|20/01/2026|12/01/2026 15:00"));
+        QCOMPARE(
+            rows(host_,
+                 "select zelta_mat.estoque_atual_almoxarifado(10001, 2, timestamp "
+                 "'2026-01-11 00:00:00'), zelta_mat.estoque_atual_almoxarifado(10001, 2, "
+                 "timestamp '2026-01-12 23:59:59'), zelta_mat.estoque_atual_almoxarifado(10001, "
+                 "3, zelta.sysdate()), zelta_mat.custo_medio(10001, timestamp "
+                 "'2026-01-31 00:00:00', 1), zelta_mat.custo_medio(10001, timestamp "
+                 "'2026-01-31 00:00:00', 2), zelta_mat.custo_medio(10001, timestamp "
+                 "'2026-01-01 00:00:00', 1)"),
+            QString("40|25|5|3.500000|100.000000|0"));
+        QCOMPARE(
+            rows(host_,
+                 "select to_char(zelta_mat.data_ultima_entrada(10001, timestamp "
+                 "'2026-01-09 00:00:00'), 'DD/MM/YYYY'), to_char(zelta_mat.data_ultima_entrada("
+                 "10001, zelta.sysdate()), 'DD/MM/YYYY'), to_char(zelta_mat.data_ultima_saida("
+                 "10001), 'DD/MM/YYYY HH24:MI')"),
+            QString("05/01/2026|20/01/2026|12/01/2026 15:00"));
         QCOMPARE(rows(host_,
                       "select codigo_almoxarifado, to_char(data_saldo, 'DD/MM/YYYY HH24:MI'), "
                       "quantidade from zelta_mat.saldo_estoque where codigo_material = 10001 "
@@ -136,8 +142,9 @@ private slots:
                  QString("2|05/01/2026 00:00|10;2|10/01/2026 00:00|40;2|12/01/2026 00:00|25;"
                          "3|20/01/2026 00:00|5"));
         // A stock row with movements stays.
-        QVERIFY(!errorOf(host_, "delete from zelta_mat.estoque where codigo_almoxarifado = 2 and "
-                                "codigo_material = 10001")
+        QVERIFY(!errorOf(host_,
+                         "delete from zelta_mat.estoque where codigo_almoxarifado = 2 and "
+                         "codigo_material = 10001")
                      .isEmpty());
     }
 
@@ -150,7 +157,9 @@ private slots:
              "insert into zelta_ven.etiqueta (sequencial_produto, codigo_almoxarifado, tipo, "
              "liberado_entrada, liberado_saida) values (1, 2, 'G', 1, 0), (1, 1, 'G', 1, 1), "
              "(1, 1, 'E', 0, 0)");
-        exec(host_, "update zelta_ven.etiqueta set cancelado = 1 where sequencial_produto = 1 and tipo = 'E'");
+        exec(host_,
+             "update zelta_ven.etiqueta set cancelado = 1 where sequencial_produto = 1 and tipo = "
+             "'E'");
         QCOMPARE(value(host_, kEtiquetasAtivas, {1, 1}).toString(), QString("2"));
     }
 };
