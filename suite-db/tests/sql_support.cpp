@@ -11,9 +11,16 @@ namespace {
 
 QSqlQuery run(const QSqlDatabase& db, const QString& sql, const QVariantList& binds) {
     QSqlQuery q(db);
-    q.prepare(sql);
-    for (const QVariant& v : binds) q.addBindValue(v);
-    if (!q.exec()) qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+    // Statements without parameters run as they are: SET and the like cannot be prepared.
+    bool ok = false;
+    if (binds.isEmpty()) {
+        ok = q.exec(sql);
+    } else {
+        q.prepare(sql);
+        for (const QVariant& v : binds) q.addBindValue(v);
+        ok = q.exec();
+    }
+    if (!ok) qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
     return q;
 }
 

@@ -47,6 +47,78 @@ private slots:
     }
     void cleanupTestCase() { closeLogins(); }
 
+    void demoMaterialsCanBeSaved_data() {
+        QTest::addColumn<QString>("offenders");  // codes that break the rule
+        QTest::newRow("weights") << "select codigo_material from zelta_mat.material where "
+                                    "tipo_material <> 'S' and not (peso_liquido > 0 and "
+                                    "peso_bruto >= peso_liquido)";
+        QTest::newRow("EFD type")
+            << "select codigo_material from zelta_mat.material where id_tipo_item_efd is null";
+        QTest::newRow("classification in force")
+            << "select m.codigo_material from zelta_mat.material m left join "
+               "zelta_fis.classificacao_fiscal c using (id_classificacao_fiscal) where "
+               "c.id_classificacao_fiscal is null or c.fim_vigencia < zelta.sysdate() or "
+               "m.classificacao_fiscal is distinct from c.codigo_ncm";
+        QTest::newRow("active group")
+            << "select m.codigo_material from zelta_mat.material m join zelta_mat.grupo g "
+               "using (codigo_familia, codigo_grupo) where g.ativo <> 1";
+        QTest::newRow("stock row of the default warehouse")
+            << "select m.codigo_material from zelta_mat.material m left join zelta_mat.estoque e "
+               "using (codigo_material, codigo_almoxarifado) where e.codigo_material is null";
+        QTest::newRow("default conversion")
+            << "select codigo_material from zelta_mat.material m where not exists (select 1 "
+               "from zelta_mat.conversao_unidade c where c.codigo_material = m.codigo_material "
+               "and c.unidade_default = 1 and c.unidade_medida_conversao = "
+               "m.codigo_unidade_medida)";
+        QTest::newRow("main product in the main unit")
+            << "select codigo_material from zelta_mat.material m where tipo_material = 'P' and "
+               "not exists (select 1 from zelta_ven.produto p where p.codigo_material = "
+               "m.codigo_material and p.quantidade_caixa = 1 and p.codigo_unidade_medida = "
+               "m.codigo_unidade_medida)";
+        QTest::newRow("one billing row")
+            << "select codigo_material from zelta_mat.material m where habilita_faturamento = 1 "
+               "and (select count(*) from zelta_ven.produto p where p.codigo_material = "
+               "m.codigo_material) <> 1";
+        QTest::newRow("product rows complete")
+            << "select p.sequencial_produto from zelta_ven.produto p join zelta_mat.material m "
+               "using (codigo_material) where p.especie_volume is null or "
+               "p.sequencial_grupo_icms is null or p.sequencial_linha is null or "
+               "p.id_classificacao_fiscal is null or (m.tipo_material <> 'S' and not "
+               "(p.peso_liquido > 0 and p.peso_bruto >= p.peso_liquido)) or "
+               "(m.tipo_material = 'P' and trim(p.codigo_barra) is null)";
+        QTest::newRow("bar code of one product code")
+            << "select codigo_barra from zelta_ven.produto where codigo_barra is not null "
+               "group by codigo_barra having count(distinct codigo_produto) > 1";
+        QTest::newRow("situation of the latest history row")
+            << "select m.codigo_material from zelta_mat.material m where m.situacao <> "
+               "coalesce((select h.tipo from zelta_mat.historico_bloqueio_material h where "
+               "h.codigo_material = m.codigo_material order by h.data desc, "
+               "h.id_historico_bloqueio_material desc limit 1), 'D')";
+    }
+    // Every demo material passes its editor's save checks unchanged (before the tests below
+    // add rows of their own).
+    void demoMaterialsCanBeSaved() {
+        QFETCH(QString, offenders);
+        QCOMPARE(value(host_, "select coalesce(string_agg(x::text, ','), '') from (" + offenders +
+                                  ") s(x)")
+                     .toString(),
+                 QString());
+    }
+
+    // Enough of everything: the three kinds, blocked ones among them, and active reasons of
+    // both types.
+    void demoShape() {
+        QVERIFY(value(host_, "select count(*) from zelta_mat.material").toInt() >= 300);
+        QCOMPARE(rows(host_,
+                      "select tipo_material, bool_or(situacao = 'B'), bool_or(situacao = 'D') "
+                      "from zelta_mat.material group by 1 order by 1"),
+                 QString("M|true|true;P|true|true;S|true|true"));
+        QCOMPARE(rows(host_,
+                      "select tipo, count(*) > 1 from zelta_mat.motivo_bloqueio_material "
+                      "where ativo = 1 group by 1 order by 1"),
+                 QString("B|true;D|true"));
+    }
+
     // Block, unblock, both within one second, and a row dated before the latest: the
     // situation is always the type of the latest row, and the row keeps the reason as it was.
     void situacaoFollowsTheBlockingHistory() {
@@ -287,77 +359,6 @@ private slots:
                     .toInt() > 0);
         const QSqlDatabase db = user == "maria" ? host_ : loginAs(db_.databaseName(), user);
         QCOMPARE(value(db, kListados, {familia, grupo}).toInt() > 0, listed);
-    }
-
-    void demoMaterialsCanBeSaved_data() {
-        QTest::addColumn<QString>("offenders");  // codes that break the rule
-        QTest::newRow("weights") << "select codigo_material from zelta_mat.material where "
-                                    "tipo_material <> 'S' and not (peso_liquido > 0 and "
-                                    "peso_bruto >= peso_liquido)";
-        QTest::newRow("EFD type")
-            << "select codigo_material from zelta_mat.material where id_tipo_item_efd is null";
-        QTest::newRow("classification in force")
-            << "select m.codigo_material from zelta_mat.material m left join "
-               "zelta_fis.classificacao_fiscal c using (id_classificacao_fiscal) where "
-               "c.id_classificacao_fiscal is null or c.fim_vigencia < zelta.sysdate() or "
-               "m.classificacao_fiscal is distinct from c.codigo_ncm";
-        QTest::newRow("active group")
-            << "select m.codigo_material from zelta_mat.material m join zelta_mat.grupo g "
-               "using (codigo_familia, codigo_grupo) where g.ativo <> 1";
-        QTest::newRow("stock row of the default warehouse")
-            << "select m.codigo_material from zelta_mat.material m left join zelta_mat.estoque e "
-               "using (codigo_material, codigo_almoxarifado) where e.codigo_material is null";
-        QTest::newRow("default conversion")
-            << "select codigo_material from zelta_mat.material m where not exists (select 1 "
-               "from zelta_mat.conversao_unidade c where c.codigo_material = m.codigo_material "
-               "and c.unidade_default = 1 and c.unidade_medida_conversao = "
-               "m.codigo_unidade_medida)";
-        QTest::newRow("main product in the main unit")
-            << "select codigo_material from zelta_mat.material m where tipo_material = 'P' and "
-               "not exists (select 1 from zelta_ven.produto p where p.codigo_material = "
-               "m.codigo_material and p.quantidade_caixa = 1 and p.codigo_unidade_medida = "
-               "m.codigo_unidade_medida)";
-        QTest::newRow("one billing row")
-            << "select codigo_material from zelta_mat.material m where habilita_faturamento = 1 "
-               "and (select count(*) from zelta_ven.produto p where p.codigo_material = "
-               "m.codigo_material) <> 1";
-        QTest::newRow("product rows complete")
-            << "select p.sequencial_produto from zelta_ven.produto p join zelta_mat.material m "
-               "using (codigo_material) where p.especie_volume is null or "
-               "p.sequencial_grupo_icms is null or p.sequencial_linha is null or "
-               "p.id_classificacao_fiscal is null or (m.tipo_material <> 'S' and not "
-               "(p.peso_liquido > 0 and p.peso_bruto >= p.peso_liquido)) or "
-               "(m.tipo_material = 'P' and trim(p.codigo_barra) is null)";
-        QTest::newRow("bar code of one product code")
-            << "select codigo_barra from zelta_ven.produto where codigo_barra is not null "
-               "group by codigo_barra having count(distinct codigo_produto) > 1";
-        QTest::newRow("situation of the latest history row")
-            << "select m.codigo_material from zelta_mat.material m where m.situacao <> "
-               "coalesce((select h.tipo from zelta_mat.historico_bloqueio_material h where "
-               "h.codigo_material = m.codigo_material order by h.data desc, "
-               "h.id_historico_bloqueio_material desc limit 1), 'D')";
-    }
-    // Every demo material passes its editor's save checks unchanged.
-    void demoMaterialsCanBeSaved() {
-        QFETCH(QString, offenders);
-        QCOMPARE(value(host_, "select coalesce(string_agg(x::text, ','), '') from (" + offenders +
-                                  ") s(x)")
-                     .toString(),
-                 QString());
-    }
-
-    // Enough of everything: the three kinds, blocked ones among them, and active reasons of
-    // both types.
-    void demoShape() {
-        QVERIFY(value(host_, "select count(*) from zelta_mat.material").toInt() >= 300);
-        QCOMPARE(rows(host_,
-                      "select tipo_material, bool_or(situacao = 'B'), bool_or(situacao = 'D') "
-                      "from zelta_mat.material group by 1 order by 1"),
-                 QString("M|true|true;P|true|true;S|true|true"));
-        QCOMPARE(rows(host_,
-                      "select tipo, count(*) > 1 from zelta_mat.motivo_bloqueio_material "
-                      "where ativo = 1 group by 1 order by 1"),
-                 QString("B|true;D|true"));
     }
 
     // The list's "contains" search on the name can use the trigram index.

@@ -127,7 +127,7 @@ private slots:
                  "'2026-01-31 00:00:00', 1), zelta_mat.custo_medio(10001, timestamp "
                  "'2026-01-31 00:00:00', 2), zelta_mat.custo_medio(10001, timestamp "
                  "'2026-01-01 00:00:00', 1)"),
-            QString("40|25|5|3.500000|100.000000|0"));
+            QString("40|25|5|3.5|100|0"));
         QCOMPARE(
             rows(host_,
                  "select to_char(zelta_mat.data_ultima_entrada(10001, timestamp "
