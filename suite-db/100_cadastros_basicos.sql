@@ -23,8 +23,8 @@ CREATE SEQUENCE zelta_ven.sq_layout_exp;
 CREATE TABLE zelta_ven.layout_exp (
   id_layout_exp numeric CONSTRAINT pk_layout_exp PRIMARY KEY,
   descricao     varchar(60),
-  codigo_empresa numeric,
-  ativo         numeric(1) DEFAULT 1 NOT NULL
+  ativo         numeric(1) DEFAULT 1 NOT NULL,
+  codigo_empresa numeric
 );
 
 CREATE SEQUENCE zelta_ven.sq_entidade;
