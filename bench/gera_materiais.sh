@@ -12,7 +12,8 @@ dba() { psql -X -q -v ON_ERROR_STOP=1 -U "$SUPRIMENTOS_DBA_USER" "$@"; }
 dba -d postgres -c "DROP DATABASE IF EXISTS $db WITH (FORCE)" \
   -c "CREATE DATABASE $db TEMPLATE $SUPRIMENTOS_TEMPLATE_DB OWNER $SUPRIMENTOS_DBA_USER"
 time psql -X -q -v ON_ERROR_STOP=1 -v n="$n" -d "$db" -f "$(dirname "$0")/gera_materiais.sql"
-# The owner of the database analyses its tables (the shared catalogs are not its own).
-PGOPTIONS="-c client_min_messages=error" dba -d "$db" -c "ANALYZE"
+# The owner of the database vacuums and analyses its tables (the shared catalogs are not its
+# own): the trigram index's pending entries are merged, the visibility map is set.
+PGOPTIONS="-c client_min_messages=error" dba -d "$db" -c "VACUUM ANALYZE"
 psql -X -At -d "$db" -c "SELECT tipo_material, count(*) FROM zelta_mat.material GROUP BY tipo_material ORDER BY 1"
 echo "PGDATABASE=$db selects it"

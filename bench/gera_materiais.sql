@@ -1,6 +1,7 @@
 -- Fills a clone of the suite's demo database with :n generated materials (default
 -- 1,000,000) for the benchmarks of the materials list: 40 more families of 25 groups each,
--- the three kinds mixed (6 materials, 3 products, 1 service in 10), about one product row
+-- the three kinds mixed by family (6 materials, 3 products, 1 service in 10), names drawn
+-- independently of family and kind, about one product row
 -- per product plus the billing rows, one blocked material in 23 with its history, and
 -- maria allowed on nine group pairs in ten. Run by bench/gera_materiais.sh.
 \if :{?n}
@@ -45,18 +46,18 @@ SELECT b.codigo,
               'BANDEJA', 'FILME', 'SACO', 'ETIQUETA', 'RÓTULO', 'DETERGENTE', 'SANITIZANTE',
               'DESINFETANTE', 'LUVA', 'BOTA', 'AVENTAL', 'ROLAMENTO', 'CORREIA', 'MOTOR',
               'PARAFUSO', 'VÁLVULA', 'SENSOR', 'PAPEL', 'CANETA', 'TONER', 'SAL', 'CONDIMENTO',
-              'FERMENTO', 'CORANTE'])[1 + b.g % 40] || ' ' ||
+              'FERMENTO', 'CORANTE'])[1 + (b.g / 41) % 40] || ' ' ||
        (ARRAY['MUSSARELA', 'PRATO', 'INTEGRAL', 'DESNATADO', 'RESFRIADO', 'CONGELADO', 'DEFUMADO',
               'TEMPERADO', 'INDUSTRIAL', 'DE PAPELÃO ONDULADO', 'PLÁSTICO TRANSPARENTE', 'TÉRMICA',
               'ALCALINO', 'CLORADO', 'NITRÍLICA', 'DE PVC', 'IMPERMEÁVEL', 'BLINDADO', 'DENTADA',
               'TRIFÁSICO', 'INOX', 'PNEUMÁTICA', 'INDUTIVO', 'SULFITE A4', 'ESFEROGRÁFICA AZUL',
-              'PRETO', 'REFINADO', 'COMPLETO', 'LÁCTEO', 'NATURAL'])[1 + (b.g / 40) % 30] || ' ' ||
+              'PRETO', 'REFINADO', 'COMPLETO', 'LÁCTEO', 'NATURAL'])[1 + (b.g / 3) % 30] || ' ' ||
        (ARRAY['100G', '150G', '500G', '1KG', '5KG', '25KG', '200ML', '1L', '5L', '20L', 'TAM P',
               'TAM M', 'TAM G', 'TAM GG', '6205 2RS', 'A-42', '10CV', 'M8X30', '1/2 POL',
-              'CX 12 UN'])[1 + (b.g / 1200) % 20] || ' ' ||
+              'CX 12 UN'])[1 + (b.g / 13) % 20] || ' ' ||
        (ARRAY['SERRA AZUL', 'VALE DO TAQUARI', 'LINHA PREMIUM', 'EXPORTAÇÃO', 'MERCADO INTERNO',
               'FORNECEDOR HOMOLOGADO', 'USO INTERNO', 'ALTA PERFORMANCE', 'ECONÔMICO', 'PADRÃO ABNT',
-              'IMPORTADO', 'NACIONAL', 'LINHA FOOD SERVICE', 'INSTITUCIONAL', 'VAREJO'])[1 + (b.g / 24000) % 15],
+              'IMPORTADO', 'NACIONAL', 'LINHA FOOD SERVICE', 'INSTITUCIONAL', 'VAREJO'])[1 + (b.g / 7) % 15],
        k.tipo, CASE WHEN b.g % 23 = 0 THEN 'B' ELSE 'D' END,
        101 + b.g % 40, 1 + (b.g / 40) % 25,
        CASE k.tipo WHEN 'S' THEN 'HR' ELSE (ARRAY['KG', 'UN', 'LT', 'CX'])[1 + b.g % 4] END,
@@ -69,7 +70,7 @@ SELECT b.codigo,
        CASE k.tipo WHEN 'S' THEN 1 ELSE 0 END, CASE k.tipo WHEN 'M' THEN 'UI' END,
        CASE k.tipo WHEN 'P' THEN 1 END
   FROM bench_material b
- CROSS JOIN LATERAL (SELECT CASE WHEN b.g % 10 < 6 THEN 'M' WHEN b.g % 10 < 9 THEN 'P' ELSE 'S' END tipo) k
+ CROSS JOIN LATERAL (SELECT CASE WHEN b.g % 40 < 24 THEN 'M' WHEN b.g % 40 < 36 THEN 'P' ELSE 'S' END tipo) k
   JOIN zelta_fis.classificacao_fiscal c
     ON c.id_classificacao_fiscal = CASE k.tipo WHEN 'S' THEN 19 ELSE 1 + b.g % 18 END;
 
