@@ -531,7 +531,7 @@ void TstPosting::recordNotFound_data() {
     QTest::newRow("family") << "Familia" << QStringList{"999"}
                             << "Familia não foi encontrada, Verifique.";
     QTest::newRow("group of another family")
-        << "Grupo" << QStringList{"2", "3"} << "Grupo não foi encontrado, Verifique.";
+        << "Grupo" << QStringList{"4", "4"} << "Grupo não foi encontrado, Verifique.";
     QTest::newRow("material") << "Produto" << QStringList{"99999"}
                               << "Produto não foi encontrado, Verifique.";
     QTest::newRow("product row") << "ProdutoNovo" << QStringList{"999"}
