@@ -474,6 +474,29 @@ private slots:
         QVERIFY(!q->updatesPending());
     }
 
+    // A save whose undo fails as well reports the first failure, the one that stopped the
+    // save, and leaves nothing in the database.
+    void falhaAoDesfazNaoEscondeACausa() {
+        auto e = cria<Editor2>();
+        QVERIFY(localiza(800));
+        e->MainTable = q.get();
+        e->OnCommit = [this](bool) {
+            q->close();  // the undo (back into edit) cannot work on a closed query
+            throw plat::Exception("Integração recusou o registro");
+        };
+        q->edit();
+        q->fieldByName("nome").setAsString("Não gravada");
+        QString falha;
+        try {
+            e->Grava();
+        } catch (const plat::Exception& x) {
+            falha = x.message();
+        }
+        abre();
+        QCOMPARE(falha, QString("Integração recusou o registro"));
+        QCOMPARE(linhas(800, "Original"), 1);
+    }
+
     void excluiFalhaDesfaz() {
         QVERIFY(localiza(800));
         auto e = cria<Editor5>();
