@@ -158,8 +158,9 @@ void TF_DetailGridBase::NaTransacao(bool excluindo, const std::function<void()>&
         if (OnCommit) OnCommit(excluindo);
         t.commit();
     } catch (...) {
-        // Rolled back by now. The first failure is the one the user must see: an undo
-        // step that fails as well does not take its place.
+        // A transaction of our own is rolled back by now; a joined one is left to its
+        // owner, whom the failure reaches. The first failure is the one the user must see:
+        // an undo step that fails as well does not take its place.
         try {
             desfaz();
         } catch (...) {

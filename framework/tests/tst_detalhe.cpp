@@ -474,6 +474,45 @@ private slots:
         QVERIFY(!q->updatesPending());
     }
 
+    // A sub-record editor runs inside its caller's transaction: it neither commits nor
+    // rolls back, whether its hook succeeds or fails; the caller's end decides.
+    void transacaoDoChamador_data() {
+        QTest::addColumn<bool>("ganchoFalha");
+        QTest::addColumn<bool>("chamadorConfirma");
+        QTest::newRow("gancho passa, chamador confirma") << false << true;
+        QTest::newRow("gancho passa, chamador desfaz") << false << false;
+        QTest::newRow("gancho falha, chamador desfaz") << true << false;
+    }
+
+    void transacaoDoChamador() {
+        QFETCH(bool, ganchoFalha);
+        QFETCH(bool, chamadorConfirma);
+        QSqlQuery ins(tdb->connection());
+        QVERIFY(ins.exec(
+            QString("insert into zelta_mat.familia values (%1, 'Apagar')").arg(proximoCodigo)));
+        abre();
+        QVERIFY(localiza(proximoCodigo));
+        auto e = cria<Editor5>();
+        e->OnCommit = [&](bool) {
+            if (ganchoFalha) throw plat::Exception("Integração recusou o registro");
+        };
+        db->startTransaction();
+        bool falhou = false;
+        try {
+            e->ExcluiRegistro(q.get(), false, plat::mrYes);
+        } catch (const plat::Exception&) {
+            falhou = true;
+        }
+        const bool aberta = db->inTransaction();
+        const int antesDoFim = linhas(proximoCodigo);  // the other session: nothing committed
+        if (aberta && chamadorConfirma) db->commit();
+        if (aberta && !chamadorConfirma) db->rollback();
+        QCOMPARE(falhou, ganchoFalha);
+        QVERIFY(aberta);
+        QCOMPARE(antesDoFim, 1);
+        QCOMPARE(linhas(proximoCodigo), chamadorConfirma && !ganchoFalha ? 0 : 1);
+    }
+
     // A save whose undo fails as well reports the first failure, the one that stopped the
     // save, and leaves nothing in the database.
     void falhaAoDesfazNaoEscondeACausa() {
