@@ -1,5 +1,6 @@
 #include "framework/C_DetailGrid2.h"
 
+#include "database/Direitos.h"
 #include "database/Rotinas.h"
 #include "platform/DataControls.h"
 #include "platform/Database.h"
@@ -16,54 +17,13 @@
 #include <QToolBar>
 #include <QToolButton>
 
-namespace {
-
-bool editando(const plat::Query* q) {
-    return q &&
-           (q->state() == plat::DataSetState::Insert || q->state() == plat::DataSetState::Edit);
-}
-
-// The platform's class name of the kinds the read-only switch acts on; only these exact
-// kinds (not their subclasses) are switched.
-QString classePlataforma(const QObject* o) {
-    const QByteArray nome = o->metaObject()->className();
-    if (nome == "QToolButton") return QStringLiteral("TSpeedButton");
-    if (nome == "QAction") return QStringLiteral("TMenuItem");
-    if (nome == "TDBGrid") return QStringLiteral("TDBGrid");
-    return {};
-}
-
-bool habilitado(const QObject* o) {
-    if (const auto* w = qobject_cast<const QWidget*>(o)) return w->isEnabled();
-    if (const auto* a = qobject_cast<const QAction*>(o)) return a->isEnabled();
-    return false;
-}
-
-void habilita(QObject* o, bool on) {
-    if (auto* w = qobject_cast<QWidget*>(o))
-        w->setEnabled(on);
-    else if (auto* a = qobject_cast<QAction*>(o))
-        a->setEnabled(on);
-}
-
-}  // namespace
-
-TF_DetailGridBase::TF_DetailGridBase(Geracao geracao, QWidget* parent)
-    : TF_JanelaBase(parent), geracao_(geracao) {
-    setObjectName(geracao == Geracao::G2 ? QStringLiteral("F_DetailGrid2")
-                                         : QStringLiteral("F_DetailGrid5"));
+TF_DetailGridBase::TF_DetailGridBase(QWidget* parent) : TF_JanelaBase(parent) {
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     setKeyPreview(true);
 
-    QAction* separador1 = geracao == Geracao::G5 ? ToolBar1->addSeparator() : nullptr;
     B_Novo = NovoBotao(QStringLiteral("B_Novo"), {}, {});
     B_Grava = NovoBotao(QStringLiteral("B_Grava"), {}, {});
-    QAction* separador2 = geracao == Geracao::G5 ? ToolBar1->addSeparator() : nullptr;
     B_Sair = NovoBotao(QStringLiteral("B_Sair"), {}, {});
-    if (separador1) {
-        separador1->setObjectName(QStringLiteral("Template_Separator1"));
-        separador2->setObjectName(QStringLiteral("Template_Separator2"));
-    }
 
     auto acao = [this](QMenu* menu, const char* nome, const QKeySequence& atalho, bool daJanela) {
         auto* a = new QAction(this);
@@ -88,10 +48,7 @@ TF_DetailGridBase::TF_DetailGridBase(Geracao geracao, QWidget* parent)
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     Adiciona1 = acao(PopupMenu2, "Adiciona1", QKeySequence(Qt::Key_Insert), false);
-    Modifica1 = acao(PopupMenu2, "Modifica1",
-                     geracao == Geracao::G2 ? QKeySequence(Qt::ALT | Qt::Key_Return)
-                                            : QKeySequence(Qt::Key_Return),
-                     false);
+    Modifica1 = acao(PopupMenu2, "Modifica1", QKeySequence(Qt::ALT | Qt::Key_Return), false);
     Exclui1 = acao(PopupMenu2, "Exclui1", QKeySequence(Qt::CTRL | Qt::Key_Delete), false);
 
     plat::connectGuarded(B_Novo, &QToolButton::clicked, this, [this](bool) { B_NovoClick(); });
@@ -102,31 +59,23 @@ TF_DetailGridBase::TF_DetailGridBase(Geracao geracao, QWidget* parent)
     plat::connectGuarded(Sair1, &QAction::triggered, this, [this](bool) { Sair1Click(); });
 
     OnShow = [this] { FormShow(); };
-    retranslateUi();
 }
 
 TF_DetailGridBase::~TF_DetailGridBase() = default;
 
-QString TF_DetailGridBase::texto(const char* fonte) const {
-    return QCoreApplication::translate(
-        geracao_ == Geracao::G2 ? "TF_DetailGrid2" : "TF_DetailGrid5", fonte);
-}
-
-void TF_DetailGridBase::retranslateUi() {
-    const bool g2 = geracao_ == Geracao::G2;
-    B_Novo->setText(texto("&Novo"));
-    B_Novo->setToolTip(g2 ? texto("Grava e insere um novo registro")
-                          : texto("Gravar e inserir um registro"));
-    B_Grava->setText(texto("&Grava"));
-    B_Grava->setToolTip(g2 ? texto("Grava e fecha a tela") : texto("Gravar e fechar a tela"));
-    B_Sair->setText(texto("&Sair"));
-    B_Sair->setToolTip(g2 ? texto("Fechar a tela") : texto("Fechar a janela"));
-    Novo1->setText(texto("&Novo"));
-    Grava1->setText(texto("&Grava"));
-    Sair1->setText(texto("&Sair"));
-    Adiciona1->setText(texto("&Adiciona"));
-    Modifica1->setText(texto("&Modifica"));
-    Exclui1->setText(texto("&Exclui"));
+void TF_DetailGridBase::AplicaTextos(const Textos& t) {
+    B_Novo->setText(t.novo);
+    B_Novo->setToolTip(t.dicaNovo);
+    B_Grava->setText(t.grava);
+    B_Grava->setToolTip(t.dicaGrava);
+    B_Sair->setText(t.sair);
+    B_Sair->setToolTip(t.dicaSair);
+    Novo1->setText(t.novo);
+    Grava1->setText(t.grava);
+    Sair1->setText(t.sair);
+    Adiciona1->setText(t.adiciona);
+    Modifica1->setText(t.modifica);
+    Exclui1->setText(t.exclui);
 }
 
 void TF_DetailGridBase::changeEvent(QEvent* e) {
@@ -134,49 +83,29 @@ void TF_DetailGridBase::changeEvent(QEvent* e) {
     TF_JanelaBase::changeEvent(e);
 }
 
+bool TF_DetailGridBase::Editando(const plat::Query* q) {
+    return q &&
+           (q->state() == plat::DataSetState::Insert || q->state() == plat::DataSetState::Edit);
+}
+
 // ---------------------------------------------------------------------------------------
 // Entry operations
 
-void TF_DetailGridBase::LeDireitos() {
-    plat::Query q;
-    q.setDatabaseName(QStringLiteral("Data_Base"));
-    q.setSqlText(
-        QStringLiteral("SELECT NVL(zelta.pkg_zelta.get_NO_INSERT,0) NO_INSERT, "
-                       "NVL(zelta.pkg_zelta.get_NO_UPDATE,0) NO_UPDATE, "
-                       "NVL(zelta.pkg_zelta.get_NO_DELETE,0) NO_DELETE from DUAL"));
-    q.open();
-    NO_Insert = q.fieldByName(QStringLiteral("NO_INSERT")).asFloat() == 1.0;
-    NO_Update = q.fieldByName(QStringLiteral("NO_UPDATE")).asFloat() == 1.0;
-    NO_Delete = q.fieldByName(QStringLiteral("NO_DELETE")).asFloat() == 1.0;
-}
-
-void TF_DetailGridBase::DevolveEstados() {
-    for (int i = 1; i < SavedObjectsCount; ++i) {
-        TSavedObject& s = SavedObjects[size_t(i)];
-        if (!s.SavedObject) continue;
-        if (s.SavedClass == QLatin1String("TDBGrid")) {
-            if (auto* grade = qobject_cast<TDBGrid*>(s.SavedObject.data()))
-                grade->setReadOnly(s.ReadOnly);
-        } else {
-            habilita(s.SavedObject, s.Enabled);
-        }
-    }
-}
-
-void TF_DetailGridBase::DesfazSomenteLeitura() {
-    if (SavedObjectsCount > 0 && SavedObjects[0].OnShow) OnShow = SavedObjects[0].OnShow;
-    DevolveEstados();
-    SavedObjectsCount = 0;
+void TF_DetailGridBase::AtualizaDireitos() {
+    const Direitos d = LeDireitos();
+    NO_Insert = d.NO_Insert;
+    NO_Update = d.NO_Update;
+    NO_Delete = d.NO_Delete;
 }
 
 void TF_DetailGridBase::MostraEdicao() {
     ShowModal();
-    if (editando(MainTable)) MainTable->cancel();
+    if (Editando(MainTable)) MainTable->cancel();
 }
 
 void TF_DetailGridBase::NovoRegistro(plat::Query* MTable) {
-    LeDireitos();
-    DesfazSomenteLeitura();
+    AtualizaDireitos();
+    SavedObjects.Desfaz(OnShow);
     MainTable = MTable;
     SaveObjectsNow = false;
     Novo();
@@ -185,8 +114,8 @@ void TF_DetailGridBase::NovoRegistro(plat::Query* MTable) {
 
 void TF_DetailGridBase::AlteraRegistro(plat::Query* MTable) {
     MainTable = MTable;
-    LeDireitos();
-    if (!OnShow && SavedObjects[0].OnShow) OnShow = SavedObjects[0].OnShow;
+    AtualizaDireitos();
+    if (!OnShow && SavedObjects.ShowSalvo()) OnShow = SavedObjects.ShowSalvo();
     SaveObjectsNow = NO_Update;
     Altera();
     MostraEdicao();
@@ -197,12 +126,18 @@ void TF_DetailGridBase::ConsultaRegistro(plat::Query* MTable) {
     const std::array<QObject*, 4> itens{B_Grava, B_Novo, Grava1, Novo1};
     std::array<bool, 4> antes{};
     for (size_t i = 0; i < itens.size(); ++i) {
-        antes[i] = habilitado(itens[i]);
-        habilita(itens[i], false);
+        antes[i] = TSomenteLeitura::Habilitado(itens[i]);
+        TSomenteLeitura::Habilita(itens[i], false);
     }
+    // Typing in a bound edit starts an edit on its own (auto-edit); it was never meant to
+    // be saved, and left behind it would be posted by the caller's next scroll.
+    const bool jaEditava = Editando(MTable);
+    consultando_ = true;
     auto devolve = qScopeGuard([&] {
+        consultando_ = false;
+        if (!jaEditava && Editando(MTable)) MTable->cancel();
         for (size_t i = 0; i < itens.size(); ++i)
-            habilita(itens[i], geracao_ == Geracao::G2 || antes[i]);
+            TSomenteLeitura::Habilita(itens[i], EstadoAposConsulta(antes[i]));
     });
     ShowModal();
 }
@@ -215,7 +150,7 @@ void TF_DetailGridBase::ExcluiAtual(plat::Query* MTable) {
 
 void TF_DetailGridBase::NaTransacao(bool excluindo, const std::function<void()>& altera,
                                     const std::function<void()>& desfaz) {
-    // The caller's transaction, when there is one, carries the write.
+    // The caller's transaction, when there is one, carries the write and its end.
     try {
         plat::Transaction t(MainTable->database());
         altera();
@@ -223,7 +158,13 @@ void TF_DetailGridBase::NaTransacao(bool excluindo, const std::function<void()>&
         if (OnCommit) OnCommit(excluindo);
         t.commit();
     } catch (...) {
-        desfaz();
+        // A transaction of our own is rolled back by now; a joined one is left to its
+        // owner, whom the failure reaches. The first failure is the one the user must see:
+        // an undo step that fails as well does not take its place.
+        try {
+            desfaz();
+        } catch (...) {
+        }
         throw;
     }
     MainTable->commitUpdates();
@@ -243,29 +184,31 @@ void TF_DetailGridBase::Cancela() {
 }
 
 void TF_DetailGridBase::Grava() {
-    if (geracao_ == Geracao::G2) ExecutaOnExit();
     NaTransacao(
         false, [this] { MainTable->post(); },
         [this] {
             // The cache keeps the row unwritten, so the user can correct it and save again.
-            if (!editando(MainTable)) Altera();
+            if (!Editando(MainTable)) Altera();
         });
 }
+
+void TF_DetailGridBase::DevolveFoco(QWidget* alvo) {
+    if (alvo && alvo->isVisible() && alvo->isEnabled() && alvo->focusPolicy() != Qt::NoFocus)
+        alvo->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_DetailGridBase::SaiDeOutroControle(QWidget*) {}
 
 void TF_DetailGridBase::ExecutaOnExit() {
     QWidget* foco = QApplication::focusWidget();
     if (!foco || foco->window() != this) return;
     plat::DataAware* controle = plat::dataAware(foco);
-    if (!controle && geracao_ == Geracao::G2) return;
-    QPointer<QWidget> alvo(foco);
-    auto devolve = qScopeGuard([alvo] {
-        if (alvo && alvo->isVisible() && alvo->isEnabled() && alvo->focusPolicy() != Qt::NoFocus)
-            alvo->setFocus(Qt::OtherFocusReason);
-    });
     if (!controle) {
-        foco->clearFocus();
+        SaiDeOutroControle(foco);
         return;
     }
+    QPointer<QWidget> alvo(foco);
+    auto devolve = qScopeGuard([alvo] { DevolveFoco(alvo); });
     plat::ExitHandlerOff desligado(*controle);
     // A value the field refuses stops here, before the focus moves.
     controle->updateRecord();
@@ -278,69 +221,38 @@ void TF_DetailGridBase::ExecutaOnExit() {
 
 void TF_DetailGridBase::FormCreate() {
     TF_JanelaBase::FormCreate();
-    OnCommit = [](bool) {};
-    OnCancel = [] {};
-    if (geracao_ == Geracao::G2) SavedObjectsCount = 0;
+    // A window built with plain `new` runs this at its first show: a hook its caller set
+    // before then stays, or a save would skip it and still report success.
+    if (!OnCommit) OnCommit = [](bool) {};
+    if (!OnCancel) OnCancel = [] {};
+}
+
+QWidget* TF_DetailGridBase::CampoInicial() const {
+    QWidget* campo = FirstTabField.data();
+    if (!campo || !campo->isVisible() || campo->focusPolicy() == Qt::NoFocus) return nullptr;
+    return campo;
 }
 
 void TF_DetailGridBase::FormShow() {
     TF_JanelaBase::FormShow();
-    QWidget* campo = FirstTabField.data();
-    if (!campo || !campo->isVisible() || campo->focusPolicy() == Qt::NoFocus) return;
-    if (geracao_ == Geracao::G5) {
-        campo->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (!campo->isEnabled()) return;
-    try {
-        campo->setFocus(Qt::OtherFocusReason);
-    } catch (const std::exception&) {
-        // The first focus is a convenience; the window opens anyway.
-    }
 }
 
 void TF_DetailGridBase::FormActivate() {
     if (!SaveObjectsNow) return;
     if (!isVisible()) show();
-    // A switch still in effect is undone first, so that the states saved are the real ones.
-    DevolveEstados();
-    SavedObjects[0] = {};
-    SavedObjects[0].SavedObject = this;
-    SavedObjects[0].OnShow = std::move(OnShow);
-    OnShow = nullptr;
-    SavedObjectsCount = 1;
-    for (QObject* o : findChildren<QObject*>()) {
-        if (SavedObjectsCount > MaxSavedObjects) break;
-        if (o == B_Sair || o == Sair1 || o->objectName().isEmpty() ||
-            o->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        const QString classe = classePlataforma(o);
-        if (classe.isEmpty()) continue;
-        TSavedObject& s = SavedObjects[size_t(SavedObjectsCount++)];
-        s = {};
-        s.SavedObject = o;
-        s.SavedClass = classe;
-        if (auto* grade = qobject_cast<TDBGrid*>(o)) {
-            s.ReadOnly = grade->readOnly();
-            grade->setReadOnly(true);
-        } else {
-            s.Enabled = habilitado(o);
-            habilita(o, false);
-        }
-    }
+    SavedObjects.Aplica(this, OnShow, {B_Sair, Sair1});
     SaveObjectsNow = false;
 }
 
 bool TF_DetailGridBase::FormClose() {
-    if (!MainTable || NO_Update) return true;
-    if (geracao_ == Geracao::G5 && editando(MainTable)) ExecutaOnExit();
+    // A consultation saves nothing: what was typed is dropped once the window has closed.
+    if (!MainTable || NO_Update || consultando_) return true;
+    AntesDaPergunta();
     if (!MainTable->cachedUpdates() ||
         !(MainTable->updatesPending() || RegistroAlterado(MainTable)))
         return true;
-    const QString pergunta = geracao_ == Geracao::G2
-                                 ? QStringLiteral("Dados alterados. Deseja gravar o registro?")
-                                 : texto("Dados alterados. Deseja gravar o registro?");
-    switch (plat::MessageDlg(pergunta, plat::MsgDlgType::Confirmation, plat::mbYesNoCancel)) {
+    switch (
+        plat::MessageDlg(PerguntaGravar(), plat::MsgDlgType::Confirmation, plat::mbYesNoCancel)) {
         case plat::mrYes:
             Grava();
             return true;
@@ -391,14 +303,12 @@ void TF_DetailGridBase::closeEvent(QCloseEvent* e) {
 }
 
 void TF_DetailGridBase::B_NovoClick() {
-    if (geracao_ == Geracao::G5) ExecutaOnExit();
     Grava();
     Novo();
     if (OnShow) OnShow();
 }
 
 void TF_DetailGridBase::B_GravaClick() {
-    if (geracao_ == Geracao::G5) ExecutaOnExit();
     Grava();
     close();
 }
@@ -418,7 +328,36 @@ void TF_DetailGridBase::Sair1Click() {
 
 // ---------------------------------------------------------------------------------------
 
-TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : TF_DetailGridBase(Geracao::G2, parent) {}
+TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : TF_DetailGridBase(parent) {
+    setObjectName(QStringLiteral("F_DetailGrid2"));
+    retranslateUi();
+}
+
+void TF_DetailGrid2::retranslateUi() {
+    AplicaTextos({tr("&Novo"), tr("Grava e insere um novo registro"), tr("&Grava"),
+                  tr("Grava e fecha a tela"), tr("&Sair"), tr("Fechar a tela"), tr("&Adiciona"),
+                  tr("&Modifica"), tr("&Exclui")});
+}
+
+QString TF_DetailGrid2::PerguntaGravar() const {
+    return QStringLiteral("Dados alterados. Deseja gravar o registro?");
+}
+
+void TF_DetailGrid2::Grava() {
+    ExecutaOnExit();
+    TF_DetailGridBase::Grava();
+}
+
+void TF_DetailGrid2::FormShow() {
+    TF_DetailGridBase::FormShow();
+    QWidget* campo = CampoInicial();
+    if (!campo || !campo->isEnabled()) return;
+    try {
+        campo->setFocus(Qt::OtherFocusReason);
+    } catch (const std::exception&) {
+        // The first focus is a convenience; the window opens anyway.
+    }
+}
 
 void TF_DetailGrid2::ExcluiRegistro(plat::Query* MTable) {
     if (plat::MessageDlg(QStringLiteral("Deseja excluir registro?"), plat::MsgDlgType::Confirmation,

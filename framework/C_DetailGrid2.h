@@ -4,9 +4,11 @@
 // the caller (a list window, or a parent editor for sub-records) hands over its own query,
 // and the editor's bound controls are bound to the caller's data source.
 //
-// Two generations share the life cycle (TF_DetailGridBase) and differ in small points:
-// TF_DetailGrid2 (most editors) and TF_DetailGrid5 (C_DetailGrid5.h).
+// Two generations share the life cycle (TF_DetailGridBase) and differ in small points,
+// each a virtual the generation overrides: TF_DetailGrid2 (most editors, below) and
+// TF_DetailGrid5 (C_DetailGrid5.h).
 #include "framework/C_Global_Form.h"
+#include "framework/SomenteLeitura.h"
 #include "platform/Query.h"
 
 #include <QPointer>
@@ -17,22 +19,9 @@ class QAction;
 class QMenu;
 class QToolButton;
 
-// One state kept by the read-only switch. Entry 0 keeps the window's show handler; the
-// other entries one button, menu item or grid each, by the platform's class name
-// ("TSpeedButton", "TMenuItem", "TDBGrid").
-struct TSavedObject {
-    QPointer<QObject> SavedObject;
-    QString SavedClass;
-    bool Enabled = false;
-    bool ReadOnly = false;
-    std::function<void()> OnShow, OnEnter, OnExit;
-    std::function<void(int&)> OnKeyDown;
-};
-
 class TF_DetailGridBase : public TF_JanelaBase {
     Q_OBJECT
 public:
-    enum class Geracao { G2, G5 };
     ~TF_DetailGridBase() override;
 
     QToolButton* B_Novo;
@@ -53,18 +42,21 @@ public:
     bool NO_Insert = false;
     bool NO_Update = false;
     bool NO_Delete = false;
+    // The next activation switches the window to read-only.
     bool SaveObjectsNow = false;
-    static constexpr int MaxSavedObjects = 512;
-    std::array<TSavedObject, MaxSavedObjects + 1> SavedObjects;
-    int SavedObjectsCount = 0;
+    // The read-only switch and the states it kept.
+    TSomenteLeitura SavedObjects;
     // Runs inside the save (false) or delete (true) transaction, after the row was written
-    // and before the commit: a failure here undoes the whole operation.
+    // and before the commit: a failure here undoes the whole operation. A hook set before
+    // the window is first shown is kept.
     std::function<void(bool excluindo)> OnCommit;
     std::function<void()> OnCancel;  // kept for derived editors; nothing calls it
 
     // Entry operations; the caller passes its own query.
     void NovoRegistro(plat::Query* MTable);
     void AlteraRegistro(plat::Query* MTable);
+    // Shows the current row without saving: the row typed over is dropped when the window
+    // closes, so the caller's query is never left in edit.
     void ConsultaRegistro(plat::Query* MTable);
 
     virtual void Novo();
@@ -90,19 +82,34 @@ public:
     std::function<void()> OnShow;
 
 protected:
-    TF_DetailGridBase(Geracao geracao, QWidget* parent);
+    explicit TF_DetailGridBase(QWidget* parent);
+
+    // ---- What each generation says for itself.
+    // Sets the captions, hints and menu texts of the language in use; a derived editor
+    // that overrides it calls the inherited one first.
+    virtual void retranslateUi() = 0;
+    // The close question.
+    virtual QString PerguntaGravar() const = 0;
+    // After a consultation: what a button or item that was `antes` becomes.
+    virtual bool EstadoAposConsulta(bool antes) const = 0;
+    // Before the close question, once it is known that the user may save.
+    virtual void AntesDaPergunta() {}
+    // ExecutaOnExit with the focus on a control that is not data-aware.
+    virtual void SaiDeOutroControle(QWidget* foco);
+
+    // The toolbar and menu texts, in the generation's translation context.
+    struct Textos {
+        QString novo, dicaNovo, grava, dicaGrava, sair, dicaSair, adiciona, modifica, exclui;
+    };
+    void AplicaTextos(const Textos& t);
+    // FirstTabField when it is set, visible and takes the focus; else nullptr.
+    QWidget* CampoInicial() const;
+    // Gives the focus back to `alvo` when it can still take it.
+    static void DevolveFoco(QWidget* alvo);
+    static bool Editando(const plat::Query* q);
 
     // Deletes the current row of MTable in a transaction of its own (or the caller's).
     void ExcluiAtual(plat::Query* MTable);
-    // Runs `altera` on MainTable, applies the cache and calls OnCommit in one transaction;
-    // on failure rolls back, runs `desfaz` and lets the failure go on.
-    void NaTransacao(bool excluindo, const std::function<void()>& altera,
-                     const std::function<void()>& desfaz);
-    // Shows the window modally, then cancels a row MainTable left in insert or edit state.
-    void MostraEdicao();
-    // Texts of the generation's translation context.
-    QString texto(const char* fonte) const;
-    void retranslateUi();
 
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -110,12 +117,15 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    void LeDireitos();
-    void DesfazSomenteLeitura();
-    // Gives the saved buttons, items and grids back the states they had.
-    void DevolveEstados();
-    Geracao geracao_;
+    void AtualizaDireitos();
+    // Runs `altera` on MainTable, applies the cache and calls OnCommit in one transaction;
+    // on failure rolls back, runs `desfaz` and lets the first failure go on.
+    void NaTransacao(bool excluindo, const std::function<void()>& altera,
+                     const std::function<void()>& desfaz);
+    // Shows the window modally, then cancels a row MainTable left in insert or edit state.
+    void MostraEdicao();
     bool centrado_ = false;
+    bool consultando_ = false;
 };
 
 class TF_DetailGrid2 : public TF_DetailGridBase {
@@ -123,6 +133,17 @@ class TF_DetailGrid2 : public TF_DetailGridBase {
 public:
     explicit TF_DetailGrid2(QWidget* parent = nullptr);
 
+    // Runs the exit check of the focused edit first.
+    void Grava() override;
+    void FormShow() override;
+
     // Asks "Deseja excluir registro?" first.
     void ExcluiRegistro(plat::Query* MTable);
+
+protected:
+    void retranslateUi() override;
+    // Always the Portuguese text.
+    QString PerguntaGravar() const override;
+    // Everything enabled again.
+    bool EstadoAposConsulta(bool) const override { return true; }
 };

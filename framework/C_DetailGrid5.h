@@ -21,4 +21,21 @@ public:
 
     // Re-sorts the data set behind `grade`, ascending, by the clicked column's field.
     void CliqueTitulo(plat::Grid* grade, const QString& campo);
+
+    // Unless the derived editor chose one, the first focus goes to the first data control
+    // in tab order, as the window's design gives it.
+    void FormCreate() override;
+    void FormShow() override;
+    // Both run the exit check of the focused control first.
+    void B_NovoClick() override;
+    void B_GravaClick() override;
+
+protected:
+    void retranslateUi() override;
+    QString PerguntaGravar() const override;
+    // The state it had before.
+    bool EstadoAposConsulta(bool antes) const override { return antes; }
+    void AntesDaPergunta() override;
+    // The focus is cleared and given back whatever control had it.
+    void SaiDeOutroControle(QWidget* foco) override;
 };

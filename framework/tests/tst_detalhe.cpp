@@ -4,11 +4,13 @@
 // only committed rows count.
 #include "framework/C_DetailGrid2.h"
 #include "framework/C_DetailGrid5.h"
+#include "module/U_Datamodule_Library.h"
 #include "platform/DataControls.h"
 #include "platform/DataSource.h"
 #include "platform/Database.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
+#include "platform/Language.h"
 
 #include "ModalAnswer.h"
 #include "TestDatabase.h"
@@ -18,6 +20,8 @@
 #include <QMessageBox>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -63,6 +67,54 @@ public:
 
 using Editor2 = EditorFamilia<TF_DetailGrid2>;
 using Editor5 = EditorFamilia<TF_DetailGrid5>;
+
+// An editor with a page control of more tabs than its width shows (the tab bar scrolls),
+// a classic grid on one of the pages, and a sub-editor: a window of its own parented to
+// the editor, as derived editors create theirs.
+template <class Base>
+class EditorComPaginas : public EditorFamilia<Base> {
+public:
+    explicit EditorComPaginas(plat::DataSource* ds) : EditorFamilia<Base>(ds) {
+        PageControl1 = new QTabWidget(this->Conteudo());
+        PageControl1->setObjectName("PageControl1");
+        PageControl1->setUsesScrollButtons(true);
+        PageControl1->setElideMode(Qt::ElideNone);
+        for (int i = 0; i < Paginas; ++i) {
+            auto* pagina = new QWidget;
+            pagina->setObjectName(QString("TabSheet%1").arg(i + 1));
+            PageControl1->addTab(pagina, QString("Página de dados %1").arg(i + 1));
+        }
+        DBGrid2 = new TDBGrid(PageControl1->widget(Paginas - 1));
+        DBGrid2->setObjectName("DBGrid2");
+        this->Conteudo()->layout()->addWidget(PageControl1);
+        Subeditor = CriaJanela<EditorFamilia<TF_DetailGrid2>>(ds);
+        Subeditor->setParent(this, Subeditor->windowFlags());
+        this->resize(360, 420);
+    }
+    static constexpr int Paginas = 14;
+    QTabWidget* PageControl1;
+    TDBGrid* DBGrid2;
+    EditorFamilia<TF_DetailGrid2>* Subeditor;  // freed with the editor
+};
+
+// A second-generation editor whose derived class never names its first field: a plain
+// edit comes first in the window, the first data control after it.
+class EditorSemFoco : public TF_DetailGrid5 {
+public:
+    explicit EditorSemFoco(plat::DataSource* ds) {
+        auto* l = new QVBoxLayout(Conteudo());
+        Filtro = new QLineEdit(Conteudo());
+        Filtro->setObjectName("Filtro");
+        DBEdit_Codigo = new plat::DBEdit(Conteudo());
+        DBEdit_Codigo->setObjectName("DBEdit_Codigo");
+        DBEdit_Codigo->setDataSource(ds);
+        DBEdit_Codigo->setDataField("codigo_familia");
+        l->addWidget(Filtro);
+        l->addWidget(DBEdit_Codigo);
+    }
+    QLineEdit* Filtro;
+    plat::DBEdit* DBEdit_Codigo;
+};
 
 using supr::test::answerNextBox;
 using supr::test::answerNextModal;
@@ -422,6 +474,68 @@ private slots:
         QVERIFY(!q->updatesPending());
     }
 
+    // A sub-record editor runs inside its caller's transaction: it neither commits nor
+    // rolls back, whether its hook succeeds or fails; the caller's end decides.
+    void transacaoDoChamador_data() {
+        QTest::addColumn<bool>("ganchoFalha");
+        QTest::addColumn<bool>("chamadorConfirma");
+        QTest::newRow("gancho passa, chamador confirma") << false << true;
+        QTest::newRow("gancho passa, chamador desfaz") << false << false;
+        QTest::newRow("gancho falha, chamador desfaz") << true << false;
+    }
+
+    void transacaoDoChamador() {
+        QFETCH(bool, ganchoFalha);
+        QFETCH(bool, chamadorConfirma);
+        QSqlQuery ins(tdb->connection());
+        QVERIFY(ins.exec(
+            QString("insert into zelta_mat.familia values (%1, 'Apagar')").arg(proximoCodigo)));
+        abre();
+        QVERIFY(localiza(proximoCodigo));
+        auto e = cria<Editor5>();
+        e->OnCommit = [&](bool) {
+            if (ganchoFalha) throw plat::Exception("Integração recusou o registro");
+        };
+        db->startTransaction();
+        bool falhou = false;
+        try {
+            e->ExcluiRegistro(q.get(), false, plat::mrYes);
+        } catch (const plat::Exception&) {
+            falhou = true;
+        }
+        const bool aberta = db->inTransaction();
+        const int antesDoFim = linhas(proximoCodigo);  // the other session: nothing committed
+        if (aberta && chamadorConfirma) db->commit();
+        if (aberta && !chamadorConfirma) db->rollback();
+        QCOMPARE(falhou, ganchoFalha);
+        QVERIFY(aberta);
+        QCOMPARE(antesDoFim, 1);
+        QCOMPARE(linhas(proximoCodigo), chamadorConfirma && !ganchoFalha ? 0 : 1);
+    }
+
+    // A save whose undo fails as well reports the first failure, the one that stopped the
+    // save, and leaves nothing in the database.
+    void falhaAoDesfazNaoEscondeACausa() {
+        auto e = cria<Editor2>();
+        QVERIFY(localiza(800));
+        e->MainTable = q.get();
+        e->OnCommit = [this](bool) {
+            q->close();  // the undo (back into edit) cannot work on a closed query
+            throw plat::Exception("Integração recusou o registro");
+        };
+        q->edit();
+        q->fieldByName("nome").setAsString("Não gravada");
+        QString falha;
+        try {
+            e->Grava();
+        } catch (const plat::Exception& x) {
+            falha = x.message();
+        }
+        abre();
+        QCOMPARE(falha, QString("Integração recusou o registro"));
+        QCOMPARE(linhas(800, "Original"), 1);
+    }
+
     void excluiFalhaDesfaz() {
         QVERIFY(localiza(800));
         auto e = cria<Editor5>();
@@ -521,6 +635,259 @@ private slots:
         e->NovoRegistro(q.get());
         QCOMPARE(ligados, (QList<bool>{true, true, true, true, true, true}));
         QCOMPARE(e->mostras, 3);
+        QCOMPARE(erros, QStringList());
+    }
+
+    // A read-only opening switches the editor's own controls only: the tab bar's scroll
+    // buttons still take it to the last page, a sub-editor parented to the editor keeps its
+    // exits, and the next writable entry gives everything back as it was.
+    void somenteLeituraSoDaJanela_data() {
+        QTest::addColumn<bool>("g5");
+        QTest::addColumn<bool>("consulta");
+        QTest::newRow("TF_DetailGrid2 sem direito de alterar") << false << false;
+        QTest::newRow("TF_DetailGrid5 sem direito de alterar") << true << false;
+        QTest::newRow("TF_DetailGrid2 consulta") << false << true;
+    }
+
+    void somenteLeituraSoDaJanela() {
+        QFETCH(bool, g5);
+        QFETCH(bool, consulta);
+        auto exec = [&](auto* e) {
+            QTabBar* barra = e->PageControl1->tabBar();
+            auto* direita = barra->findChild<QAbstractButton*>("ScrollRightButton");
+            auto* esquerda = barra->findChild<QAbstractButton*>("ScrollLeftButton");
+            QVERIFY(direita && esquerda);
+            const int ultima = e->Paginas - 1;
+            auto* filho = e->Subeditor;
+            filho->B_Novo->setEnabled(false);  // a state of its own, to be kept
+            // The tab's middle is on the bar and not under its scroll buttons.
+            auto visivel = [barra](int i) {
+                QRegion area(barra->rect());
+                for (auto* b : barra->findChildren<QAbstractButton*>())
+                    if (b->isVisible()) area -= b->geometry();
+                return area.contains(barra->tabRect(i).center());
+            };
+            bool escondida = false, alcancada = false, gradeSoLeitura = false, novo = true;
+            int pagina = -1;
+            QList<bool> filhoDurante;
+            bool filhoFechou = false;
+            programa(consulta ? 1 : ProgramaSemAlteracao);
+            QVERIFY(localiza(800));
+            answerNextModal(isWindow(e), [&](QWidget*) {
+                novo = e->B_Novo->isEnabled();
+                gradeSoLeitura = e->DBGrid2->readOnly();
+                escondida = !visivel(ultima);
+                for (int i = 0; i < 3 * e->Paginas && !visivel(ultima); ++i) direita->click();
+                alcancada = visivel(ultima);
+                if (alcancada)
+                    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(ultima).center());
+                pagina = e->PageControl1->currentIndex();
+
+                answerNextModal(isWindow(filho), [&](QWidget*) {
+                    filhoDurante = {filho->B_Sair->isEnabled(), filho->Sair1->isEnabled(),
+                                    filho->B_Grava->isEnabled(), filho->Grava1->isEnabled()};
+                    filho->B_Sair->click();
+                    filhoFechou = !filho->isVisible();
+                    if (!filhoFechou) filho->done(plat::mrCancel);
+                });
+                filho->ShowModal();
+                e->B_Sair->click();
+            });
+            if (consulta)
+                e->ConsultaRegistro(q.get());
+            else
+                e->AlteraRegistro(q.get());
+            QCOMPARE(erros, QStringList());
+            QVERIFY(!novo);
+            QCOMPARE(gradeSoLeitura, !consulta);
+            QVERIFY(escondida);
+            QVERIFY(alcancada);
+            QCOMPARE(pagina, ultima);
+            QCOMPARE(filhoDurante, (QList<bool>{true, true, true, true}));
+            QVERIFY(filhoFechou);
+
+            // A writable entry: the editor's states back, the sub-editor's as it had them, and
+            // the tab bar, scrolled to its end, lets the user scroll back.
+            programa(1);
+            auto estados = [&] {
+                return QList<bool>{e->B_Novo->isEnabled(),      e->B_Grava->isEnabled(),
+                                   e->Novo1->isEnabled(),       e->Grava1->isEnabled(),
+                                   e->Adiciona1->isEnabled(),   e->Exclui1->isEnabled(),
+                                   !e->DBGrid2->readOnly(),     !e->DBGrid1->readOnly(),
+                                   esquerda->isEnabled(),       filho->B_Sair->isEnabled(),
+                                   filho->B_Grava->isEnabled(), !filho->B_Novo->isEnabled()};
+            };
+            const QList<bool> todos(12, true);
+            QList<bool> naEntrada;
+            answerNextModal(isWindow(e), [&](QWidget*) {
+                naEntrada = estados();
+                q->cancel();  // nothing typed: leaves without a question
+                e->B_Sair->click();
+            });
+            e->NovoRegistro(q.get());
+            QCOMPARE(naEntrada, todos);
+            QCOMPARE(estados(), todos);
+            QCOMPARE(erros, QStringList());
+        };
+        if (g5)
+            exec(cria<EditorComPaginas<TF_DetailGrid5>>().get());
+        else
+            exec(cria<EditorComPaginas<TF_DetailGrid2>>().get());
+    }
+
+    // A consultation saves nothing. Typing alone puts the caller's query into edit
+    // (auto-edit); closing asks nothing, and the query is left browsing with the row as
+    // read, so that no later scroll of the caller posts it.
+    void consultaNaoDeixaEdicao_data() {
+        QTest::addColumn<bool>("g5");
+        QTest::addColumn<int>("prog");
+        QTest::newRow("TF_DetailGrid2") << false << 1;
+        QTest::newRow("TF_DetailGrid5") << true << 1;
+        QTest::newRow("TF_DetailGrid2 sem direito de alterar") << false << ProgramaSemAlteracao;
+    }
+
+    void consultaNaoDeixaEdicao() {
+        QFETCH(bool, g5);
+        QFETCH(int, prog);
+        // The row as read, whatever an earlier run left.
+        QSqlQuery(tdb->connection())
+            .exec("update zelta_mat.familia set nome = 'Original' where codigo_familia = 800");
+        abre();
+        programa(prog);
+        QVERIFY(localiza(800));
+        // A question would offer to save what a consultation must not: say Yes to it.
+        supr::test::BoxSeen pergunta;
+        auto caixa = supr::test::answerBox(QMessageBox::Yes, &pergunta);
+        plat::DataSetState durante{};
+        auto exec = [&](auto* e) {
+            if (prog != 1) {  // the rights of the last entry
+                answerNextModal(isWindow(e), [&](QWidget*) { e->B_Sair->click(); });
+                e->AlteraRegistro(q.get());
+            }
+            answerNextModal(isWindow(e), [&](QWidget*) {
+                digita(e->DBEdit_Nome, "Digitado");
+                durante = q->state();
+                e->B_Sair->click();
+            });
+            e->ConsultaRegistro(q.get());
+        };
+        comEditor(g5, exec);
+        caixa.stop();
+        const QString nome = q->fieldByName("nome").asString();
+        const plat::DataSetState depois = q->state();
+        q->next();
+        q->prior();
+        QCOMPARE(erros, QStringList());
+        QCOMPARE(durante, plat::DataSetState::Edit);
+        QVERIFY2(!pergunta.seen, qPrintable(pergunta.text));
+        QCOMPARE(depois, plat::DataSetState::Browse);
+        QCOMPARE(nome, QString("Original"));
+        QVERIFY(!q->updatesPending());
+        QCOMPARE(linhas(800, "Original"), 1);
+    }
+
+    // A caller may build its editor with plain new and set the commit hook before the
+    // first show: that show must not replace it, or the save would skip the hook (the
+    // integration posting) and report success. Here the hook refuses the row.
+    void ganchoAntesDaPrimeiraMostra_data() { geracoes(); }
+
+    void ganchoAntesDaPrimeiraMostra() {
+        QFETCH(bool, g5);
+        QList<bool> chamadas;
+        bool aberto = false;
+        auto exec = [&](auto* e) {
+            e->OnCommit = [&](bool excluindo) {
+                chamadas << excluindo;
+                throw plat::Exception("Integração recusou o registro");
+            };
+            answerNextModal(isWindow(e), [&](QWidget*) {
+                QTest::keyClicks(e->DBEdit_Nome, "Com gancho");
+                e->B_Grava->click();
+                aberto = e->isVisible();
+                if (!aberto) return;
+                e->Cancela();
+                e->B_Sair->click();
+            });
+            e->NovoRegistro(q.get());
+        };
+        if (g5)
+            exec(JanelaPtr<Editor5>(new Editor5(ds.get())).get());
+        else
+            exec(JanelaPtr<Editor2>(new Editor2(ds.get())).get());
+        QCOMPARE(chamadas, QList<bool>{false});
+        QCOMPARE(erros, QStringList{"Integração recusou o registro"});
+        QVERIFY(aberto);
+        QCOMPARE(linhas(proximoCodigo), 0);
+    }
+
+    // Without a first field chosen by the derived editor, the second generation focuses
+    // its first data control in tab order.
+    void primeiroCampoPadrao() {
+        JanelaPtr<EditorSemFoco> e(CriaJanela<EditorSemFoco>(ds.get()));
+        QWidget* foco = nullptr;
+        answerNextModal(isWindow(e.get()), [&](QWidget*) {
+            foco = QApplication::focusWidget();
+            e->B_Sair->click();
+        });
+        e->ConsultaRegistro(q.get());
+        QCOMPARE(erros, QStringList());
+        QCOMPARE(e->FirstTabField.data(), static_cast<QWidget*>(e->DBEdit_Codigo));
+        QCOMPARE(foco, static_cast<QWidget*>(e->DBEdit_Codigo));
+    }
+
+    // The captions follow the module's language dispatcher; the delete question of the
+    // first generation stays Portuguese, the second's follows.
+    void idiomas_data() {
+        QTest::addColumn<bool>("g5");
+        QTest::addColumn<int>("idioma");
+        // B_Novo, B_Grava, B_Sair, Novo1, Grava1, Sair1, Adiciona1, Modifica1, Exclui1
+        QTest::addColumn<QStringList>("titulos");
+        QTest::addColumn<QString>("pergunta");
+        const QStringList es{"&Nuevo", "&Graba", "&Salir",    "&Nuevo", "&Graba",
+                             "&Salir", "&Añade", "&Modifica", "&Borra"};
+        const QStringList en{"&New",  "&Save", "E&xit",   "&New",   "&Save",
+                             "E&xit", "&Adds", "&Modify", "&Delete"};
+        QTest::newRow("TF_DetailGrid2 espanhol") << false << 2 << es << "Deseja excluir registro?";
+        QTest::newRow("TF_DetailGrid2 inglês") << false << 3 << en << "Deseja excluir registro?";
+        QTest::newRow("TF_DetailGrid5 espanhol") << true << 2 << es << "Desea borrar el registro?";
+        QTest::newRow("TF_DetailGrid5 inglês") << true << 3 << en << "Do you delete record?";
+    }
+
+    void idiomas() {
+        QFETCH(bool, g5);
+        QFETCH(int, idioma);
+        QFETCH(QStringList, titulos);
+        QFETCH(QString, pergunta);
+        std::unique_ptr<TF_DetailGridBase, LiberaJanela> e(
+            g5 ? static_cast<TF_DetailGridBase*>(CriaJanela<TF_DetailGrid5>())
+               : CriaJanela<TF_DetailGrid2>());
+        auto textos = [&e] {
+            return QStringList{e->B_Novo->text(),    e->B_Grava->text(),   e->B_Sair->text(),
+                               e->Novo1->text(),     e->Grava1->text(),    e->Sair1->text(),
+                               e->Adiciona1->text(), e->Modifica1->text(), e->Exclui1->text()};
+        };
+        const QStringList portugues = textos();
+        const QString dicaSair = e->B_Sair->toolTip();
+
+        TDataModule_Library modulo;
+        plat::LanguageDispatcher* idiomas = modulo.siLangDispatcher_Main;
+        idiomas->setActiveLanguage(idioma);
+        QCoreApplication::processEvents();
+        const QStringList traduzidos = textos();
+        const bool dicaTraduzida = e->B_Sair->toolTip() != dicaSair;
+        QString texto;
+        answerNextBox(QMessageBox::No, &texto);
+        if (g5)
+            static_cast<TF_DetailGrid5*>(e.get())->ExcluiRegistro(q.get());
+        else
+            static_cast<TF_DetailGrid2*>(e.get())->ExcluiRegistro(q.get());
+        idiomas->setActiveLanguage(1);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(traduzidos, titulos);
+        QVERIFY(dicaTraduzida);
+        QCOMPARE(texto, pergunta);
+        QCOMPARE(textos(), portugues);
         QCOMPARE(erros, QStringList());
     }
 
