@@ -43,12 +43,14 @@ LANGUAGE sql STABLE AS $$ SELECT CASE WHEN (("zelta$pkg_zelta".permissao_atual()
 CREATE FUNCTION "zelta$pkg_zelta".get_no_delete() RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT CASE WHEN (("zelta$pkg_zelta".permissao_atual()).no_delete) = 1 THEN 1 END::numeric $$;
 
--- National settings of the session (dates day-first, messages in English for the error
--- translator), and the clean-up of session-private rows left by ended sessions.
+-- National settings of the session (dates day-first, written as text DD/MM/YYYY where a
+-- date becomes text without a format, messages in English for the error translator), and
+-- the clean-up of session-private rows left by ended sessions.
 CREATE FUNCTION zelta.set_nls_parameters() RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
   PERFORM set_config('datestyle', 'ISO, DMY', false);
+  PERFORM set_config('orafce.nls_date_format', 'DD/MM/YYYY', false);
   PERFORM set_config('intervalstyle', 'postgres', false);
   PERFORM zelta.limpa_sessoes_encerradas();
 END $$;

@@ -1,0 +1,128 @@
+// The original server's implicit conversions between text, numbers and dates, as the suite
+// database gives them: text compared with a number is read as a number, a number or a date
+// under LIKE, UPPER and LOWER is read as its text, dates in the session's format.
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include "TestDatabase.h"
+
+class TstConversao : public QObject {
+    Q_OBJECT
+    supr::test::TestDatabase db_;
+
+    QSqlQuery exec(const QString& sql) {
+        QSqlQuery q(db_.connection());
+        if (!q.exec(sql)) qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+        return q;
+    }
+    QVariant value(const QString& sql) {
+        QSqlQuery q = exec(sql);
+        return q.next() ? q.value(0) : QVariant();
+    }
+
+private slots:
+    void initTestCase() {
+        // A table of each kind of column the suite has, with a text key made of digits.
+        exec(
+            "create temporary table t (codigo varchar(3), numero numeric(12,2), inteiro integer,"
+            " dia date, momento timestamp(0))");
+        exec(
+            "insert into t values ('051', 12.50, 7, date '2024-02-01',"
+            " timestamp '2024-03-05 10:20:30')");
+        exec("insert into t values ('7', 0.5, 1051, date '2023-12-31', null)");
+        exec("select zelta.set_nls_parameters()");
+    }
+
+    // Each condition picks the rows whose codigo it lists (in order), as the original server.
+    void condicoes_data() {
+        QTest::addColumn<QString>("condicao");
+        QTest::addColumn<QString>("codigos");
+        // Text against a number: the text is read as a number, leading zeros and all.
+        QTest::newRow("texto = número") << "codigo = 51"
+                                        << "051";
+        QTest::newRow("número = texto") << "51 = codigo"
+                                        << "051";
+        QTest::newRow("texto = número decimal") << "codigo = 7.0"
+                                                << "7";
+        QTest::newRow("texto <> número") << "codigo <> 51"
+                                         << "7";
+        QTest::newRow("texto < número, como número") << "codigo < 10"
+                                                     << "7";
+        QTest::newRow("texto >= número") << "codigo >= 10"
+                                         << "051";
+        QTest::newRow("texto in números") << "codigo in (1, 51)"
+                                          << "051";
+        QTest::newRow("texto between números") << "codigo between 50 and 60"
+                                               << "051";
+        QTest::newRow("inteiro > coluna de texto") << "inteiro > codigo"
+                                                   << "7";
+        QTest::newRow("número = coluna de texto") << "numero * 0 + 51 = codigo"
+                                                  << "051";
+        // A text literal against a number or a date column: read as the column's type.
+        QTest::newRow("número = texto literal") << "numero = '12.5'"
+                                                << "051";
+        QTest::newRow("data = texto literal, dia primeiro") << "dia = '01/02/2024'"
+                                                            << "051";
+        // LIKE, NOT LIKE, UPPER and LOWER on numbers and dates read their text.
+        QTest::newRow("like em número") << "numero like '12.5'"
+                                        << "051";
+        QTest::newRow("like em número sem zero à esquerda") << "numero like '.5'"
+                                                            << "7";
+        QTest::newRow("like em inteiro") << "inteiro like '10%'"
+                                         << "7";
+        QTest::newRow("not like em número") << "numero not like '12%'"
+                                            << "7";
+        QTest::newRow("like em data") << "dia like '%/02/2024'"
+                                      << "051";
+        QTest::newRow("like em data e hora, sem a hora") << "momento like '05/03/2024'"
+                                                         << "051";
+        QTest::newRow("like com escape") << "numero like '12\\_5' escape '\\'"
+                                         << "";
+        QTest::newRow("like sem escape") << "numero like '12_5'"
+                                         << "051";
+        QTest::newRow("upper de número") << "upper(numero) like '%.5'"
+                                         << "051,7";
+        QTest::newRow("upper de data") << "upper(dia) = '31/12/2023'"
+                                       << "7";
+        QTest::newRow("lower de inteiro") << "lower(inteiro) = '1051'"
+                                          << "7";
+        // What PostgreSQL already resolves stays as it was.
+        QTest::newRow("texto = texto") << "codigo = '051'"
+                                       << "051";
+        QTest::newRow("texto like texto") << "codigo like '0%'"
+                                          << "051";
+        QTest::newRow("upper de texto") << "upper(codigo) = '7'"
+                                        << "7";
+    }
+    void condicoes() {
+        QFETCH(QString, condicao);
+        QFETCH(QString, codigos);
+        QSqlQuery q =
+            exec(QStringLiteral("select codigo from t where %1 order by codigo").arg(condicao));
+        QStringList achados;
+        while (q.next()) achados << q.value(0).toString();
+        QCOMPARE(achados.join(u','), codigos);
+    }
+
+    // Text that is not a number against a number is an error, as on the original server.
+    void textoQueNaoENumero() {
+        QSqlQuery q(db_.connection());
+        QVERIFY(!q.exec("select 1 from zelta_mat.unidade_medida where codigo_unidade_medida = 1"));
+        QCOMPARE(q.lastError().nativeErrorCode(), QStringLiteral("22P02"));
+    }
+
+    // Dates become text in the session's format; without one, day first.
+    void formatoDaSessao() {
+        exec("set orafce.nls_date_format = 'YYYY-MM-DD'");
+        const QString noFormato = value("select upper(date '2024-02-01')").toString();
+        exec("reset orafce.nls_date_format");
+        const QString semFormato = value("select upper(date '2024-02-01')").toString();
+        exec("select zelta.set_nls_parameters()");
+        QCOMPARE(noFormato, QStringLiteral("2024-02-01"));
+        QCOMPARE(semFormato, QStringLiteral("01/02/2024"));
+    }
+};
+
+QTEST_MAIN(TstConversao)
+#include "tst_conversao.moc"
