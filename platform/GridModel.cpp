@@ -189,8 +189,13 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return QAbstractTableModel::headerData(section, orientation, role);
     const GridColumn c = column(section);
     switch (role) {
-        case Qt::DisplayRole:
-            return c.title.isEmpty() ? c.fieldName : c.title;
+        case Qt::DisplayRole: {
+            if (!c.title.isEmpty()) return c.title;
+            // Untitled: the field's name as the data set gives it, whatever case it was set in.
+            Query* q = dataSet();
+            const int f = fieldIndex(section);
+            return q && f >= 0 ? q->field(f).fieldName() : c.fieldName;
+        }
         case FieldNameRole:
             return c.fieldName;
         default:

@@ -47,7 +47,8 @@ void Query::Impl::setState(DataSetState s) {
 }
 
 void Query::Impl::checkActive() const {
-    if (!active) throw Exception(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    if (!active)
+        throw Exception(QStringLiteral("Cannot perform this operation on a closed dataset"));
 }
 
 // ---------------------------------------------------------------------------------------

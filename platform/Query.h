@@ -42,7 +42,9 @@ enum class UpdateKind { Modify, Insert, Delete };
 
 class Field {
 public:
-    QString fieldName() const;  // as the server names it (lower case on PostgreSQL)
+    // As the original server names it: a name PostgreSQL reports all in lower case (an
+    // unquoted name) in upper case, CODIGO_FAMILIA; a mixed-case alias ("Código") as written.
+    QString fieldName() const;
     FieldType dataType() const;
     bool isBlob() const;  // Memo or Blob
     int index() const;
@@ -177,7 +179,7 @@ public:
     Field& field(int i);
     Field* findField(const QString& name);    // any case
     Field& fieldByName(const QString& name);  // any case, throws "Field 'X' not found"
-    QStringList fieldNames() const;
+    QStringList fieldNames() const;  // as Field::fieldName gives them, in column order
 
     // Editing
     DataSetState state() const;

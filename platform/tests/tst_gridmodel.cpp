@@ -145,6 +145,9 @@ private slots:
         DataSource ds(q.get());
         Shown s(&ds);
         QVERIFY(QTest::qWaitForWindowExposed(&s.grid));
+        // Titles are the field names as the original server reports them, set or not.
+        QCOMPARE(s.grid.gridModel()->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("DIA"));
         s.grid.setColumns({{QStringLiteral("nome"), QStringLiteral("Nome"), 200, true, {}},
                            {QStringLiteral("id"), QStringLiteral("Código"), -1, false, {}},
                            {QStringLiteral("valor"), QStringLiteral("Valor"), -1, true,
@@ -155,7 +158,7 @@ private slots:
         QCOMPARE(m->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QStringLiteral("Nome"));
         QCOMPARE(m->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(),
-                 QStringLiteral("dia"));
+                 QStringLiteral("DIA"));
         QVERIFY(s.grid.isColumnHidden(1));
         QVERIFY(!s.grid.isColumnVisible(QStringLiteral("ID")));
         QCOMPARE(s.grid.columnWidth(0), 200);
@@ -183,7 +186,7 @@ private slots:
         // Columns taken from the fields when none are configured.
         s.grid.setColumns({});
         QCOMPARE(m->columnCount(), 4);
-        QCOMPARE(m->fieldName(3), QStringLiteral("dia"));
+        QCOMPARE(m->fieldName(3), QStringLiteral("DIA"));
         QCOMPARE(m->data(m->index(0, 2), Qt::DisplayRole).toString(), QStringLiteral("1,5"));
     }
 

@@ -172,6 +172,85 @@ private slots:
         QCOMPARE(sel.field(0).value(), expected);
     }
 
+    // Names look as the original server reports them: what PostgreSQL folded to lower case
+    // in upper case, a name quoted on purpose as written; lookup by name in any case.
+    void fieldNamesAsTheOriginalServer_data() {
+        QTest::addColumn<QString>("select");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("lookups");  // each name in another case
+        QTest::newRow("unquoted") << "SELECT id, nome AS Descricao FROM public.scratch_item"
+                                  << QStringList{"ID", "DESCRICAO"}
+                                  << QStringList{"id", "Descricao"};
+        QTest::newRow("quoted mixed case")
+            << "SELECT id AS \"Código\", nome \"Nome do item\" FROM public.scratch_item"
+            << QStringList{"Código", "Nome do item"} << QStringList{"CÓDIGO", "nome do item"};
+        QTest::newRow("quoted upper case") << "SELECT id AS \"ROWID\" FROM public.scratch_item"
+                                           << QStringList{"ROWID"} << QStringList{"rowid"};
+        QTest::newRow("accented, unquoted")
+            << "SELECT id AS DESCRIÇÃO, count(*) FROM public.scratch_item GROUP BY id"
+            << QStringList{"DESCRIÇÃO", "COUNT"} << QStringList{"descriÇÃo", "count"};
+    }
+    void fieldNamesAsTheOriginalServer() {
+        QFETCH(QString, select);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, lookups);
+        addItem(1, QStringLiteral("um"));
+        Query q;
+        q.setSqlText(select);
+        q.open();
+        QCOMPARE(q.fieldNames(), names);
+        for (int i = 0; i < names.size(); ++i) QCOMPARE(q.field(i).fieldName(), names[i]);
+        for (int i = 0; i < lookups.size(); ++i) {
+            QVERIFY2(q.findField(lookups[i]), qPrintable(lookups[i]));
+            QCOMPARE(q.fieldByName(lookups[i]).index(), i);
+        }
+        // A name as shown finds its column again in SQL (quoted, as the title click does).
+        q.close();
+        q.setSqlText(QStringLiteral("SELECT * FROM (%1) x ORDER BY \"%2\"").arg(select, names[0]));
+        q.open();
+        QCOMPARE(q.fieldNames(), names);
+    }
+
+    // Values bound against columns of another type meet them as on the original server:
+    // text is read as a number, a number or a date under LIKE/UPPER as its text. The values
+    // stay data: a hostile text is compared, never run.
+    void boundValuesAgainstAnotherType_data() {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QList<int>>("ids");
+        QTest::newRow("number against text") << "nome = :v" << QVariant(123) << QList<int>{1, 2};
+        QTest::newRow("fraction against text") << "nome = :v" << QVariant(4.5) << QList<int>{3};
+        QTest::newRow("digits against number") << "valor = :v" << QVariant("12.5") << QList<int>{1};
+        QTest::newRow("digits against integer") << "id = :v" << QVariant(" 02 ") << QList<int>{2};
+        QTest::newRow("date text against date")
+            << "quando >= :v" << QVariant("02/03/2024") << QList<int>{2};
+        QTest::newRow("like on a number") << "valor LIKE :v" << QVariant("12%") << QList<int>{1};
+        QTest::newRow("like on a date")
+            << "quando LIKE :v" << QVariant("%/03/2024") << QList<int>{1, 2};
+        QTest::newRow("upper of a number")
+            << "UPPER(valor) LIKE :v" << QVariant(".%") << QList<int>{2};
+        QTest::newRow("hostile text")
+            << "UPPER(quando) LIKE :v" << QVariant("x' OR '1'='1") << QList<int>{};
+    }
+    void boundValuesAgainstAnotherType() {
+        QFETCH(QString, condition);
+        QFETCH(QVariant, value);
+        QFETCH(QList<int>, ids);
+        scratch::exec(host,
+                      QStringLiteral("INSERT INTO public.scratch_item (id, nome, valor, quando)"
+                                     " VALUES (1, '123', 12.5, '2024-03-01 10:00'),"
+                                     " (2, '0123', 0.25, '2024-03-02 00:00'),"
+                                     " (3, '4.50', NULL, NULL)"));
+        Query q;
+        q.setSql({QStringLiteral("SELECT id FROM public.scratch_item"),
+                  QStringLiteral(" WHERE ") + condition, QStringLiteral(" ORDER BY id")});
+        q.paramByName(QStringLiteral("v")).setValue(value);
+        q.open();
+        QList<int> found;
+        for (; !q.eof(); q.next()) found << q.field(0).asInteger();
+        QCOMPARE(found, ids);
+    }
+
     void fieldsAndTypes() {
         scratch::exec(host, QStringLiteral(
                                 "INSERT INTO public.scratch_item VALUES "
@@ -181,7 +260,7 @@ private slots:
         q->open();
         QVERIFY(q->active());
         QCOMPARE(q->state(), DataSetState::Browse);
-        QCOMPARE(q->fieldNames(), (QStringList{"id", "nome", "valor", "obs", "dados", "quando"}));
+        QCOMPARE(q->fieldNames(), (QStringList{"ID", "NOME", "VALOR", "OBS", "DADOS", "QUANDO"}));
         const QList<FieldType> types{FieldType::Integer, FieldType::String, FieldType::Float,
                                      FieldType::Memo,    FieldType::Blob,   FieldType::DateTime};
         for (int i = 0; i < types.size(); ++i) QCOMPARE(q->field(i).dataType(), types[i]);

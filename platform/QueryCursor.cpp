@@ -1,0 +1,195 @@
+// Reading a data set's result on demand: a server-side cursor that outlives transactions,
+// read a batch at a time as navigation and the grids need rows, and the navigation itself.
+#include "platform/Exceptions.h"
+#include "platform/QueryPrivate.h"
+
+#include <algorithm>
+
+namespace plat {
+
+namespace {
+
+int cursorCounter() {
+    static int n = 0;
+    return ++n;
+}
+
+}  // namespace
+
+Row Query::Impl::readRow(const QSqlQuery& r) const {
+    Row row;
+    row.cur.reserve(qsizetype(fields.size()));
+    for (size_t i = 0; i < fields.size(); ++i)
+        row.cur.append(fromSql(r.value(int(i)), fields[i]->type_));
+    row.orig = row.cur;
+    return row;
+}
+
+void Query::Impl::declareCursor(Database& database, const QString& select) {
+    // Read on demand through a cursor that outlives transactions, so that no transaction
+    // stays open while the user looks at the rows.
+    cursor = QStringLiteral("supr_c%1").arg(cursorCounter());
+    database.runPrepared(
+        {QStringLiteral("DECLARE %1 NO SCROLL CURSOR WITH HOLD FOR %2").arg(cursor, select)});
+    cursorOpen = true;
+    cursorTx = database.transactionSerial();
+    // A rollback of the declaring transaction would take the cursor with it.
+    rollbackHook = QObject::connect(&database, &Database::aboutToRollback, q, [this] {
+        if (!cursorOpen || cursorTx == 0 || !db || cursorTx != db->transactionSerial()) return;
+        try {
+            fetchAll();
+        } catch (const Exception&) {
+            // The rollback must still happen; the rows read so far stay.
+            cursorOpen = false;
+        }
+    });
+    try {
+        fetch(kBatch, true);
+    } catch (...) {
+        closeCursor();
+        throw;
+    }
+}
+
+void Query::Impl::closeCursor() {
+    if (!cursorOpen) return;
+    cursorOpen = false;
+    QObject::disconnect(rollbackHook);
+    if (db && db->connected()) {
+        try {
+            db->runPrepared({QStringLiteral("CLOSE ") + cursor});
+        } catch (const Exception&) {
+            // Already gone with its session or transaction: nothing left to free.
+        }
+    }
+}
+
+int Query::Impl::fetch(int n, bool firstBatch) {
+    if (!cursorOpen || n <= 0) return 0;
+    QSqlQuery r = db->runPrepared({QStringLiteral("FETCH FORWARD %1 FROM %2").arg(n).arg(cursor)});
+    if (firstBatch) buildFields(r.record());
+    std::vector<Row> batch;
+    while (r.next()) {
+        batch.push_back(readRow(r));
+        batch.back().order = nextReadOrder++;
+    }
+    if (int(batch.size()) < n) closeCursor();
+    if (batch.empty()) return 0;
+    // Rows appended by the user stay after everything still to be read.
+    auto at = std::lower_bound(rows.begin(), rows.end(), batch.front().order,
+                               [](const Row& a, double o) { return a.order < o; });
+    const int first = int(at - rows.begin());
+    rows.insert(at, std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
+    if (cur >= first) cur += int(batch.size());
+    emit q->rowsFetched(first, first + int(batch.size()) - 1);
+    return int(batch.size());
+}
+
+void Query::Impl::fetchAll() {
+    while (cursorOpen) fetch(kBatch * 5);
+}
+
+bool Query::Impl::reach(int i) {
+    while (i >= int(rows.size()) && cursorOpen) fetch(std::max(kBatch, i + 1 - int(rows.size())));
+    return i >= 0 && i < int(rows.size());
+}
+
+void Query::Impl::scrollTo(int target) {
+    checkActive();
+    checkBrowseMode();
+    if (target < 0) target = 0;
+    if (!reach(target)) target = int(rows.size()) - 1;
+    if (target == cur) return;
+    if (q->beforeScroll) q->beforeScroll(*q);
+    cur = target;
+    emit q->recordChanged();
+    if (q->afterScroll) q->afterScroll(*q);
+}
+
+// ---------------------------------------------------------------------------------------
+// Navigation
+
+bool Query::isEmpty() const {
+    return d->rows.empty();
+}
+bool Query::eof() const {
+    return d->eof;
+}
+bool Query::bof() const {
+    return d->bof;
+}
+
+void Query::first() {
+    d->scrollTo(0);
+    d->bof = true;
+    d->eof = d->rows.empty();
+}
+
+void Query::next() {
+    d->checkActive();
+    d->checkBrowseMode();
+    if (!d->reach(d->cur + 1)) {
+        d->eof = true;
+        return;
+    }
+    d->scrollTo(d->cur + 1);
+    d->bof = false;
+}
+
+void Query::prior() {
+    d->checkActive();
+    d->checkBrowseMode();
+    if (d->cur <= 0) {
+        d->bof = true;
+        return;
+    }
+    d->scrollTo(d->cur - 1);
+    d->eof = false;
+}
+
+void Query::last() {
+    d->checkActive();
+    d->checkBrowseMode();
+    d->fetchAll();
+    d->scrollTo(int(d->rows.size()) - 1);
+    d->eof = true;
+    d->bof = d->rows.empty();
+}
+
+int Query::recNo() const {
+    return d->cur;
+}
+
+void Query::moveTo(int row) {
+    d->scrollTo(row);
+    d->bof = d->cur <= 0;
+    d->eof = d->rows.empty();
+}
+
+int Query::recordCount() {
+    d->fetchAll();
+    return int(d->rows.size());
+}
+
+int Query::fetchedCount() const {
+    return int(d->rows.size());
+}
+bool Query::canFetchMore() const {
+    return d->cursorOpen;
+}
+int Query::fetchMore(int maxRows) {
+    return d->fetch(maxRows);
+}
+
+QVariant Query::valueAt(int row, int column) const {
+    if (row < 0 || row >= int(d->rows.size())) return {};
+    if (row == d->cur && d->editing()) return d->buf.value(column);
+    return d->rows[size_t(row)].cur.value(column);
+}
+
+UpdateStatus Query::updateStatusAt(int row) const {
+    if (row < 0 || row >= int(d->rows.size())) return UpdateStatus::Unmodified;
+    return d->rows[size_t(row)].status;
+}
+
+}  // namespace plat
