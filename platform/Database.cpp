@@ -4,6 +4,7 @@
 #include "platform/Query.h"
 #include "platform/Settings.h"
 #include "platform/SqlAdapter.h"
+#include "platform/Transaction.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -254,33 +255,31 @@ QStringList Database::prepare(const QString& oracleSql, const ParamLookup& looku
 
 QSqlQuery Database::runPrepared(const QStringList& statements) {
     QSqlDatabase c = requireOpen(*this);
+    if (!inTransaction() && statements.size() > 1) {
+        // Outside a transaction, a block's statements commit or fail together.
+        Transaction t(*this);
+        QSqlQuery result = runPrepared(statements);
+        t.commit();
+        return result;
+    }
     QSqlQuery result(c);
     result.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (statements.isEmpty()) return result;
-    // Inside a transaction a failed statement is undone alone (the suite's server does
-    // that by itself); outside one, a block's statements commit or fail together.
+    // Inside a transaction a failed statement is undone alone, as the suite's server does by
+    // itself; outside one a single statement commits at once.
     const bool inTx = inTransaction();
-    const bool unit = !inTx && statements.size() > 1;
-    if (inTx)
-        control(c, QStringLiteral("SAVEPOINT supr_stmt"));
-    else if (unit)
-        control(c, QStringLiteral("BEGIN"));
+    if (inTx) control(c, QStringLiteral("SAVEPOINT supr_stmt"));
     for (const QString& s : statements) {
         if (!result.exec(s)) {
             const EDatabaseError err = toError(result.lastError());
             if (inTx) {
                 control(c, QStringLiteral("ROLLBACK TO SAVEPOINT supr_stmt"));
                 control(c, QStringLiteral("RELEASE SAVEPOINT supr_stmt"));
-            } else if (unit) {
-                control(c, QStringLiteral("ROLLBACK"));
             }
             throw err;
         }
     }
-    if (inTx)
-        control(c, QStringLiteral("RELEASE SAVEPOINT supr_stmt"));
-    else if (unit)
-        control(c, QStringLiteral("COMMIT"));
+    if (inTx) control(c, QStringLiteral("RELEASE SAVEPOINT supr_stmt"));
     return result;
 }
 
