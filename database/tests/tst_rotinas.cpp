@@ -128,6 +128,17 @@ private slots:
             << "zelta_mat.integracao_api"
             << "url"
             << "id_integracao_api" << QVariant(1) << QString() << QVariant();
+        // As on the original server, text and numbers meet each other.
+        QTest::newRow("texto de dígitos contra chave numérica")
+            << "zelta_mat.material"
+            << "nome"
+            << "codigo_material" << QVariant("1001") << QString()
+            << QVariant("LEITE CRU REFRIGERADO");
+        // BuscaValor binds the key as text: against a text key it compares text.
+        QTest::newRow("número como texto contra chave de texto")
+            << "zelta_fis.situacao_tributaria"
+            << "descricao"
+            << "codigo_situacao_tributaria" << QVariant(40) << QString() << QVariant();
     }
     void buscaValor() {
         QFETCH(QString, tabela);
@@ -145,12 +156,25 @@ private slots:
         auto r = BuscaRegistro("zelta_mat.integracao_api", "nome, url", "id_integracao_api", 1);
         QVERIFY(r);
         QCOMPARE(r->count(), 2);
-        QCOMPARE((*r)[0].nome.toLower(), QStringLiteral("nome"));
+        QCOMPARE((*r)[0].nome, QStringLiteral("NOME"));
         QCOMPARE((*r)[0].valor, QStringLiteral("DalvessaWebhooks"));
-        QCOMPARE((*r)[1].nome.toLower(), QStringLiteral("url"));
+        QCOMPARE((*r)[1].nome, QStringLiteral("URL"));
         QCOMPARE((*r)[1].valor, QString(""));
-        QVERIFY(r->findParam("URL"));
+        QVERIFY(r->findParam("url"));
         QVERIFY(!BuscaRegistro("zelta_mat.integracao_api", "nome, url", "id_integracao_api", 42));
+
+        // A number against a text key is compared as the original server does, as a number:
+        // "051" is found by 51.
+        auto s = BuscaRegistro("zelta_fis.situacao_tributaria", "descricao, diferimento",
+                               "codigo_situacao_tributaria", 51);
+        QVERIFY(s);
+        QCOMPARE(s->valor("DESCRICAO"), QStringLiteral("Diferimento"));
+        QCOMPARE(s->valor("diferimento"), QStringLiteral("1"));
+        // Text of digits against a number key.
+        auto m =
+            BuscaRegistro("zelta_mat.material", "nome", "codigo_material", QStringLiteral("1001"));
+        QVERIFY(m);
+        QCOMPARE(m->valor("NOME"), QStringLiteral("LEITE CRU REFRIGERADO"));
     }
 
     void leConfiguracao() {
