@@ -34,6 +34,10 @@ QString toLiteral(const QVariant& value);
 
 // Replaces every parameter of an adapted statement by toLiteral(lookup(name)). Throws
 // plat::Exception "Parameter 'X' not found" when lookup gives nullopt.
+// Values keep their own type here, whatever column they meet: the original server's
+// conversions between text, numbers and dates (a number against a text key, LIKE on a
+// number or a date) are made by the suite database (suite-db/015_conversao_implicita.sql),
+// and only there.
 using ParamLookup = std::function<std::optional<QVariant>(const QString& name)>;
 QString bindParams(const QString& adaptedSql, const ParamLookup& lookup);
 
