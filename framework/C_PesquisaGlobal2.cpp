@@ -112,15 +112,10 @@ QString TF_PesquisaCampos::Predicado(const QString& operador, const QString& val
     return operador + u' ' + plat::sql::toLiteral(v) + u' ';
 }
 
-QString TF_PesquisaCampos::ExpressaoDoCampo(const QString& campo, bool comLike) const {
-    QString expressao = u'"' + campo + u'"';
-    // Text functions and LIKE take a text operand; the server does not convert a number
-    // or a date to text on its own.
-    const plat::Field* f = Query->findField(campo);
-    const bool texto =
-        !f || f->dataType() == plat::FieldType::String || f->dataType() == plat::FieldType::Memo;
-    const bool comoTexto = !texto && (comLike || !RB_Identico->isChecked());
-    if (comoTexto) expressao = QStringLiteral("CAST(%1 AS VARCHAR)").arg(expressao);
+QString TF_PesquisaCampos::ExpressaoDoCampo(const QString& campo) const {
+    // A number or a date under Upper/Lower or LIKE is read as its text by the suite
+    // database, as the original server does by itself: no cast here.
+    const QString expressao = u'"' + campo + u'"';
     if (RB_Maiusculas->isChecked()) return QStringLiteral("Upper(%1)").arg(expressao);
     if (RB_Minusculas->isChecked()) return QStringLiteral("Lower(%1)").arg(expressao);
     return expressao;
@@ -142,10 +137,7 @@ void TF_PesquisaCampos::Pesquisar() {
         valor = valor.toUpper();
     else if (RB_Minusculas->isChecked())
         valor = valor.toLower();
-    const bool comLike =
-        ComboBox_Operador->currentIndex() >= 0 && ComboBox_Operador->currentIndex() < 3;
-    // The field's type is read before the query closes.
-    const QString expressao = ExpressaoDoCampo(campo, comLike);
+    const QString expressao = ExpressaoDoCampo(campo);
     Query->close();
     RemoveCondicao();
     QStringList& linhas = Query->sql();

@@ -51,7 +51,7 @@ protected:
     pgStyle estilo_ = pgSingle;
 
 private:
-    QString ExpressaoDoCampo(const QString& campo, bool comLike) const;
+    QString ExpressaoDoCampo(const QString& campo) const;
 };
 
 class TF_PesquisaGlobal2 : public TF_PesquisaCampos {

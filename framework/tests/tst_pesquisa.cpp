@@ -380,20 +380,23 @@ private slots:
     void classe5_campoNumericoOrdemERowid() {
         TF_PesquisaGlobal5 dlg;
         QStringList campos, ordemInicial, ordemTitulo, sql;
+        QString titulo;
         bool rowidVisivel = true;
         answerNextModal(anyModal(), [&](QWidget*) {
             for (int i = 0; i < dlg.ComboBox_Campo->count(); ++i)
                 campos << dlg.ComboBox_Campo->itemText(i);
             rowidVisivel = dlg.DBGrid1->isColumnVisible(QStringLiteral("ROWID"));
             ordemInicial = coluna(dlg.Query, 1);
+            titulo =
+                dlg.DBGrid1->gridModel()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString();
             // A number searched as text from its start.
-            dlg.ComboBox_Campo->setCurrentText(QStringLiteral("codigo_familia"));
+            dlg.ComboBox_Campo->setCurrentText(QStringLiteral("CODIGO_FAMILIA"));
             dlg.ComboBox_Operador->setCurrentText(QStringLiteral("<"));
             escolhe(dlg.RB_Identico);
             dlg.Edit_Pesquisa->setText(QStringLiteral("4"));
             dlg.B_Pesquisar->click();
             // The title click sorts again; the search condition stays.
-            emit dlg.DBGrid1->titleClicked(QStringLiteral("codigo_familia"), 1);
+            emit dlg.DBGrid1->titleClicked(QStringLiteral("CODIGO_FAMILIA"), 1);
             ordemTitulo = coluna(dlg.Query, 1);
             sql = dlg.Query->sql();
             dlg.B_Cancela->click();
@@ -402,7 +405,9 @@ private slots:
             "SELECT codigo_familia AS \"ROWID\", codigo_familia, nome FROM zelta_mat.familia ORDER "
             "BY nome");
         QVERIFY(dlg.Open(familias, 2, 1, 1, pgWordSearch, QStringLiteral("nome")).isNull());
-        QCOMPARE(campos, (QStringList{"codigo_familia", "nome"}));
+        // Names as the original server reports them, in the field list and the titles.
+        QCOMPARE(campos, (QStringList{"CODIGO_FAMILIA", "NOME"}));
+        QCOMPARE(titulo, QStringLiteral("CODIGO_FAMILIA"));
         QVERIFY(!rowidVisivel);
         // Ordered by name: "Embalagens" first, "Serviços" last.
         QCOMPARE(ordemInicial.size(), 5);
@@ -412,22 +417,44 @@ private slots:
         QCOMPARE(sql.filter(QRegularExpression(QStringLiteral("^ORDER BY "))).size(), 1);
         QVERIFY(!sql.contains(QStringLiteral("ORDER BY \"nome\"")));
         QCOMPARE(sql.filter(QRegularExpression(QStringLiteral("^WHERE "))).size(), 1);
-        QVERIFY(sql.last() == QStringLiteral("ORDER BY \"codigo_familia\""));
+        QVERIFY(sql.last() == QStringLiteral("ORDER BY \"CODIGO_FAMILIA\""));
     }
 
-    void classe5_buscaComCampoNumericoComoTexto() {
+    // Numbers and dates searched as text, as the original server reads them: dates day first.
+    void classe5_buscaEmNumeroEData_data() {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("operador");
+        QTest::addColumn<bool>("identico");
+        QTest::addColumn<QString>("valor");
+        QTest::newRow("número, iniciado, maiúsculas") << "CODIGO_FAMILIA"
+                                                      << "Iniciado" << false << "3";
+        QTest::newRow("número, contendo, idêntico") << "CODIGO_FAMILIA"
+                                                    << "Contendo" << true << "3";
+        QTest::newRow("data, iniciado, maiúsculas") << "DIA"
+                                                    << "Iniciado" << false << "03/02";
+        QTest::newRow("data, finalizado, idêntico") << "DIA"
+                                                    << "Finalizado" << true << "3/02/2024";
+    }
+    void classe5_buscaEmNumeroEData() {
+        QFETCH(QString, campo);
+        QFETCH(QString, operador);
+        QFETCH(bool, identico);
+        QFETCH(QString, valor);
         TF_PesquisaGlobal5 dlg;
         answerNextModal(anyModal(), [&](QWidget*) {
-            dlg.ComboBox_Campo->setCurrentText(QStringLiteral("codigo_familia"));
-            dlg.ComboBox_Operador->setCurrentText(QStringLiteral("Iniciado"));
-            escolhe(dlg.RB_Maiusculas);
-            dlg.Edit_Pesquisa->setText(QStringLiteral("3"));
-            dlg.B_Pesquisar->click();
+            dlg.ComboBox_Campo->setCurrentText(campo);
+            dlg.ComboBox_Operador->setCurrentText(operador);
+            escolhe(identico ? dlg.RB_Identico : dlg.RB_Maiusculas);
+            dlg.Edit_Pesquisa->setText(valor);
+            dlg.B_Pesquisar->click();  // the only match closes the dialog
+            if (dlg.isVisible()) dlg.B_Cancela->click();
         });
-        QCOMPARE(dlg.Open(QStringLiteral("SELECT codigo_familia, nome FROM zelta_mat.familia"), 2,
-                          1, 1, pgWordSearch)
-                     .toString(),
-                 QStringLiteral("Produtos Acabados"));
+        QCOMPARE(
+            dlg.Open(QStringLiteral("SELECT codigo_familia, nome, TO_DATE('0' || codigo_familia"
+                                    " || '/02/2024', 'DD/MM/YYYY') dia FROM zelta_mat.familia"),
+                     2, 1, 1, pgWordSearch)
+                .toString(),
+            QStringLiteral("Produtos Acabados"));
     }
 
     void classe5_condicaoRecusadaNaoFechaODialogo() {
@@ -438,7 +465,7 @@ private slots:
         TF_PesquisaGlobal5 dlg;
         bool aberto = false;
         answerNextModal(anyModal(), [&](QWidget*) {
-            dlg.ComboBox_Campo->setCurrentText(QStringLiteral("codigo_familia"));
+            dlg.ComboBox_Campo->setCurrentText(QStringLiteral("CODIGO_FAMILIA"));
             dlg.ComboBox_Operador->setCurrentText(QStringLiteral("="));
             escolhe(dlg.RB_Identico);
             dlg.Edit_Pesquisa->setText(QStringLiteral("abc"));  // not a number
@@ -658,7 +685,7 @@ private slots:
         std::unique_ptr<QStringList> r = dlg.Open();
         QVERIFY(r);
         QCOMPARE(*r, esperado);
-        QCOMPARE(campos, (QStringList{"codigo_unidade_medida", "descricao"}));
+        QCOMPARE(campos, (QStringList{"CODIGO_UNIDADE_MEDIDA", "DESCRICAO"}));
         QVERIFY(botoes);
         QCOMPARE(dlg.parametrosPesquisa.Sql, QString());
         QCOMPARE(dlg.parametrosPesquisa.utilizaMultiplasSelecao, false);
@@ -697,7 +724,7 @@ private slots:
         QVERIFY(!dlg.Open());
         QVERIFY(painel);
         QVERIFY(!botoes);
-        QCOMPARE(campos, (QStringList{"codigo_familia", "nome"}));
+        QCOMPARE(campos, (QStringList{"CODIGO_FAMILIA", "NOME"}));
         QCOMPARE(ativos, (QStringList{"1", "2", "3"}));
         QCOMPARE(todos, (QStringList{"1", "2", "3", "4", "5"}));
         QCOMPARE(inativos, (QStringList{"4", "5"}));
