@@ -1,40 +1,37 @@
 // The original server's implicit conversions between text, numbers and dates, as the suite
 // database gives them: text compared with a number is read as a number, a number or a date
 // under LIKE, UPPER and LOWER is read as its text, dates in the session's format.
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QtTest>
 
 #include "TestDatabase.h"
+#include "sql_support.h"
+
+using suitedb::exec;
+using suitedb::rows;
+using suitedb::value;
 
 class TstConversao : public QObject {
     Q_OBJECT
     supr::test::TestDatabase db_;
 
-    QSqlQuery exec(const QString& sql) {
-        QSqlQuery q(db_.connection());
-        if (!q.exec(sql)) qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-        return q;
-    }
-    QVariant value(const QString& sql) {
-        QSqlQuery q = exec(sql);
-        return q.next() ? q.value(0) : QVariant();
-    }
+    QSqlDatabase c_;
 
 private slots:
     void initTestCase() {
+        c_ = db_.connection();
         // A table of each kind of column the suite has, with a text key made of digits.
-        exec(
-            "create temporary table t (codigo varchar(3), numero numeric(12,2), inteiro integer,"
-            " dia date, momento timestamp(0))");
-        exec(
-            "insert into t values ('051', 12.50, 7, date '2024-02-01',"
-            " timestamp '2024-03-05 10:20:30')");
-        exec("insert into t values ('7', 0.5, 1051, date '2023-12-31', null)");
-        exec("select zelta.set_nls_parameters()");
+        exec(c_,
+             "create temporary table t (codigo varchar(3), numero numeric(12,2), inteiro integer,"
+             " dia date, momento timestamp(0))");
+        exec(c_,
+             "insert into t values ('051', 12.50, 7, date '2024-02-01',"
+             " timestamp '2024-03-05 10:20:30')");
+        exec(c_, "insert into t values ('7', 0.5, 1051, date '2023-12-31', null)");
+        exec(c_, "select zelta.set_nls_parameters()");
     }
 
-    // Each condition picks the rows whose codigo it lists (in order), as the original server.
+    // Each condition picks the rows whose codigo it lists (in order, ";" between), as the
+    // original server.
     void condicoes_data() {
         QTest::addColumn<QString>("condicao");
         QTest::addColumn<QString>("codigos");
@@ -82,7 +79,7 @@ private slots:
         QTest::newRow("like sem escape") << "numero like '12_5'"
                                          << "051";
         QTest::newRow("upper de número") << "upper(numero) like '%.5'"
-                                         << "051,7";
+                                         << "051;7";
         QTest::newRow("upper de data") << "upper(dia) = '31/12/2023'"
                                        << "7";
         QTest::newRow("lower de inteiro") << "lower(inteiro) = '1051'"
@@ -98,27 +95,25 @@ private slots:
     void condicoes() {
         QFETCH(QString, condicao);
         QFETCH(QString, codigos);
-        QSqlQuery q =
-            exec(QStringLiteral("select codigo from t where %1 order by codigo").arg(condicao));
-        QStringList achados;
-        while (q.next()) achados << q.value(0).toString();
-        QCOMPARE(achados.join(u','), codigos);
+        QCOMPARE(
+            rows(c_, QStringLiteral("select codigo from t where %1 order by codigo").arg(condicao)),
+            codigos);
     }
 
     // Text that is not a number against a number is an error, as on the original server.
     void textoQueNaoENumero() {
-        QSqlQuery q(db_.connection());
-        QVERIFY(!q.exec("select 1 from zelta_mat.unidade_medida where codigo_unidade_medida = 1"));
-        QCOMPARE(q.lastError().nativeErrorCode(), QStringLiteral("22P02"));
+        QVERIFY(suitedb::errorOf(
+                    c_, "select 1 from zelta_mat.unidade_medida where codigo_unidade_medida = 1")
+                    .endsWith(QStringLiteral("[SQLSTATE 22P02]")));
     }
 
     // Dates become text in the session's format; without one, day first.
     void formatoDaSessao() {
-        exec("set orafce.nls_date_format = 'YYYY-MM-DD'");
-        const QString noFormato = value("select upper(date '2024-02-01')").toString();
-        exec("reset orafce.nls_date_format");
-        const QString semFormato = value("select upper(date '2024-02-01')").toString();
-        exec("select zelta.set_nls_parameters()");
+        exec(c_, "set orafce.nls_date_format = 'YYYY-MM-DD'");
+        const QString noFormato = value(c_, "select upper(date '2024-02-01')").toString();
+        exec(c_, "reset orafce.nls_date_format");
+        const QString semFormato = value(c_, "select upper(date '2024-02-01')").toString();
+        exec(c_, "select zelta.set_nls_parameters()");
         QCOMPARE(noFormato, QStringLiteral("2024-02-01"));
         QCOMPARE(semFormato, QStringLiteral("01/02/2024"));
     }
