@@ -5,12 +5,12 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${SUPRIMENTOS_BUILD:-$ROOT/build}"
 
 SUPR_PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libqt6sql6-psql qt6-qpa-plugins libgl-dev fonts-dejavu-core
   nlohmann-json3-dev
   postgresql-15 postgresql-client-15 postgresql-15-orafce
-  openssl xvfb
+  openssl xvfb poppler-utils
 )
 
 supr_install_deps() {
@@ -35,10 +35,13 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   mkdir -p "$XDG_RUNTIME_DIR" && chmod 0700 "$XDG_RUNTIME_DIR"
 fi
 
+# supr_build [target...]: configures the build tree once and builds the targets named
+# (everything when none is).
 supr_build() {
-  local extra=("$@")
   if [ ! -f "$BUILD/build.ninja" ]; then
-    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}" >&2
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
   fi
-  cmake --build "$BUILD" >&2
+  local targets=()
+  for t in "$@"; do targets+=(--target "$t"); done
+  cmake --build "$BUILD" "${targets[@]}" >&2
 }

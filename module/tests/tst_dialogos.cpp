@@ -123,8 +123,7 @@ private slots:
                 QVERIFY(dlg);
                 QCOMPARE(dlg->windowTitle(), QStringLiteral("Título"));
                 QCOMPARE(dlg->labelText(), QStringLiteral("Motivo:"));
-                dlg->setTextValue(QStringLiteral("digitado"));
-                aceita ? dlg->accept() : dlg->reject();
+                supr::test::typeText(QStringLiteral("digitado"), aceita)(w);
             });
         };
         responde(true);

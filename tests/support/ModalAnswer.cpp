@@ -2,7 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 
@@ -108,6 +111,37 @@ void press(QMessageBox* box, QMessageBox::StandardButton button) {
     QAbstractButton* b = box->button(button);
     if (!b) qFatal("the box \"%s\" has no such button", qPrintable(box->text()));
     b->click();
+}
+
+ModalAction clickButton(QMessageBox::StandardButton button) {
+    return [button](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) return press(box, button);
+        auto* buttons = w->findChild<QDialogButtonBox*>();
+        QAbstractButton* b =
+            buttons ? buttons->button(QDialogButtonBox::StandardButton(int(button))) : nullptr;
+        if (!b) qFatal("the window \"%s\" has no such button", qPrintable(w->windowTitle()));
+        b->click();
+    };
+}
+
+ModalAction typeText(const QString& text, bool accept) {
+    return [text, accept](QWidget* w) {
+        if (auto* input = qobject_cast<QInputDialog*>(w)) {
+            input->setTextValue(text);
+            accept ? input->accept() : input->reject();
+            return;
+        }
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClicks(focus && w->isAncestorOf(focus) ? focus : w, text);
+    };
+}
+
+ModalAction finish(int result) {
+    return [result](QWidget* w) {
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (!dialog) qFatal("the window \"%s\" is not a dialog", qPrintable(w->windowTitle()));
+        dialog->done(result);
+    };
 }
 
 void answerNextBox(QMessageBox::StandardButton button, QString* text) {

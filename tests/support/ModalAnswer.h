@@ -60,6 +60,16 @@ private:
 // when none appears).
 void answerNextModal(ModalTest matches, ModalAction action, ModalOptions options = {});
 
+// Ready-made answers.
+// Presses the box's standard button (Escape when NoButton); on another dialog, the button
+// of its QDialogButtonBox.
+ModalAction clickButton(QMessageBox::StandardButton button);
+// Types the text: into an input dialog's value, then accepts it (rejects when accept is
+// false); elsewhere as key presses into the focused widget.
+ModalAction typeText(const QString& text, bool accept = true);
+// Closes the dialog with that result (QDialog::done).
+ModalAction finish(int result);
+
 // What a message box showed.
 struct BoxSeen {
     bool seen = false;
