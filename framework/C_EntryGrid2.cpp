@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QToolBar>
 #include <QToolButton>
@@ -231,29 +232,29 @@ void TF_EntryGrid2::FormKeyPress(QChar& Key) {
 // ---------------------------------------------------------------------------------------
 // Entry operations
 
+namespace {
+
+// The one check of a forbidden entry: a message and the silent abort.
+void Recusa(bool proibido, const char* mensagem) {
+    if (!proibido) return;
+    plat::MessageDlg(QCoreApplication::translate("TF_EntryGrid2", mensagem),
+                     plat::MsgDlgType::Warning, plat::mbOK);
+    plat::Abort();
+}
+
+}  // namespace
+
 void TF_EntryGrid2::B_NovoClick() {
-    if (NO_Insert) {
-        plat::MessageDlg(
-            QCoreApplication::translate(
-                "TF_EntryGrid2",
-                "Operação não permitida! O usuário não tem permissão para incluir registros "
-                "neste programa."),
-            plat::MsgDlgType::Warning, plat::mbOK);
-        plat::Abort();
-    }
+    Recusa(NO_Insert,
+           "Operação não permitida! O usuário não tem permissão para incluir "
+           "registros neste programa.");
     Novo();
 }
 
 void TF_EntryGrid2::B_ExcluiClick() {
-    if (NO_Delete) {
-        plat::MessageDlg(
-            QCoreApplication::translate(
-                "TF_EntryGrid2",
-                "Operação não permitida! O usuário não tem permissão para excluir registros "
-                "neste programa."),
-            plat::MsgDlgType::Warning, plat::mbOK);
-        plat::Abort();
-    }
+    Recusa(NO_Delete,
+           "Operação não permitida! O usuário não tem permissão para excluir "
+           "registros neste programa.");
     Exclui();
 }
 

@@ -40,8 +40,8 @@ TF_Embalagem::TF_Embalagem(QWidget* parent) : TF_EntryGrid2(parent) {
     DBGrid1 = new TDBGrid(Conteudo());
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setDataSource(DataSource1);
-    DBGrid1->setColumns({{QStringLiteral("ID_EMBALAGEM"), tr("Código"), 60},
-                         {QStringLiteral("DESCRICAO"), tr("Descrição"), 300},
+    DBGrid1->setColumns({{QStringLiteral("ID_EMBALAGEM"), tr("Código"), 60, true, {}},
+                         {QStringLiteral("DESCRICAO"), tr("Descrição"), 300, true, {}},
                          {QStringLiteral("PESO"), tr("Peso"), 90, true, QStringLiteral(",0.000")}});
     auto* l = new QVBoxLayout(Conteudo());
     l->addWidget(DBGrid1);

@@ -65,11 +65,14 @@ TF_Identificacao::TF_Identificacao(QWidget* parent) : TF_EntryGrid2(parent) {
     DBGrid1 = new TDBGrid(Conteudo());
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setDataSource(DS_Identificacao);
-    DBGrid1->setColumns(
-        {{QStringLiteral("CODIGO_IDENTIFICACAO"), tr("Código"), 60},
-         {QStringLiteral("DESCRICAO"), tr("Descrição"), 260},
-         {QStringLiteral("EFETUAR_COMPRA"), tr("Efetuar Compra"), 100},
-         {QStringLiteral("CONFIRMAR_USUARIO"), tr("Necessita Aprovação Solicitação Compra"), 230}});
+    DBGrid1->setColumns({{QStringLiteral("CODIGO_IDENTIFICACAO"), tr("Código"), 60, true, {}},
+                         {QStringLiteral("DESCRICAO"), tr("Descrição"), 260, true, {}},
+                         {QStringLiteral("EFETUAR_COMPRA"), tr("Efetuar Compra"), 100, true, {}},
+                         {QStringLiteral("CONFIRMAR_USUARIO"),
+                          tr("Necessita Aprovação Solicitação Compra"),
+                          230,
+                          true,
+                          {}}});
     auto* l = new QVBoxLayout(Conteudo());
     l->addWidget(DBGrid1);
     resize(720, 420);

@@ -35,8 +35,8 @@ TF_Marca::TF_Marca(QWidget* parent) : TF_EntryGrid2(parent) {
     DBGrid1 = new TDBGrid(Conteudo());
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setDataSource(DS_Marca);
-    DBGrid1->setColumns({{QStringLiteral("CODIGO_MARCA"), tr("Marca"), 70},
-                         {QStringLiteral("DESCRICAO"), tr("Descrição"), 380}});
+    DBGrid1->setColumns({{QStringLiteral("CODIGO_MARCA"), tr("Marca"), 70, true, {}},
+                         {QStringLiteral("DESCRICAO"), tr("Descrição"), 380, true, {}}});
     auto* l = new QVBoxLayout(Conteudo());
     l->addWidget(DBGrid1);
     resize(560, 420);

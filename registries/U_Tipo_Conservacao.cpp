@@ -37,8 +37,8 @@ TF_Tipo_Conservacao::TF_Tipo_Conservacao(QWidget* parent) : TF_EntryGrid2(parent
     DBGrid1 = new TDBGrid(Conteudo());
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setDataSource(DS_Tipo_Conservacao);
-    DBGrid1->setColumns({{QStringLiteral("ID_TIPO_CONSERVACAO"), tr("Código"), 60},
-                         {QStringLiteral("DESCRICAO"), tr("Descrição"), 300}});
+    DBGrid1->setColumns({{QStringLiteral("ID_TIPO_CONSERVACAO"), tr("Código"), 60, true, {}},
+                         {QStringLiteral("DESCRICAO"), tr("Descrição"), 300, true, {}}});
     auto* l = new QVBoxLayout(Conteudo());
     l->addWidget(DBGrid1);
     resize(480, 400);

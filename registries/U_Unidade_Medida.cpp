@@ -39,8 +39,8 @@ TF_Unidade_Medida::TF_Unidade_Medida(QWidget* parent) : TF_EntryGrid2(parent) {
     DBGrid1 = new TDBGrid(Conteudo());
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setDataSource(DataSource1);
-    DBGrid1->setColumns({{QStringLiteral("CODIGO_UNIDADE_MEDIDA"), tr("Sigla"), 60},
-                         {QStringLiteral("DESCRICAO"), tr("Descrição"), 320}});
+    DBGrid1->setColumns({{QStringLiteral("CODIGO_UNIDADE_MEDIDA"), tr("Sigla"), 60, true, {}},
+                         {QStringLiteral("DESCRICAO"), tr("Descrição"), 320, true, {}}});
     auto* l = new QVBoxLayout(Conteudo());
     l->addWidget(DBGrid1);
     resize(480, 420);

@@ -53,3 +53,8 @@ CREATE TABLE zelta_ven.tipo_conservacao (
   id_tipo_conservacao numeric CONSTRAINT pk_tipo_conservacao PRIMARY KEY,
   descricao           varchar(25) NOT NULL
 );
+
+-- DECODE of a numeric column against a whole-number literal, as the suite writes it
+-- (DECODE(I.COMPRA,1,'SIM','NÃO')): orafce's polymorphic DECODE wants both of the same type.
+CREATE FUNCTION oracle.decode(numeric, integer, text, text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT oracle.decode($1, $2::numeric, $3, $4) $$;

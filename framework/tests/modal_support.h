@@ -16,7 +16,7 @@ inline void quando(std::function<bool(QWidget*)> eh, std::function<void(QWidget*
     auto* t = new QTimer;
     QObject::connect(t, &QTimer::timeout, [t, eh = std::move(eh), fn = std::move(fn)] {
         QWidget* m = QApplication::activeModalWidget();
-        if (!m || !eh(m) || !m->isVisible()) return;
+        if (!m || !eh(m) || !m->isVisible() || !m->isActiveWindow()) return;
         t->stop();
         t->deleteLater();
         fn(m);

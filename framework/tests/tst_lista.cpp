@@ -559,6 +559,8 @@ private slots:
         QTest::keyClick(l->Edit1, Qt::Key_Return, Qt::AltModifier);
         QCOMPARE(l->alteracoes, 1);
         const QRect r = l->DBGrid1->visualRect(l->DBGrid1->model()->index(0, 0));
+        // As a user does it: the press of the first click, then the double click.
+        QTest::mouseClick(l->DBGrid1->viewport(), Qt::LeftButton, {}, r.center());
         QTest::mouseDClick(l->DBGrid1->viewport(), Qt::LeftButton, {}, r.center());
         QCOMPARE(l->alteracoes, 2);
         // Ctrl+F opens the builder.
@@ -569,6 +571,8 @@ private slots:
         });
         QTest::keyClick(l->Edit1, Qt::Key_F, Qt::ControlModifier);
         QVERIFY(filtro);
+        l->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(l.get()));
         QTest::keyClick(l->Edit1, Qt::Key_F4, Qt::AltModifier);
         QVERIFY(!l->isVisible());
     }

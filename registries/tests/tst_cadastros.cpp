@@ -36,6 +36,8 @@ class TestCadastros : public QObject {
     Q_OBJECT
     std::unique_ptr<supr::test::TestDatabase> tdb;
     std::unique_ptr<plat::Database> db;
+    bool mostraErro = false;
+    QStringList erros;
 
     QVariant valor(const QString& sql) {
         QSqlQuery c(QSqlDatabase::database("outra"));
@@ -61,6 +63,10 @@ class TestCadastros : public QObject {
         bool rodou = false;
         modal::janela(nome, [&](QWidget* w) {
             rodou = true;
+            // A check that fails inside must not leave the editor waiting.
+            auto fecha = qScopeGuard([w] {
+                if (w->isVisible()) static_cast<QDialog*>(w)->done(plat::mrCancel);
+            });
             fn(static_cast<E*>(w));
         });
         acao();
@@ -82,13 +88,25 @@ private slots:
         db->attachHandle(tdb->connectionName());
         F_Erro = new TF_Erro;
         F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
-        plat::setExceptionHandler([](const std::exception& e) { F_Erro->Translate(nullptr, e); });
+        // The error dialog where a test waits for it; elsewhere an error fails the test.
+        plat::setExceptionHandler([this](const std::exception& e) {
+            if (mostraErro)
+                F_Erro->Translate(nullptr, e);
+            else
+                erros << TF_Erro::TextoDaExcecao(e);
+        });
     }
     void cleanupTestCase() {
         plat::setExceptionHandler({});
         delete std::exchange(F_PesquisaGlobal5, nullptr);
         delete std::exchange(F_Erro, nullptr);
     }
+
+    void init() {
+        erros.clear();
+        mostraErro = false;
+    }
+    void cleanup() { QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n'))); }
 
     void janelas() {
         auto confere = [](TF_EntryGrid2* l, const QString& nome, const QString& titulo,
@@ -170,6 +188,7 @@ private slots:
         QString erro;
         bool aberto = false;
         QString codigo, descricao;
+        mostraErro = true;
         QVERIFY(noEditor<TF_Unidade_Medida_Detalhe>(
             "F_Unidade_Medida_Detalhe", [&] { l->B_Novo->click(); },
             [&](TF_Unidade_Medida_Detalhe* e) {
@@ -213,6 +232,9 @@ private slots:
                 modal::responde(&naoAchada);
                 e->DESCRICAO->setFocus();
                 QCOMPARE(e->UNIDADE_MEDIDA_CTE->text(), QString());
+                // The warning took the activation; the user comes back to the editor.
+                e->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(e));
                 e->UNIDADE_MEDIDA_CTE->setFocus();
                 QTest::keyClicks(e->UNIDADE_MEDIDA_CTE, "04");
                 e->DESCRICAO->setFocus();
@@ -240,6 +262,7 @@ private slots:
         QVERIFY(noEditor<TF_Unidade_Medida_Detalhe>(
             "F_Unidade_Medida_Detalhe", [&] { l->B_Altera->click(); },
             [&](TF_Unidade_Medida_Detalhe* e) {
+                e->DESCRICAO->end(false);
                 QTest::keyClicks(e->DESCRICAO, " (relinked)");
                 e->B_Grava->click();
             }));
@@ -300,10 +323,11 @@ private slots:
                 e->COMPRA->click();
                 e->B_Grava->click();
             }));
-        QCOMPARE(valor("select compra || confirma || gera_solicitacao_automatica from "
-                       "zelta_mat.identificacao where codigo_identificacao = 5")
-                     .toString(),
-                 QString("100"));
+        QCOMPARE(
+            valor("select compra::text || confirma::text || gera_solicitacao_automatica::text from "
+                  "zelta_mat.identificacao where codigo_identificacao = 5")
+                .toString(),
+            QString("100"));
         QCOMPARE(l->Q_Identificacao->fieldByName("EFETUAR_COMPRA").asString(), QString("SIM"));
         QCOMPARE(l->Q_Identificacao->fieldByName("CONFIRMAR_USUARIO").asString(), QString("NÃO"));
     }
