@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QToolButton>
@@ -301,14 +302,14 @@ private slots:
                      QString(" \"DATA\" >= TO_DATE('01/02/2024', 'DD-MM-YYYY')"));
             // An invalid date: two-line message, nothing added.
             QString msg;
-            modal::responde(&msg);
+            supr::test::answerNextBox(QMessageBox::Ok, &msg);
             modal::digita("31/02/2024");
             f->SpeedButton14->click();
             QCOMPARE(msg, QString("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"));
             // A number field takes numbers only, with the Brazilian comma.
             f->MemoWhere->clear();
             seleciona(f->ListFieldWhere, "CODIGO");
-            modal::responde(&msg);
+            supr::test::answerNextBox(QMessageBox::Ok, &msg);
             modal::digita("1 or 1=1");
             f->SpeedButton16->click();
             QCOMPARE(msg, QString("Valor inválido para o campo CODIGO: informe um número."));
@@ -347,7 +348,7 @@ private slots:
             // Without a field.
             f->ListFieldWhere->clearSelection();
             f->ListFieldWhere->setCurrentItem(nullptr);
-            modal::responde(&msg);
+            supr::test::answerNextBox(QMessageBox::Ok, &msg);
             f->SpeedButton3->click();
             QCOMPARE(msg, QString("Selecione um campo disponível!"));
             f->SpeedButton7->click();  // raises; the guard reports it
@@ -408,7 +409,7 @@ private slots:
         comFiltro(l.get(), [&](TF_FiltroGlobal* f) {
             // Grammar accepts it, the database does not: "Nome" is no column of its own.
             f->MemoWhere->setPlainText("\"Nome\" = 'A'");
-            modal::responde(&msg);
+            supr::test::answerNextBox(QMessageBox::Ok, &msg);
             f->B_OK->click();
             aberto = f->isVisible();
             f->B_Cancela->click();
@@ -423,7 +424,7 @@ private slots:
 
         // Hidden, the same criterion ends the caller's operation.
         l->ULTIMO_CRITERIO_Filtro = "\"Nome\" = 'A'";
-        modal::responde(&msg);
+        supr::test::answerNextBox(QMessageBox::Ok, &msg);
         QVERIFY(!plat::guard([&] { l->AplicaFiltro({}); }));
         QVERIFY(msg.startsWith("Erro no filtro!"));
         QCOMPARE(l->Q->sqlText(), kSql);
@@ -451,7 +452,7 @@ private slots:
         // As the extra condition of code, and as a criterion typed by hand.
         for (bool digitado : {false, true}) {
             QString msg;
-            modal::responde(&msg);
+            supr::test::answerNextBox(QMessageBox::Ok, &msg);
             if (digitado) {
                 l->ULTIMO_CRITERIO_Filtro = condicao;
                 QVERIFY(!plat::guard([&] { l->AplicaFiltro({}); }));
@@ -534,11 +535,11 @@ private slots:
         // A call from code that still reaches a forbidden action: message, silent abort.
         if (insercao == 1) {
             QString msg;
-            modal::responde(&msg);
+            supr::test::answerNextBox(QMessageBox::Ok, &msg);
             QVERIFY(!plat::guard([&] { l->B_NovoClick(); }));
             QCOMPARE(msg, QString("Operação não permitida! O usuário não tem permissão para "
                                   "incluir registros neste programa."));
-            modal::responde(&msg);
+            supr::test::answerNextBox(QMessageBox::Ok, &msg);
             QVERIFY(!plat::guard([&] { l->B_ExcluiClick(); }));
             QCOMPARE(msg, QString("Operação não permitida! O usuário não tem permissão para "
                                   "excluir registros neste programa."));

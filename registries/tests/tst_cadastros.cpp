@@ -203,7 +203,7 @@ private slots:
                 aberto = e->isVisible();
                 codigo = e->CODIGO_UNIDADE_MEDIDA->text();
                 descricao = e->DESCRICAO->text();
-                modal::responde(nullptr, QMessageBox::No);
+                supr::test::answerNextBox(QMessageBox::No);
                 e->B_Sair->click();
             }));
         QCOMPARE(erro, QString("Registro duplicado! Já existe um registro com esta chave "
@@ -229,7 +229,7 @@ private slots:
             [&](TF_Unidade_Medida_Detalhe* e) {
                 e->UNIDADE_MEDIDA_CTE->setFocus();
                 QTest::keyClicks(e->UNIDADE_MEDIDA_CTE, "99");
-                modal::responde(&naoAchada);
+                supr::test::answerNextBox(QMessageBox::Ok, &naoAchada);
                 e->DESCRICAO->setFocus();
                 QCOMPARE(e->UNIDADE_MEDIDA_CTE->text(), QString());
                 // The warning took the activation; the user comes back to the editor.
@@ -239,10 +239,10 @@ private slots:
                 QTest::keyClicks(e->UNIDADE_MEDIDA_CTE, "04");
                 e->DESCRICAO->setFocus();
                 descricaoCte = e->DESCRICAO_UNIDADE_CTE->text();
-                modal::responde(&aviso);
+                supr::test::answerNextBox(QMessageBox::Ok, &aviso);
                 e->B_Grava->click();
                 aberto = e->isVisible();
-                modal::responde(nullptr, QMessageBox::No);
+                supr::test::answerNextBox(QMessageBox::No);
                 e->B_Sair->click();
             }));
         QCOMPARE(naoAchada,
