@@ -42,17 +42,6 @@ CREATE TABLE zelta_fis.situacao_tributaria (
   diferimento                numeric(1) DEFAULT 0 NOT NULL
 );
 
--- Brands and identifications (purchase behaviour classes) that materials carry.
-CREATE TABLE zelta_mat.marca (
-  codigo_marca numeric CONSTRAINT pk_marca PRIMARY KEY,
-  descricao    varchar(60) NOT NULL
-);
-
-CREATE TABLE zelta_mat.identificacao (
-  codigo_identificacao numeric CONSTRAINT pk_identificacao PRIMARY KEY,
-  descricao            varchar(60) NOT NULL
-);
-
 -- Active warehouses, as the lookups offer them.
 CREATE VIEW zelta_mat.v_almoxarifado AS
   SELECT codigo_almoxarifado, nome, codigo_empresa, ativo

@@ -1,0 +1,47 @@
+#include "registries/Formulario.h"
+
+#include <QLabel>
+
+Formulario::Formulario(QWidget* pai, plat::DataSource* ds)
+    : pai_(pai), ds_(ds), l_(new QFormLayout(pai)) {}
+
+template <class T>
+T* Formulario::liga(T* controle, const QString& campo) {
+    controle->setObjectName(campo);
+    controle->setDataSource(ds_);
+    controle->setDataField(campo);
+    return controle;
+}
+
+plat::DBEdit* Formulario::edit(const QString& campo, const QString& rotulo) {
+    auto* e = liga(new plat::DBEdit(pai_), campo);
+    linha(e, rotulo);
+    return e;
+}
+
+plat::DBNumericEdit* Formulario::numero(const QString& campo, const QString& rotulo, int decimais) {
+    auto* e = liga(new plat::DBNumericEdit(pai_), campo);
+    e->setDecimals(decimais);
+    linha(e, rotulo);
+    return e;
+}
+
+plat::DBCheckBox* Formulario::marca(const QString& campo, const QString& rotulo) {
+    auto* c = liga(new plat::DBCheckBox(pai_), campo);
+    c->setText(rotulo);
+    c->valueChecked = QStringLiteral("1");
+    c->valueUnchecked = QStringLiteral("0");
+    linha(c, {});
+    return c;
+}
+
+QLabel* Formulario::linha(QWidget* w, const QString& rotulo) {
+    if (rotulo.isEmpty()) {
+        l_->addRow(w);
+        return nullptr;
+    }
+    auto* r = new QLabel(rotulo, pai_);
+    r->setBuddy(w);
+    l_->addRow(r, w);
+    return r;
+}

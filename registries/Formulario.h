@@ -1,0 +1,27 @@
+#pragma once
+// The form of a registry editor: one labelled control a line, in tab order, each bound to
+// its field of the list's data source and named after it.
+#include "platform/DataControls.h"
+
+#include <QFormLayout>
+
+class QLabel;
+
+class Formulario {
+public:
+    Formulario(QWidget* pai, plat::DataSource* ds);
+
+    plat::DBEdit* edit(const QString& campo, const QString& rotulo);
+    plat::DBNumericEdit* numero(const QString& campo, const QString& rotulo, int decimais);
+    plat::DBCheckBox* marca(const QString& campo, const QString& rotulo);
+    // Any other widget on a line of its own, with its label (none when empty).
+    QLabel* linha(QWidget* w, const QString& rotulo);
+    QFormLayout* layout() const { return l_; }
+
+private:
+    template <class T>
+    T* liga(T* controle, const QString& campo);
+    QWidget* pai_;
+    plat::DataSource* ds_;
+    QFormLayout* l_;
+};

@@ -1,0 +1,401 @@
+// The simple registries on the suite database: each list with its editor, driven as the
+// user does (buttons, typing, the modal editor), and checked from a second session so that
+// only committed rows count.
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/U_Erro.h"
+#include "module/Biblioteca.h"
+#include "platform/Database.h"
+#include "platform/Exceptions.h"
+#include "platform/Guard.h"
+#include "registries/U_Embalagem.h"
+#include "registries/U_Embalagem_Detalhe.h"
+#include "registries/U_Identificacao.h"
+#include "registries/U_Identificacao_Detalhe.h"
+#include "registries/U_Marca.h"
+#include "registries/U_Marca_Detalhe.h"
+#include "registries/U_Tipo_Conservacao.h"
+#include "registries/U_Tipo_Conservacao_Detalhe.h"
+#include "registries/U_Unidade_Medida.h"
+#include "registries/U_Unidade_Medida_Detalhe.h"
+
+#include "TestDatabase.h"
+#include "framework/tests/modal_support.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+class TestCadastros : public QObject {
+    Q_OBJECT
+    std::unique_ptr<supr::test::TestDatabase> tdb;
+    std::unique_ptr<plat::Database> db;
+    bool mostraErro = false;
+    QStringList erros;
+
+    QVariant valor(const QString& sql) {
+        QSqlQuery c(QSqlDatabase::database("outra"));
+        if (!c.exec(sql)) qFatal("%s", qPrintable(c.lastError().text()));
+        return c.next() ? c.value(0) : QVariant();
+    }
+    void executa(const QString& sql) {
+        QSqlQuery c(QSqlDatabase::database("outra"));
+        if (!c.exec(sql)) qFatal("%s", qPrintable(c.lastError().text()));
+    }
+
+    template <class L>
+    JanelaPtr<L> abre() {
+        JanelaPtr<L> l(CriaJanela<L>());
+        l->show();
+        QTest::qWait(0);
+        return l;
+    }
+
+    // Runs `fn` on the editor `nome` that `acao` opens; false when it never opened.
+    template <class E>
+    bool noEditor(const QString& nome, std::function<void()> acao, std::function<void(E*)> fn) {
+        bool rodou = false;
+        modal::janela(nome, [&](QWidget* w) {
+            rodou = true;
+            // A check that fails inside must not leave the editor waiting.
+            auto fecha = qScopeGuard([w] {
+                if (w->isVisible()) static_cast<QDialog*>(w)->done(plat::mrCancel);
+            });
+            fn(static_cast<E*>(w));
+        });
+        acao();
+        return rodou;
+    }
+
+    static bool localiza(plat::Query* q, const char* campo, const QVariant& v) {
+        for (q->first(); !q->eof(); q->next())
+            if (q->fieldByName(campo).asString() == v.toString()) return true;
+        return false;
+    }
+
+private slots:
+    void initTestCase() {
+        tdb = std::make_unique<supr::test::TestDatabase>();
+        tdb->openSession("outra");
+        db = std::make_unique<plat::Database>();
+        db->setDatabaseName("Data_Base");
+        db->attachHandle(tdb->connectionName());
+        F_Erro = new TF_Erro;
+        F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+        // The error dialog where a test waits for it; elsewhere an error fails the test.
+        plat::setExceptionHandler([this](const std::exception& e) {
+            if (mostraErro)
+                F_Erro->Translate(nullptr, e);
+            else
+                erros << TF_Erro::TextoDaExcecao(e);
+        });
+    }
+    void cleanupTestCase() {
+        plat::setExceptionHandler({});
+        delete std::exchange(F_PesquisaGlobal5, nullptr);
+        delete std::exchange(F_Erro, nullptr);
+    }
+
+    void init() {
+        erros.clear();
+        mostraErro = false;
+    }
+    void cleanup() { QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n'))); }
+
+    void janelas() {
+        auto confere = [](TF_EntryGrid2* l, const QString& nome, const QString& titulo,
+                          const QStringList& colunas) {
+            QCOMPARE(l->objectName(), nome);
+            QCOMPARE(l->windowTitle(), titulo);
+            QStringList t;
+            for (const auto& c : l->Grade()->gridModel()->columns())
+                t << c.title + "=" + c.fieldName;
+            QCOMPARE(t, colunas);
+            QVERIFY(l->Editor());
+        };
+        auto u = abre<TF_Unidade_Medida>();
+        confere(u.get(), "F_Unidade_Medida", "Unidade de Medida",
+                {"Sigla=CODIGO_UNIDADE_MEDIDA", "Descrição=DESCRICAO"});
+        QCOMPARE(u->Editor()->windowTitle(), QString("Detalhe de Unidade de Medida"));
+        QVERIFY(u->B_Print->isEnabled());
+        auto m = abre<TF_Marca>();
+        confere(m.get(), "F_Marca", "Marcas", {"Marca=CODIGO_MARCA", "Descrição=DESCRICAO"});
+        QCOMPARE(m->Editor()->windowTitle(), QString("Detalhes Marca"));
+        auto i = abre<TF_Identificacao>();
+        confere(
+            i.get(), "F_Identificacao", "Identificação",
+            {"Código=CODIGO_IDENTIFICACAO", "Descrição=DESCRICAO", "Efetuar Compra=EFETUAR_COMPRA",
+             "Necessita Aprovação Solicitação Compra=CONFIRMAR_USUARIO"});
+        QCOMPARE(i->Editor()->windowTitle(), QString("Detalhe Identificação"));
+        QVERIFY(localiza(i->Q_Identificacao, "CODIGO_IDENTIFICACAO", 2));
+        QCOMPARE(i->Q_Identificacao->fieldByName("EFETUAR_COMPRA").asString(), QString("SIM"));
+        QVERIFY(localiza(i->Q_Identificacao, "CODIGO_IDENTIFICACAO", 3));
+        QCOMPARE(i->Q_Identificacao->fieldByName("CONFIRMAR_USUARIO").asString(), QString("NÃO"));
+        auto e = abre<TF_Embalagem>();
+        confere(e.get(), "F_Embalagem", "Embalagem",
+                {"Código=ID_EMBALAGEM", "Descrição=DESCRICAO", "Peso=PESO"});
+        QCOMPARE(e->Editor()->windowTitle(), QString("Embalagem"));
+        QCOMPARE(e->DBGrid1->model()->index(1, 2).data().toString(), QString("0,120"));
+        QVERIFY(!e->DataSource1->autoEdit());
+        auto t = abre<TF_Tipo_Conservacao>();
+        confere(t.get(), "F_Tipo_Conservacao", "Tipo Conservação",
+                {"Código=ID_TIPO_CONSERVACAO", "Descrição=DESCRICAO"});
+        QCOMPARE(t->Editor()->windowTitle(), QString("Tipo Conservação Detalhe"));
+        QVERIFY(!t->B_Print->isEnabled());
+        QCOMPARE(t->Grid, nullptr);
+        // Read afresh on every show.
+        executa("insert into zelta_ven.tipo_conservacao values (50, 'SECO')");
+        t->hide();
+        t->show();
+        QVERIFY(localiza(t->Q_Tipo_Conservacao, "ID_TIPO_CONSERVACAO", 50));
+    }
+
+    void unidadeEmMaiusculas() {
+        // The demo's KG goes, so that a new "kg" can take its place.
+        executa(
+            "update zelta_mat.material set codigo_unidade_medida = 'UN' where "
+            "codigo_unidade_medida = 'KG'");
+        executa(
+            "update zelta_ven.produto set codigo_unidade_medida = 'UN' where "
+            "codigo_unidade_medida = 'KG'");
+        executa("delete from zelta_mat.unidade_medida where codigo_unidade_medida = 'KG'");
+        auto l = abre<TF_Unidade_Medida>();
+        QVERIFY(noEditor<TF_Unidade_Medida_Detalhe>(
+            "F_Unidade_Medida_Detalhe", [&] { l->B_Novo->click(); },
+            [](TF_Unidade_Medida_Detalhe* e) {
+                QVERIFY(e->CODIGO_UNIDADE_MEDIDA->hasFocus());
+                QCOMPARE(e->FATOR->itemIndex(), 1);
+                QTest::keyClicks(e->CODIGO_UNIDADE_MEDIDA, "kg");
+                QTest::keyClicks(e->DESCRICAO, "Quilograma");
+                e->B_Grava->click();
+            }));
+        QCOMPARE(valor("select descricao || '/' || fator from zelta_mat.unidade_medida where "
+                       "codigo_unidade_medida = 'KG'")
+                     .toString(),
+                 QString("Quilograma/D"));
+        QVERIFY(localiza(l->Query1, "CODIGO_UNIDADE_MEDIDA", "KG"));
+    }
+
+    void unidadeCodigoDuplicado() {
+        auto l = abre<TF_Unidade_Medida>();
+        const int antes = valor("select count(*) from zelta_mat.unidade_medida").toInt();
+        QString erro;
+        bool aberto = false;
+        QString codigo, descricao;
+        mostraErro = true;
+        QVERIFY(noEditor<TF_Unidade_Medida_Detalhe>(
+            "F_Unidade_Medida_Detalhe", [&] { l->B_Novo->click(); },
+            [&](TF_Unidade_Medida_Detalhe* e) {
+                QTest::keyClicks(e->CODIGO_UNIDADE_MEDIDA, "un");
+                QTest::keyClicks(e->DESCRICAO, "Outra unidade");
+                modal::janela("F_Erro", [&](QWidget* w) {
+                    auto* f = static_cast<TF_Erro*>(w);
+                    erro = f->Memo1->toPlainText();
+                    f->SpeedButton1->click();
+                });
+                e->B_Grava->click();
+                aberto = e->isVisible();
+                codigo = e->CODIGO_UNIDADE_MEDIDA->text();
+                descricao = e->DESCRICAO->text();
+                supr::test::answerNextBox(QMessageBox::No);
+                e->B_Sair->click();
+            }));
+        QCOMPARE(erro, QString("Registro duplicado! Já existe um registro com esta chave "
+                               "(restrição PK_UNIDADE_MEDIDA)."));
+        QVERIFY(aberto);
+        QCOMPARE(codigo, QString("UN"));
+        QCOMPARE(descricao, QString("Outra unidade"));
+        QCOMPARE(valor("select count(*) from zelta_mat.unidade_medida").toInt(), antes);
+        QCOMPARE(valor("select descricao from zelta_mat.unidade_medida where "
+                       "codigo_unidade_medida = 'UN'")
+                     .toString(),
+                 QString("Unidade"));
+    }
+
+    void unidadeCte() {
+        auto l = abre<TF_Unidade_Medida>();
+        // Another unit already stands for the freight document's "LITROS".
+        QVERIFY(localiza(l->Query1, "CODIGO_UNIDADE_MEDIDA", "CX"));
+        QString aviso, naoAchada, descricaoCte;
+        bool aberto = false;
+        QVERIFY(noEditor<TF_Unidade_Medida_Detalhe>(
+            "F_Unidade_Medida_Detalhe", [&] { l->B_Altera->click(); },
+            [&](TF_Unidade_Medida_Detalhe* e) {
+                e->UNIDADE_MEDIDA_CTE->setFocus();
+                QTest::keyClicks(e->UNIDADE_MEDIDA_CTE, "99");
+                supr::test::answerNextBox(QMessageBox::Ok, &naoAchada);
+                e->DESCRICAO->setFocus();
+                QCOMPARE(e->UNIDADE_MEDIDA_CTE->text(), QString());
+                // The warning took the activation; the user comes back to the editor.
+                e->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(e));
+                e->UNIDADE_MEDIDA_CTE->setFocus();
+                QTest::keyClicks(e->UNIDADE_MEDIDA_CTE, "04");
+                e->DESCRICAO->setFocus();
+                descricaoCte = e->DESCRICAO_UNIDADE_CTE->text();
+                supr::test::answerNextBox(QMessageBox::Ok, &aviso);
+                e->B_Grava->click();
+                aberto = e->isVisible();
+                supr::test::answerNextBox(QMessageBox::No);
+                e->B_Sair->click();
+            }));
+        QCOMPARE(naoAchada,
+                 QString("ATENÇÃO! Unidade Medida não localizada, por favor verifique!"));
+        QCOMPARE(descricaoCte, QString("LITROS"));
+        QCOMPARE(aviso,
+                 QString("Operação Não Permitida! A Unidade de Medida \"LT-Litro\" já está "
+                         "vinculada a esta Unidade de Medida CTe.\r\nSomente é permitido "
+                         "vincular a Unidade de Medida de CTe a apenas uma Unidade de Medida!"));
+        QVERIFY(aberto);
+        QVERIFY(valor("select unidade_medida_cte from zelta_mat.unidade_medida where "
+                      "codigo_unidade_medida = 'CX'")
+                    .isNull());
+
+        // The unit that holds the link may keep it, and take another free one by F3.
+        QVERIFY(localiza(l->Query1, "CODIGO_UNIDADE_MEDIDA", "LT"));
+        QVERIFY(noEditor<TF_Unidade_Medida_Detalhe>(
+            "F_Unidade_Medida_Detalhe", [&] { l->B_Altera->click(); },
+            [&](TF_Unidade_Medida_Detalhe* e) {
+                e->DESCRICAO->end(false);
+                QTest::keyClicks(e->DESCRICAO, " (relinked)");
+                e->B_Grava->click();
+            }));
+        QCOMPARE(valor("select descricao || unidade_medida_cte from zelta_mat.unidade_medida "
+                       "where codigo_unidade_medida = 'LT'")
+                     .toString(),
+                 QString("Litro (relinked)04"));
+        QVERIFY(localiza(l->Query1, "CODIGO_UNIDADE_MEDIDA", "CX"));
+        QVERIFY(noEditor<TF_Unidade_Medida_Detalhe>(
+            "F_Unidade_Medida_Detalhe", [&] { l->B_Altera->click(); },
+            [&](TF_Unidade_Medida_Detalhe* e) {
+                e->UNIDADE_MEDIDA_CTE->setFocus();
+                modal::janela("F_PesquisaGlobal5", [](QWidget* w) {
+                    auto* p = static_cast<TF_PesquisaGlobal5*>(w);
+                    QTest::keyClicks(p->Edit_Pesquisa, "MMBTU");
+                    p->B_Pesquisar->click();  // a single match is chosen at once
+                });
+                QTest::keyClick(e->UNIDADE_MEDIDA_CTE, Qt::Key_F3);
+                QCOMPARE(e->UNIDADE_MEDIDA_CTE->text(), QString("05"));
+                QCOMPARE(e->DESCRICAO_UNIDADE_CTE->text(), QString("MMBTU"));
+                e->B_Grava->click();
+            }));
+        QCOMPARE(valor("select unidade_medida_cte from zelta_mat.unidade_medida where "
+                       "codigo_unidade_medida = 'CX'")
+                     .toString(),
+                 QString("05"));
+        QCOMPARE(l->Query1->fieldByName("DESCRICAO_UNIDADE_CTE").asString(), QString("MMBTU"));
+    }
+
+    void primeiraMarca() {
+        // Families and materials carry brands: empty the table as a new installation has it.
+        executa("update zelta_mat.familia set codigo_marca = null");
+        executa("update zelta_mat.material set codigo_marca = null");
+        executa("delete from zelta_mat.marca");
+        auto l = abre<TF_Marca>();
+        for (int esperado : {1, 2}) {
+            QVERIFY(noEditor<TF_Marca_Detalhe>(
+                "F_Marca_Detalhe", [&] { l->B_Novo->click(); },
+                [&](TF_Marca_Detalhe* e) {
+                    QVERIFY(e->CODIGO_MARCA->hasFocus());
+                    QCOMPARE(e->CODIGO_MARCA->text(), QString::number(esperado));
+                    QTest::keyClicks(e->DESCRICAO, "Marca " + QString::number(esperado));
+                    e->B_Grava->click();
+                }));
+            QCOMPARE(valor(QString("select descricao from zelta_mat.marca where codigo_marca = %1")
+                               .arg(esperado))
+                         .toString(),
+                     "Marca " + QString::number(esperado));
+        }
+    }
+
+    void identificacao() {
+        auto l = abre<TF_Identificacao>();
+        QVERIFY(noEditor<TF_Identificacao_Detalhe>(
+            "F_Identificacao_Detalhe", [&] { l->B_Novo->click(); },
+            [&](TF_Identificacao_Detalhe* e) {
+                QCOMPARE(e->CODIGO_IDENTIFICACAO->text(), QString("5"));
+                QVERIFY(e->CODIGO_IDENTIFICACAO->hasFocus());
+                QVERIFY(!e->COMPRA->isChecked());
+                QTest::keyClicks(e->DESCRICAO, "Embalagens");
+                e->COMPRA->click();
+                e->B_Grava->click();
+            }));
+        QCOMPARE(
+            valor("select compra::text || confirma::text || gera_solicitacao_automatica::text from "
+                  "zelta_mat.identificacao where codigo_identificacao = 5")
+                .toString(),
+            QString("100"));
+        QCOMPARE(l->Q_Identificacao->fieldByName("EFETUAR_COMPRA").asString(), QString("SIM"));
+        QCOMPARE(l->Q_Identificacao->fieldByName("CONFIRMAR_USUARIO").asString(), QString("NÃO"));
+    }
+
+    void embalagem() {
+        auto l = abre<TF_Embalagem>();
+        QVERIFY(localiza(l->Query1, "ID_EMBALAGEM", 3));
+        QVERIFY(noEditor<TF_Embalagem_Detalhe>(
+            "F_Embalagem_Detalhe", [&] { l->B_Altera->click(); },
+            [&](TF_Embalagem_Detalhe* e) {
+                QVERIFY(e->DESCRICAO->hasFocus());
+                QVERIFY(e->Outros->isChecked());
+                QVERIFY(e->TIPO->isVisible());
+                QCOMPARE(e->TIPO->text(), QString("CAIXA"));
+                QVERIFY(e->CheckBox_EmbalagemPlastica->isChecked());
+                QVERIFY(e->GroupBox_EmbalagemPlastica->isEnabled());
+                // Unticked, the plastic packaging weighs nothing.
+                e->CheckBox_EmbalagemPlastica->click();
+                QVERIFY(!e->GroupBox_EmbalagemPlastica->isEnabled());
+                QVERIFY(!e->Label_PesoPlastica->isEnabled());
+                e->Grande->click();
+                QVERIFY(!e->TIPO->isVisible());
+                e->B_Grava->click();
+            }));
+        QCOMPARE(valor("select utiliza_embalagem_plastica || '/' || peso_embalagem_plastica || '/' "
+                       "|| tipo from zelta_ven.embalagem where id_embalagem = 3")
+                     .toString(),
+                 QString("0/0.000/GRANDE"));
+
+        QVERIFY(noEditor<TF_Embalagem_Detalhe>(
+            "F_Embalagem_Detalhe", [&] { l->B_Novo->click(); },
+            [&](TF_Embalagem_Detalhe* e) {
+                QCOMPARE(e->ID_EMBALAGEM->text(), QString("4"));
+                QVERIFY(!e->CheckBox_EmbalagemPlastica->isChecked());
+                QVERIFY(!e->GroupBox_EmbalagemPlastica->isEnabled());
+                QTest::keyClicks(e->DESCRICAO, "Pote");
+                e->Outros->click();
+                QVERIFY(e->TIPO->isVisible());
+                QTest::keyClicks(e->TIPO, "pote");
+                e->B_Grava->click();
+            }));
+        QCOMPARE(valor("select descricao || '/' || tipo || '/' || peso from zelta_ven.embalagem "
+                       "where id_embalagem = 4")
+                     .toString(),
+                 QString("Pote/POTE/0.000"));
+    }
+
+    void tipoConservacao() {
+        auto l = abre<TF_Tipo_Conservacao>();
+        QVERIFY(noEditor<TF_Tipo_Conservacao_Detalhe>(
+            "F_Tipo_Conservacao_Detalhe", [&] { l->B_Novo->click(); },
+            [&](TF_Tipo_Conservacao_Detalhe* e) {
+                QVERIFY(e->DESCRICAO->hasFocus());
+                QTest::keyClicks(e->DESCRICAO, "refrigerado");
+                e->B_Grava->click();
+            }));
+        QCOMPARE(valor("select descricao from zelta_ven.tipo_conservacao where "
+                       "id_tipo_conservacao = 4")
+                     .toString(),
+                 QString("REFRIGERADO"));
+        // Print stays disabled, its shortcut silent.
+        QTest::keyClick(l.get(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+};
+
+QTEST_MAIN(TestCadastros)
+#include "tst_cadastros.moc"
