@@ -2,23 +2,16 @@
 // The module's life: the shared objects created at load, the session hand-over of DBSync,
 // the main window of executa_material and the release of LibExit. Exports.cpp forwards
 // the library's three C functions here; tests call these directly.
+#include "framework/Compartilhados.h"
+
 #include <QDateTime>
 #include <QPointer>
 
-class TF_PesquisaGlobal;
-class TF_PesquisaGlobal2;
-class TF_PesquisaGlobal5;
-class TF_PesquisaGlobal5Report;
-class TF_Erro;
 class TF_Material;
 class TDataModule_Library;
 
-// Module-wide variables; each holds one instance while the library is loaded.
-extern TF_PesquisaGlobal* F_PesquisaGlobal;
-extern TF_PesquisaGlobal2* F_PesquisaGlobal2;
-extern TF_PesquisaGlobal5* F_PesquisaGlobal5;
-extern TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report;
-extern TF_Erro* F_Erro;
+// Module-wide variables; each holds one instance while the library is loaded (the shared
+// dialogs are declared in framework/Compartilhados.h).
 extern TDataModule_Library* DataModule_Library;
 // The materials list window of the latest executa_material (cleared when it is freed).
 extern QPointer<TF_Material> F_Material;

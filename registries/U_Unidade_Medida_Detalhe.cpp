@@ -2,7 +2,7 @@
 
 #include "database/Rotinas.h"
 #include "framework/C_PesquisaGlobal5.h"
-#include "module/Biblioteca.h"
+#include "framework/Compartilhados.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "registries/Formulario.h"
