@@ -3,7 +3,6 @@
 #include "platform/Guard.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QStatusBar>
@@ -71,7 +70,7 @@ ReportPreview::ReportPreview(Report* report, QWidget* parent) : QDialog(parent),
     connect(viewer_, &ReportViewer::statusChanged, this, [this](const QString& s) {
         status_->setText(s);
         // Long reports: the user sees each page as it is made.
-        if (isVisible()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        status_->repaint();
     });
     connect(viewer_, &ReportViewer::pageChanged, this, [this] { updatePageLabel(); });
     updatePageLabel();
@@ -93,11 +92,13 @@ void ReportPreview::updatePageLabel() {
 
 int ReportPreview::exec() {
     setWindowState(windowState() | Qt::WindowMaximized);
-    // Modal from the start: exec() does not make a window already shown modal.
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    guard([this] { viewer_->generate(); });
-    updatePageLabel();
+    generated_ = false;
+    // The pages are made once the window is up, so that the user sees them come.
+    singleShotGuarded(0, this, [this] {
+        viewer_->generate();
+        generated_ = true;
+        updatePageLabel();
+    });
     return QDialog::exec();
 }
 

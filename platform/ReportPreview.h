@@ -21,8 +21,9 @@ public:
     ReportViewer* viewer() const { return viewer_; }
     QAction* action(const QString& name) const;  // by objectName
 
-    // Shows the window maximized, makes the pages, then runs modally.
+    // Shows the window maximized and modal, and makes the pages once it is up.
     int exec() override;
+    bool generated() const { return generated_; }
 
     // Asks for a file name (PDF chosen) and writes the pages there; false when cancelled.
     bool save();
@@ -35,6 +36,7 @@ private:
     QToolBar* toolBar_;
     QLabel* pagina_;
     QLabel* status_;
+    bool generated_ = false;
 };
 
 }  // namespace plat

@@ -392,6 +392,7 @@ private slots:
         aoAbrir([&](QWidget* w) {
             auto* previa = qobject_cast<plat::ReportPreview*>(w);
             QVERIFY(previa);
+            QTRY_VERIFY(previa->generated());
             salvar = previa->action("Salvar")->isEnabled();
             status = previa->viewer()->status();
             previa->close();
@@ -435,6 +436,7 @@ private slots:
         aoAbrir([&](QWidget* w) {
             auto* previa = qobject_cast<plat::ReportPreview*>(w);
             QVERIFY(previa);
+            QTRY_VERIFY(previa->generated());
             maximizada = previa->isMaximized();
             paginaInteira = previa->viewer()->zoomSetting() == plat::ReportViewer::WholePage;
             paginas = previa->viewer()->pageCount();
