@@ -11,6 +11,7 @@
 #include "platform/Query.h"
 #include "platform/ReportPreview.h"
 
+#include "ModalAnswer.h"
 #include "TestDatabase.h"
 
 #include <QAction>
@@ -27,7 +28,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 #include <functional>
@@ -35,21 +35,16 @@
 
 namespace {
 
-// Runs `acao` once on the next modal window other than `exceto` that appears.
+// Runs `acao` once on the next modal window other than `exceto`; a failed check that
+// leaves the window open closes it, so the test goes on.
 void aoAbrir(std::function<void(QWidget*)> acao, QWidget* exceto = nullptr) {
-    auto* t = new QTimer;
-    t->setInterval(20);
-    QObject::connect(t, &QTimer::timeout, [t, acao, exceto] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w == exceto || !w->isVisible()) return;
-        t->stop();
-        t->deleteLater();
-        QPointer<QWidget> ainda(w);
-        acao(w);
-        // A failed check leaves the window open: close it so the test goes on.
-        if (ainda && ainda->isVisible()) ainda->close();
-    });
-    t->start();
+    supr::test::answerNextModal([exceto](QWidget* w) { return w != exceto; },
+                                [acao](QWidget* w) {
+                                    QPointer<QWidget> ainda(w);
+                                    acao(w);
+                                    if (ainda && ainda->isVisible()) ainda->close();
+                                },
+                                {.whenActive = false});
 }
 
 QString roda(const QString& programa, const QStringList& argumentos) {
