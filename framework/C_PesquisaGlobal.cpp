@@ -32,13 +32,6 @@ QString PadraoLike(const QString& texto) {
     return r.replace(u'\\', QStringLiteral("\\\\"));
 }
 
-CursorAmpulheta::CursorAmpulheta() {
-    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-}
-CursorAmpulheta::~CursorAmpulheta() {
-    QApplication::restoreOverrideCursor();
-}
-
 bool TemUmaLinha(plat::Query& q) {
     while (q.fetchedCount() < 2 && q.canFetchMore())
         if (q.fetchMore(2) == 0) break;

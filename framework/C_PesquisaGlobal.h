@@ -6,6 +6,7 @@
 #include "framework/C_Global_Form.h"
 #include "platform/DataSource.h"
 #include "platform/Query.h"
+#include "platform/WaitCursor.h"
 
 #include <QVariant>
 #include <QVariantList>
@@ -26,13 +27,7 @@ enum pgStyle { pgSingle, pgWordSearch };
 QString PadraoLike(const QString& texto);
 
 // The hourglass while a search runs.
-class CursorAmpulheta {
-public:
-    CursorAmpulheta();
-    ~CursorAmpulheta();
-    CursorAmpulheta(const CursorAmpulheta&) = delete;
-    CursorAmpulheta& operator=(const CursorAmpulheta&) = delete;
-};
+using CursorAmpulheta = plat::WaitCursor;
 
 // True when the open query has exactly one row; reads no more than two rows to know it.
 bool TemUmaLinha(plat::Query& q);

@@ -1,21 +1,21 @@
 #pragma once
-// The classic listing of a grid, as the list windows print it: built from the grid's
-// columns, titled by the caller, shown in the preview.
-#include <QLabel>
-#include <QWidget>
+// The classic listing: the columns a classic grid shows, over the grid's data set, one
+// line per row, built at run time.
+#include "framework/U_Relatorio_Default.h"
 
 namespace plat {
 class Grid;
 }
 
-class TF_Listagem : public QWidget {
+class TF_Listagem : public TF_Relatorio_Default {
     Q_OBJECT
 public:
-    explicit TF_Listagem(QWidget* parent = nullptr);
+    explicit TF_Listagem(QObject* parent = nullptr);
 
-    QLabel* QRLabel1;
+    plat::ReportBand* ColumnHeaderBand1;
+    plat::ReportBand* DetailBand1;
 
+    // The visible columns of the grid, in the grid's order; a grid without a data set
+    // leaves the listing without columns.
     void CriaRelatorio(plat::Grid* grid);
-    // Shows the preview modally.
-    void Preview();
 };

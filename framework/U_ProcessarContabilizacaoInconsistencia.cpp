@@ -7,12 +7,12 @@
 #include "platform/Language.h"
 #include "platform/Query.h"
 
+#include "platform/PageFlow.h"
+#include "platform/ReportPreview.h"
+
 #include <QFontMetricsF>
 #include <QHeaderView>
-#include <QImage>
 #include <QLocale>
-#include <QPainter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTextLayout>
 #include <QToolBar>
@@ -44,21 +44,7 @@ const ColunaRelatorio colunasRelatorio[] = {
 };
 
 QFont fonteRelatorio(double tamanho, bool negrito = false) {
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(int(tamanho));
-    f.setBold(negrito);
-    return f;
-}
-
-// Metrics in points: a device of 72 dots per inch.
-const QPaintDevice& dispositivoPontos() {
-    static QImage img = [] {
-        QImage i(1, 1, QImage::Format_RGB32);
-        i.setDotsPerMeterX(qRound(72 / 0.0254));
-        i.setDotsPerMeterY(qRound(72 / 0.0254));
-        return i;
-    }();
-    return img;
+    return plat::reportFont(QStringLiteral("Arial"), tamanho, negrito);
 }
 
 // The text broken into lines that fit `largura` (words kept whole where they fit).
@@ -72,7 +58,7 @@ QStringList quebraLinhas(const QString& texto, const QFont& fonte, double largur
             linhas << QString();
             continue;
         }
-        QTextLayout layout(p, fonte, const_cast<QPaintDevice*>(&dispositivoPontos()));
+        QTextLayout layout(p, fonte, const_cast<QPaintDevice*>(&plat::pointDevice()));
         QTextOption opcao;
         opcao.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(opcao);
@@ -89,15 +75,9 @@ QStringList quebraLinhas(const QString& texto, const QFont& fonte, double largur
 
 }  // namespace
 
-QStringList PaginaRelatorio::todosOsTextos() const {
-    QStringList r;
-    for (const Texto& t : textos) r << t.texto;
-    return r;
-}
-
 // ---------------------------------------------------------------------------------------
 
-TRelatorioInconsistencia::TRelatorioInconsistencia(QObject* parent) : QObject(parent) {
+TRelatorioInconsistencia::TRelatorioInconsistencia(QObject* parent) : plat::Report(parent) {
     setObjectName(QStringLiteral("Relatorio"));
 }
 
@@ -105,14 +85,15 @@ QSizeF TRelatorioInconsistencia::tamanhoPagina() {
     return QPageSize(QPageSize::A4).size(QPageSize::Point);
 }
 
-QList<PaginaRelatorio> TRelatorioInconsistencia::Paginas(const QList<LinhaInconsistencia>& linhas,
-                                                         const QDate& emissao) const {
+QList<plat::ReportPage> TRelatorioInconsistencia::Paginas(const QList<LinhaInconsistencia>& linhas,
+                                                          const QDate& emissao) const {
     const QSizeF folha = tamanhoPagina();
     const double largura = folha.width() - 2 * margem;
     const QFont fonte = fonteRelatorio(corpoFonte);
-    const double alturaLinha = QFontMetricsF(fonte, &dispositivoPontos()).lineSpacing();
-    const double alturaTitulo =
-        QFontMetricsF(fonteRelatorio(tituloFonte, true), &dispositivoPontos()).lineSpacing();
+    const QFont negrito = fonteRelatorio(corpoFonte, true);
+    const QFont fonteTitulo = fonteRelatorio(tituloFonte, true);
+    const double alturaLinha = QFontMetricsF(fonte, &plat::pointDevice()).lineSpacing();
+    const double alturaTitulo = QFontMetricsF(fonteTitulo, &plat::pointDevice()).lineSpacing();
 
     // Column positions; the description takes the width the others leave.
     struct Pos {
@@ -129,48 +110,43 @@ QList<PaginaRelatorio> TRelatorioInconsistencia::Paginas(const QList<LinhaIncons
     }
     const int colunaMemo = 3;
 
-    const double rodapeTopo = folha.height() - margem - alturaLinha;
-    QList<PaginaRelatorio> paginas;
-    double y = 0;
-    auto texto = [](PaginaRelatorio& p, QRectF r, QString t, bool negrito = false,
+    auto texto = [](plat::ReportPage& p, QRectF r, QString t, const QFont& f,
                     Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop) {
-        p.textos.append({r, std::move(t), negrito, a});
+        p.texts.append({r, std::move(t), f, a});
     };
-    auto novaPagina = [&] {
-        PaginaRelatorio p;
-        double topo = margem;
+    // The footer: a line, then one line of text, above the bottom margin.
+    plat::PageFlow fluxo(folha, QMarginsF(margem, margem, margem, margem), alturaLinha + 4);
+    fluxo.header = [&](plat::ReportPage& p, double& topo, int) {
         texto(p, QRectF(margem, topo, largura, alturaTitulo),
-              tr("Relação Inconsistências Contabilização"), true, Qt::AlignHCenter | Qt::AlignTop);
+              tr("Relação Inconsistências Contabilização"), fonteTitulo,
+              Qt::AlignHCenter | Qt::AlignTop);
         topo += alturaTitulo + 4;
-        const QString rotEmpresa = tr("Empresa:");
-        const QString rotPeriodo = tr("Período:");
-        texto(p, QRectF(margem, topo, 50, alturaLinha), rotEmpresa, true);
-        texto(p, QRectF(margem + 50, topo, largura - 50, alturaLinha), pplbEmpresa);
+        texto(p, QRectF(margem, topo, 50, alturaLinha), tr("Empresa:"), negrito);
+        texto(p, QRectF(margem + 50, topo, largura - 50, alturaLinha), pplbEmpresa, fonte);
         topo += alturaLinha;
-        texto(p, QRectF(margem, topo, 50, alturaLinha), rotPeriodo, true);
-        texto(p, QRectF(margem + 50, topo, largura - 50, alturaLinha), pplbPeriodo);
+        texto(p, QRectF(margem, topo, 50, alturaLinha), tr("Período:"), negrito);
+        texto(p, QRectF(margem + 50, topo, largura - 50, alturaLinha), pplbPeriodo, fonte);
         topo += alturaLinha + 4;
         for (int i = 0; i < pos.size(); ++i)
             texto(p, QRectF(pos[i].x, topo, pos[i].w - 2, alturaLinha),
-                  tr(colunasRelatorio[i].titulo), true);
+                  tr(colunasRelatorio[i].titulo), negrito);
         topo += alturaLinha + 1;
-        p.linhas.append(QLineF(margem, topo, margem + largura, topo));
-        y = topo + 2;
-
-        const double base = rodapeTopo;
-        p.linhas.append(QLineF(margem, base - 2, margem + largura, base - 2));
-        texto(p, QRectF(margem, base, largura / 2, alturaLinha),
-              tr("Zelta - Sistemas Corporativos - RB"));
-        texto(p, QRectF(margem + largura / 2, base, largura / 4, alturaLinha),
-              tr("Emissão:") + QLatin1Char(' ') + emissao.toString(plat::shortDateFormat()));
-        texto(p, QRectF(margem + largura * 3 / 4, base, largura / 4, alturaLinha),
-              tr("Pag.:") + QLatin1Char(' ') + QString::number(paginas.size() + 1), false,
-              Qt::AlignRight | Qt::AlignTop);
-        paginas.append(p);
+        p.lines.append(QLineF(margem, topo, margem + largura, topo));
+        topo += 2;
     };
-    const double limite = rodapeTopo - 4;
+    fluxo.footer = [&](plat::ReportPage& p, const QRectF& area, int pagina) {
+        const double base = area.top() + 4;
+        p.lines.append(QLineF(margem, base - 2, margem + largura, base - 2));
+        texto(p, QRectF(margem, base, largura / 2, alturaLinha),
+              tr("Zelta - Sistemas Corporativos - RB"), fonte);
+        texto(p, QRectF(margem + largura / 2, base, largura / 4, alturaLinha),
+              tr("Emissão:") + QLatin1Char(' ') + emissao.toString(plat::shortDateFormat()), fonte);
+        texto(p, QRectF(margem + largura * 3 / 4, base, largura / 4, alturaLinha),
+              tr("Pag.:") + QLatin1Char(' ') + QString::number(pagina), fonte,
+              Qt::AlignRight | Qt::AlignTop);
+    };
 
-    novaPagina();
+    fluxo.page();
     for (const LinhaInconsistencia& l : linhas) {
         QStringList memo = quebraLinhas(l.descricao, fonte, pos[colunaMemo].w - 2);
         if (memo.isEmpty()) memo << QString();
@@ -178,84 +154,58 @@ QList<PaginaRelatorio> TRelatorioInconsistencia::Paginas(const QList<LinhaIncons
         int inicio = 0;
         bool primeira = true;
         while (inicio < memo.size()) {
-            const int cabem = int((limite - y) / alturaLinha);
+            const int cabem = int(fluxo.room() / alturaLinha);
             if (cabem <= 0) {
-                novaPagina();
+                fluxo.newPage();
                 continue;
             }
-            PaginaRelatorio& p = paginas.last();
+            plat::ReportPage& p = fluxo.page();
+            const double y = fluxo.y();
             const int n = std::min<int>(cabem, int(memo.size()) - inicio);
             if (primeira) {
                 for (int i = 0; i < pos.size(); ++i)
                     if (i != colunaMemo)
                         texto(p, QRectF(pos[i].x, y, pos[i].w - 2, alturaLinha),
-                              l.*(colunasRelatorio[i].valor));
+                              l.*(colunasRelatorio[i].valor), fonte);
             }
             for (int k = 0; k < n; ++k)
                 texto(p,
                       QRectF(pos[colunaMemo].x, y + k * alturaLinha, pos[colunaMemo].w - 2,
                              alturaLinha),
-                      memo[inicio + k]);
-            y += n * alturaLinha;
+                      memo[inicio + k], fonte);
+            fluxo.advance(n * alturaLinha);
             inicio += n;
             primeira = false;
         }
-        y += 1;
+        fluxo.advance(1);
     }
+    return fluxo.finish();
+}
+
+QList<plat::ReportPage> TRelatorioInconsistencia::generate(const plat::PageProgress& progress) {
+    if (BeforePrint) BeforePrint();
+    QList<plat::ReportPage> paginas =
+        Paginas(Linhas ? Linhas() : QList<LinhaInconsistencia>{}, QDate::currentDate());
+    if (progress)
+        for (int i = 0; i < paginas.size(); ++i) progress(i + 1, int(paginas.size()));
     return paginas;
 }
 
-void TRelatorioInconsistencia::Desenha(QPainter& p, const PaginaRelatorio& pagina, double escala) {
-    p.save();
-    p.scale(escala, escala);
-    p.setPen(QPen(Qt::black, 0.5));
-    for (const QLineF& l : pagina.linhas) p.drawLine(l);
-    for (const PaginaRelatorio::Texto& t : pagina.textos) {
-        const bool titulo = t.alinhamento.testFlag(Qt::AlignHCenter) && t.negrito;
-        p.setFont(fonteRelatorio(titulo ? tituloFonte : corpoFonte, t.negrito));
-        p.drawText(t.area, int(t.alinhamento) | Qt::TextSingleLine, t.texto);
-    }
-    p.restore();
-}
-
-void TRelatorioInconsistencia::imprime(QPrinter& impressora,
-                                       const QList<PaginaRelatorio>& paginas) const {
-    QPainter p;
-    if (!p.begin(&impressora)) throw plat::Exception(tr("Não foi possível iniciar a impressão."));
-    const QRectF folha = impressora.paperRect(QPrinter::DevicePixel);
-    const double escala = folha.width() / tamanhoPagina().width();
-    // The layout is measured from the sheet's corner; the device starts at its printable area.
-    const QRectF util = impressora.pageRect(QPrinter::DevicePixel);
-    p.translate(-util.left(), -util.top());
-    for (int i = 0; i < paginas.size(); ++i) {
-        if (i > 0) impressora.newPage();
-        Desenha(p, paginas[i], escala);
-    }
-    p.end();
-}
-
 void TRelatorioInconsistencia::Print() {
-    if (BeforePrint) BeforePrint();
-    const QList<PaginaRelatorio> paginas =
-        Paginas(Linhas ? Linhas() : QList<LinhaInconsistencia>{}, QDate::currentDate());
-    QPrinter impressora(QPrinter::HighResolution);
-    impressora.setPageSize(QPageSize(QPageSize::A4));
-    impressora.setFullPage(true);
-    if (DeviceType.compare(QLatin1String("Printer"), Qt::CaseInsensitive) == 0) {
-        if (!ArquivoSaida.isEmpty()) {
-            impressora.setOutputFormat(QPrinter::PdfFormat);
-            impressora.setOutputFileName(ArquivoSaida);
-        } else if (!impressora.isValid()) {
-            throw plat::Exception(tr("Nenhuma impressora disponível."));
-        }
-        imprime(impressora, paginas);
+    if (DeviceType.compare(QLatin1String("Printer"), Qt::CaseInsensitive) != 0) {
+        plat::ReportPreview previa(this, qobject_cast<QWidget*>(parent()));
+        previa.exec();
         return;
     }
-    QPrintPreviewDialog previa(&impressora);
-    previa.setObjectName(QStringLiteral("PreviaRelatorio"));
-    connect(&previa, &QPrintPreviewDialog::paintRequested, this,
-            [this, &paginas](QPrinter* pr) { plat::guard([&] { imprime(*pr, paginas); }); });
-    previa.exec();
+    const QList<plat::ReportPage> paginas = generate();
+    if (!ArquivoSaida.isEmpty()) {
+        plat::savePdf(ArquivoSaida, paginas, tr("Relação Inconsistências Contabilização"));
+        return;
+    }
+    QPrinter impressora(QPrinter::HighResolution);
+    if (!impressora.isValid()) throw plat::Exception(tr("Nenhuma impressora disponível."));
+    if (!plat::paintPages(impressora, paginas))
+        throw plat::Exception(tr("Não foi possível iniciar a impressão."));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -3,16 +3,12 @@
 // a list of them and their printed report. Opened by the error dialog only.
 #include "framework/C_Global_Form.h"
 
+#include "platform/Report.h"
+
 #include <QDate>
-#include <QLineF>
 #include <QList>
-#include <QRectF>
 #include <QStringList>
 #include <functional>
-#include <memory>
-
-class QPainter;
-class QPrinter;
 
 namespace plat {
 class DataSource;
@@ -25,24 +21,10 @@ struct LinhaInconsistencia {
     QString empresa, especie, data, chave, documento, descricao;
 };
 
-// A page of the report, laid out in points (1/72 inch) from the top left of the sheet.
-struct PaginaRelatorio {
-    struct Texto {
-        QRectF area;
-        QString texto;
-        bool negrito = false;
-        Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignTop;
-    };
-    QList<Texto> textos;
-    QList<QLineF> linhas;
-
-    QStringList todosOsTextos() const;
-};
-
 // Relatorio: the banded A4 report on the rows of Q_Inconsistencia. Header on every page
 // (title, company, period, column titles), one detail band per row whose description grows
 // over as many lines as it needs (and on to the next page), footer with the page number.
-class TRelatorioInconsistencia : public QObject {
+class TRelatorioInconsistencia : public plat::Report {
     Q_OBJECT
 public:
     explicit TRelatorioInconsistencia(QObject* parent = nullptr);
@@ -59,15 +41,13 @@ public:
 
     static QSizeF tamanhoPagina();  // A4 in points
     // The pages for these rows; pure layout, nothing is painted.
-    QList<PaginaRelatorio> Paginas(const QList<LinhaInconsistencia>& linhas,
-                                   const QDate& emissao) const;
-    static void Desenha(QPainter& p, const PaginaRelatorio& pagina, double escala);
+    QList<plat::ReportPage> Paginas(const QList<LinhaInconsistencia>& linhas,
+                                    const QDate& emissao) const;
 
-    // Runs BeforePrint, lays out the rows and sends them to DeviceType.
+    // Runs BeforePrint and lays out the rows.
+    QList<plat::ReportPage> generate(const plat::PageProgress& progress = {}) override;
+    // Sends the report to DeviceType.
     void Print();
-
-private:
-    void imprime(QPrinter& impressora, const QList<PaginaRelatorio>& paginas) const;
 };
 
 class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {

@@ -123,6 +123,22 @@ bool GridModel::columnEditable(int section) const {
     }
 }
 
+Qt::Alignment GridModel::alignment(int section) const {
+    const Qt::Alignment own = column(section).alignment & Qt::AlignHorizontal_Mask;
+    if (own) return own;
+    Query* q = dataSet();
+    const int f = fieldIndex(section);
+    const FieldType t = !q || f < 0 ? FieldType::Unknown : q->field(f).dataType();
+    if (t == FieldType::Integer || t == FieldType::Float || t == FieldType::Numeric)
+        return Qt::AlignRight;
+    return Qt::AlignLeft;
+}
+
+Qt::Alignment GridModel::titleAlignment(int section) const {
+    const Qt::Alignment own = column(section).titleAlignment & Qt::AlignHorizontal_Mask;
+    return own ? own : Qt::AlignLeft;
+}
+
 UpdateStatus GridModel::updateStatus(int row) const {
     Query* q = dataSet();
     return q ? q->updateStatusAt(row) : UpdateStatus::Unmodified;
@@ -155,13 +171,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             if (role == Qt::CheckStateRole) return {};
             return displayText(v, c.displayFormat);
         }
-        case Qt::TextAlignmentRole: {
-            const int f = fieldIndex(index.column());
-            const FieldType t = f < 0 ? FieldType::Unknown : q->field(f).dataType();
-            if (t == FieldType::Integer || t == FieldType::Float || t == FieldType::Numeric)
-                return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-            return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-        }
+        case Qt::TextAlignmentRole:
+            return QVariant(alignment(index.column()) | Qt::AlignVCenter);
         case Qt::BackgroundRole:
             if (rowColor) {
                 const QColor c = rowColor(index.row());
@@ -196,6 +207,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
             const int f = fieldIndex(section);
             return q && f >= 0 ? q->field(f).fieldName() : c.fieldName;
         }
+        case Qt::TextAlignmentRole:
+            return QVariant(titleAlignment(section) | Qt::AlignVCenter);
         case FieldNameRole:
             return c.fieldName;
         default:

@@ -28,6 +28,9 @@ struct GridColumn {
     bool checkBox = false;
     QString valueChecked = QStringLiteral("1");
     QString valueUnchecked = QStringLiteral("0");
+    // Alignment of the cells (none: by the field's type) and of the title (none: left).
+    Qt::Alignment alignment = {};
+    Qt::Alignment titleAlignment = {};
 };
 
 class GridModel : public QAbstractTableModel {
@@ -53,6 +56,8 @@ public:
     // takes typed text (check-box columns are toggled, not edited), and not read-only.
     // The grid adds its own conditions and the data source's.
     bool columnEditable(int section) const;
+    Qt::Alignment alignment(int section) const;  // of the cells, horizontal
+    Qt::Alignment titleAlignment(int section) const;
 
     // Rows read per fetchMore.
     int batchSize = 100;

@@ -369,12 +369,12 @@ private slots:
         for (int i = 0; i < 400; ++i) longa += QString("palavra%1 ").arg(i);
         linhas.insert(40, {"2", "CTE", "02/03/2026", "LONGA", "9999", longa.trimmed()});
 
-        const QList<PaginaRelatorio> paginas = rel.Paginas(linhas, QDate(2026, 3, 5));
+        const QList<plat::ReportPage> paginas = rel.Paginas(linhas, QDate(2026, 3, 5));
         QVERIFY(paginas.size() >= 3);
         const QRectF folha(QPointF(0, 0), TRelatorioInconsistencia::tamanhoPagina());
         QString memo;
         for (int i = 0; i < paginas.size(); ++i) {
-            const QStringList t = paginas[i].todosOsTextos();
+            const QStringList t = paginas[i].allTexts();
             for (const char* fixo :
                  {"Relação Inconsistências Contabilização", "Empresa:", "Período:", "Empresa",
                   "Espécie", "Documento", "Descrição", "Data", "Chave",
@@ -383,22 +383,22 @@ private slots:
             QVERIFY(t.contains(rel.pplbEmpresa));
             QVERIFY(t.contains(rel.pplbPeriodo));
             QVERIFY(t.contains(QString("Pag.: %1").arg(i + 1)));
-            for (const PaginaRelatorio::Texto& x : paginas[i].textos) {
-                QVERIFY2(folha.contains(x.area), qPrintable(x.texto));
-                if (x.texto.startsWith("palavra")) memo += x.texto + ' ';
+            for (const plat::ReportPage::Text& x : paginas[i].texts) {
+                QVERIFY2(folha.contains(x.area), qPrintable(x.text));
+                if (x.text.startsWith("palavra")) memo += x.text + ' ';
             }
         }
         QCOMPARE(memo.simplified(), longa.simplified());
         int linhasDoMemo = 0;
-        for (const PaginaRelatorio& p : paginas)
-            for (const PaginaRelatorio::Texto& x : p.textos)
-                linhasDoMemo += x.texto.startsWith("palavra");
+        for (const plat::ReportPage& p : paginas)
+            for (const plat::ReportPage::Text& x : p.texts)
+                linhasDoMemo += x.text.startsWith("palavra");
         QVERIFY(linhasDoMemo > 50);
         // Every row appears once.
         int chaves = 0;
-        for (const PaginaRelatorio& p : paginas)
-            for (const PaginaRelatorio::Texto& x : p.textos)
-                chaves += x.texto.startsWith('K') || x.texto == QLatin1String("LONGA");
+        for (const plat::ReportPage& p : paginas)
+            for (const plat::ReportPage::Text& x : p.texts)
+                chaves += x.text.startsWith('K') || x.text == QLatin1String("LONGA");
         QCOMPARE(chaves, 81);
     }
 };
