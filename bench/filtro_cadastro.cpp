@@ -5,6 +5,7 @@
 #include "framework/C_EntryGrid2.h"
 #include "platform/Database.h"
 #include "platform/Exceptions.h"
+#include "platform/Nomes.h"
 #include "registries/U_Marca.h"
 
 #include "TestDatabase.h"
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
 
     try {
         plat::Database db;
-        db.setDatabaseName(QStringLiteral("Data_Base"));
+        db.setDatabaseName(plat::AliasDataBase());
         db.attachHandle(tdb.connectionName());
         JanelaPtr<TF_Marca> lista(CriaJanela<TF_Marca>());
         lista->show();

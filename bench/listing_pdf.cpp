@@ -5,6 +5,7 @@
 #include "platform/Database.h"
 #include "platform/Exceptions.h"
 #include "platform/Grid.h"
+#include "platform/Nomes.h"
 #include "platform/Query.h"
 
 #include <QApplication>
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
     int pages = 0;
     try {
         plat::Database db;
-        db.setDatabaseName(QStringLiteral("Data_Base"));
+        db.setDatabaseName(plat::AliasDataBase());
         db.attachHandle(QStringLiteral("host"));
         for (int run = 0; run < kRuns; ++run) {
             plat::Query q;

@@ -3,6 +3,7 @@
 // Connection from the PG* environment (see bench/README.md).
 #include "platform/Database.h"
 #include "platform/Exceptions.h"
+#include "platform/Nomes.h"
 #include "platform/Query.h"
 
 #include <sys/resource.h>
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
 
     try {
         plat::Database db;
-        db.setDatabaseName(QStringLiteral("Data_Base"));
+        db.setDatabaseName(plat::AliasDataBase());
         db.attachHandle(QStringLiteral("host"));
         plat::Query q;
         q.setSqlText(QString::fromLatin1(kStatement));

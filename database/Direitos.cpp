@@ -1,10 +1,11 @@
 #include "database/Direitos.h"
 
+#include "platform/Nomes.h"
 #include "platform/Query.h"
 
 Direitos LeDireitos() {
     plat::Query q;
-    q.setDatabaseName(QStringLiteral("Data_Base"));
+    q.setDatabaseName(plat::AliasDataBase());
     q.setSqlText(
         QStringLiteral("SELECT NVL(zelta.pkg_zelta.get_NO_INSERT,0) NO_INSERT, "
                        "NVL(zelta.pkg_zelta.get_NO_UPDATE,0) NO_UPDATE, "

@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "platform/Nomes.h"
 
 #include <QRegularExpression>
 
@@ -10,7 +11,7 @@ namespace {
 // A short-lived query on the module's alias, freed by its owner when the routine returns.
 std::unique_ptr<plat::Query> consulta(const QStringList& linhas) {
     auto q = std::make_unique<plat::Query>();
-    q->setDatabaseName(QStringLiteral("Data_Base"));
+    q->setDatabaseName(plat::AliasDataBase());
     q->setSql(linhas);
     return q;
 }

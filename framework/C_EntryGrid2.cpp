@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
+#include "platform/Nomes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -345,7 +346,7 @@ void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica) {
     });
 
     plat::Query q;
-    q.setDatabaseName(QStringLiteral("Data_Base"));
+    q.setDatabaseName(plat::AliasDataBase());
     q.setSql({QStringLiteral("SELECT * FROM ( ") + SQL_INICIAL_Filtro + QStringLiteral(" )"),
               QStringLiteral(" WHERE ") + pChaveUnica + QStringLiteral(" = :pChaveUnica")});
     plat::Params& ps = q.params();

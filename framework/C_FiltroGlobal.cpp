@@ -5,6 +5,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
 #include "platform/Language.h"
+#include "platform/Nomes.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -143,7 +144,7 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TF_JanelaBase(parent) {
 
     Query1 = new plat::Query(this);
     Query1->setObjectName(QStringLiteral("Query1"));
-    Query1->setDatabaseName(QStringLiteral("Data_Base"));
+    Query1->setDatabaseName(plat::AliasDataBase());
 
     auto liga = [this](QAbstractButton* b, auto fn) {
         plat::connectGuarded(b, &QAbstractButton::clicked, this, [this, fn](bool) { fn(); });

@@ -4,6 +4,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Grid.h"
 #include "platform/Guard.h"
+#include "platform/Nomes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,7 +52,7 @@ TF_PesquisaBase::TF_PesquisaBase(QWidget* parent) : TF_JanelaBase(parent) {
 
     Query = new plat::Query(this);
     Query->setObjectName(QStringLiteral("Query"));
-    Query->setDatabaseName(QStringLiteral("Data_Base"));
+    Query->setDatabaseName(plat::AliasDataBase());
     DataSource1 = new plat::DataSource(Query, this);
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
 

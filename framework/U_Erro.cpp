@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
+#include "platform/Nomes.h"
 #include "platform/Query.h"
 
 #include <QAction>
@@ -103,7 +104,7 @@ void TF_Erro::Translate(QObject*, const std::exception& e) {
     sMensagemTecnica = texto;
     {
         plat::Query q;
-        q.setDatabaseName(QStringLiteral("Data_Base"));
+        q.setDatabaseName(plat::AliasDataBase());
         q.setSqlText(QStringLiteral("select zelta.pkg_erro.mensagem_erro(:1) mensagem from dual"));
         q.paramByName(QStringLiteral("1")).setAsString(texto);
         q.open();
@@ -115,7 +116,7 @@ void TF_Erro::Translate(QObject*, const std::exception& e) {
 void TF_Erro::caminhoContabil() {
     auto bloco = [](const QString& sql) {
         plat::Query q;
-        q.setDatabaseName(QStringLiteral("Data_Base"));
+        q.setDatabaseName(plat::AliasDataBase());
         q.setSqlText(sql);
         q.execSql();
     };

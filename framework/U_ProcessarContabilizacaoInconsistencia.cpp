@@ -5,6 +5,7 @@
 #include "platform/Grid.h"
 #include "platform/Guard.h"
 #include "platform/Language.h"
+#include "platform/Nomes.h"
 #include "platform/Query.h"
 
 #include "platform/PageFlow.h"
@@ -219,7 +220,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
     Q_Inconsistencia = new plat::Query(this);
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
-    Q_Inconsistencia->setDatabaseName(QStringLiteral("Data_Base"));
+    Q_Inconsistencia->setDatabaseName(plat::AliasDataBase());
     Q_Inconsistencia->setSql({QStringLiteral("select i.*,"),
                               QStringLiteral("       substr(i.descricao_erro, 1, 250) descricao"),
                               QStringLiteral("  from zelta_fis.inconsistencia_contabilizacao i"),

@@ -3,11 +3,12 @@
 #include "integration/WebhooksApiConfiguracao.h"
 #include "integration/WebhooksApiTroca.h"
 #include "platform/Exceptions.h"
+#include "platform/Nomes.h"
 #include "platform/Settings.h"
 
 TConexao::TConexao(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("Conexao"));
-    plat::Database* host = plat::Database::findByAlias(QStringLiteral("Data_Base"));
+    plat::Database* host = plat::Database::findByAlias(plat::AliasDataBase());
     if (!host) throw plat::Exception(QStringLiteral("Data Base Não Conectado"));
 
     static int serial = 0;

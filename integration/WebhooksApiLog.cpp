@@ -3,6 +3,7 @@
 #include "database/Rotinas.h"
 #include "integration/WebhooksApiConfiguracao.h"
 #include "platform/Database.h"
+#include "platform/Nomes.h"
 #include "platform/Transaction.h"
 
 #include <QDateTime>
@@ -26,7 +27,7 @@ Desfecho DesfechoDoStatus(int status) {
         return {"Integração Pendente (Cliente)", "Integração com pendências", 1};
     if (status >= 500 && status <= 511)
         return {"Integração Pendente (Servidor)", "Integração com pendências", 1};
-    if (status == 10061)
+    if (status == plat::StatusConexaoRecusada)
         return {"Conexão Recusada (Servidor não está online)", "Não Houve Integração", 1};
     return {"ERRO DESCONHECIDO", "Integração com pendências", 1};
 }

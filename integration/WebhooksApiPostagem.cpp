@@ -3,6 +3,7 @@
 #include "integration/WebhooksApiConfiguracao.h"
 #include "platform/Database.h"
 #include "platform/Exceptions.h"
+#include "platform/Nomes.h"
 #include "platform/Query.h"
 
 #include <QScopeGuard>
@@ -58,7 +59,7 @@ QString Posta(std::unique_ptr<TConexao>& conexao, QObject* dono, const Registro&
               const QString& AOperacao, const QString& AJsonRetorno) {
     // Checked before the connection opens: a configuration test on a closed session would
     // raise its own error first.
-    const plat::Database* base = plat::Database::findByAlias(QStringLiteral("Data_Base"));
+    const plat::Database* base = plat::Database::findByAlias(plat::AliasDataBase());
     if (!base || !base->connected()) return QStringLiteral("Data Base Não Conectado");
 
     auto libera = qScopeGuard([&conexao] { conexao.reset(); });

@@ -4,6 +4,7 @@
 #include "integration/WebhooksApiLog.h"
 #include "platform/Exceptions.h"
 #include "platform/HttpClient.h"
+#include "platform/Nomes.h"
 
 #include <QUrl>
 
@@ -100,9 +101,10 @@ QString EnviaDocumento(plat::Database& sessao, const QString& nomeApi, const QSt
             const plat::HttpResult r = http.send(
                 metodo, QUrl(api->url + QLatin1Char('/') + servico), troca.jsonEnvio.toUtf8());
             if (r.error != plat::HttpTransportError::None)
-                throw FalhaTroca(
-                    r.errorMessage,
-                    r.error == plat::HttpTransportError::ConnectionRefused ? 10061 : 404);
+                throw FalhaTroca(r.errorMessage,
+                                 r.error == plat::HttpTransportError::ConnectionRefused
+                                     ? plat::StatusConexaoRecusada
+                                     : 404);
             status = r.status;
             if (r.status < 200 || r.status > 299) {
                 const QString resultado = ResultadoDeErroHttp(r);

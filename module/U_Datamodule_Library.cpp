@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/Language.h"
+#include "platform/Nomes.h"
 #include "platform/Query.h"
 #include "platform/Settings.h"
 
@@ -57,7 +58,7 @@ TDataModule_Library::TDataModule_Library(QObject* parent) : QObject(parent) {
 
     Database1 = new plat::Database(this);
     Database1->setObjectName(QStringLiteral("Database1"));
-    Database1->setDatabaseName(QStringLiteral("Data_Base"));
+    Database1->setDatabaseName(plat::AliasDataBase());
     // A development placeholder: DBSync replaces the whole list with the host's parameters.
     Database1->setParams({
         QStringLiteral("SERVER NAME=localhost"),
@@ -108,7 +109,7 @@ TDataModule_Library::~TDataModule_Library() {
 
 void TDataModule_Library::Database1AfterConnect() {
     plat::Query q;
-    q.setDatabaseName(QStringLiteral("Data_Base"));
+    q.setDatabaseName(plat::AliasDataBase());
     // The password comes from the installation's settings and lives only in this
     // statement's text, which is never shown or logged.
     q.setSql({QStringLiteral("SET ROLE ZELTA_USER IDENTIFIED BY ") +
@@ -141,7 +142,7 @@ void TDataModule_Library::CarregaTraducaoToolkit(const QString& caminho) {
 
 void TDataModule_Library::SetEmpresa(double codigo_empresa) {
     plat::Query q;
-    q.setDatabaseName(QStringLiteral("Data_Base"));
+    q.setDatabaseName(plat::AliasDataBase());
     q.setSql({QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;")});
     q.paramByName(QStringLiteral("empresa")).setAsFloat(codigo_empresa);
     q.execSql();

@@ -7,6 +7,7 @@
 //   QueryCache.cpp   editing, posting and the cached updates
 // Platform code only: nothing outside these files includes it.
 #include "platform/Database.h"
+#include "platform/Nomes.h"
 #include "platform/Query.h"
 
 #include <QHash>
@@ -65,7 +66,7 @@ struct Row {
 
 struct Query::Impl {
     Query* q;
-    QString alias = QStringLiteral("Data_Base");
+    QString alias = plat::AliasDataBase();
     QPointer<Database> bound;  // set by setDatabase, else the alias decides
     QPointer<Database> db;     // the component the query was opened on
     QStringList sql;

@@ -7,6 +7,8 @@
 #include "platform/Database.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
+#include "platform/ReportPreview.h"
+#include "platform/ReportViewer.h"
 #include "registries/U_Embalagem.h"
 #include "registries/U_Embalagem_Detalhe.h"
 #include "registries/U_Identificacao.h"
@@ -18,6 +20,7 @@
 #include "registries/U_Unidade_Medida.h"
 #include "registries/U_Unidade_Medida_Detalhe.h"
 
+#include "ModalAnswer.h"
 #include "TestDatabase.h"
 #include "framework/tests/modal_support.h"
 
@@ -157,29 +160,21 @@ private slots:
     }
 
     void unidadeEmMaiusculas() {
-        // The demo's KG goes, so that a new "kg" can take its place.
-        executa(
-            "update zelta_mat.material set codigo_unidade_medida = 'UN' where "
-            "codigo_unidade_medida = 'KG'");
-        executa(
-            "update zelta_ven.produto set codigo_unidade_medida = 'UN' where "
-            "codigo_unidade_medida = 'KG'");
-        executa("delete from zelta_mat.unidade_medida where codigo_unidade_medida = 'KG'");
         auto l = abre<TF_Unidade_Medida>();
         QVERIFY(noEditor<TF_Unidade_Medida_Detalhe>(
             "F_Unidade_Medida_Detalhe", [&] { l->B_Novo->click(); },
             [](TF_Unidade_Medida_Detalhe* e) {
                 QVERIFY(e->CODIGO_UNIDADE_MEDIDA->hasFocus());
                 QCOMPARE(e->FATOR->itemIndex(), 1);
-                QTest::keyClicks(e->CODIGO_UNIDADE_MEDIDA, "kg");
-                QTest::keyClicks(e->DESCRICAO, "Quilograma");
+                QTest::keyClicks(e->CODIGO_UNIDADE_MEDIDA, "tn");
+                QTest::keyClicks(e->DESCRICAO, "Tonelada");
                 e->B_Grava->click();
             }));
         QCOMPARE(valor("select descricao || '/' || fator from zelta_mat.unidade_medida where "
-                       "codigo_unidade_medida = 'KG'")
+                       "codigo_unidade_medida = 'TN'")
                      .toString(),
-                 QString("Quilograma/D"));
-        QVERIFY(localiza(l->Query1, "CODIGO_UNIDADE_MEDIDA", "KG"));
+                 QString("Tonelada/D"));
+        QVERIFY(localiza(l->Query1, "CODIGO_UNIDADE_MEDIDA", "TN"));
     }
 
     void unidadeCodigoDuplicado() {
@@ -290,6 +285,28 @@ private slots:
                      .toString(),
                  QString("05"));
         QCOMPARE(l->Query1->fieldByName("DESCRICAO_UNIDADE_CTE").asString(), QString("MMBTU"));
+    }
+
+    // "&Imprime" of a list lays its grid out as a listing and opens the standard preview.
+    void imprimeLista() {
+        auto l = abre<TF_Marca>();
+        QVERIFY(l->B_Print->isEnabled());
+        QStringList textos;
+        bool abriu = false;
+        supr::test::answerNextModal(supr::test::isA<plat::ReportPreview>(), [&](QWidget* w) {
+            auto* previa = static_cast<plat::ReportPreview*>(w);
+            QTRY_VERIFY(previa->generated());
+            abriu = true;
+            for (const plat::ReportPage& p : previa->viewer()->pages()) textos << p.allTexts();
+            previa->close();
+        });
+        l->B_Print->click();
+        QVERIFY(abriu);
+        const QString tudo = textos.join('\n');
+        QVERIFY2(tudo.contains("Listagem Marcas"), qPrintable(tudo));
+        QVERIFY(tudo.contains("Descrição"));
+        QVERIFY(tudo.contains("Serra Azul"));
+        QVERIFY(tudo.contains("Emissão:"));
     }
 
     void primeiraMarca() {
