@@ -5,6 +5,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/CriterioFiltro.h"
 #include "framework/U_Listagem.h"
+#include "framework/U_Listagem5.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
@@ -369,9 +370,17 @@ void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica) {
 }
 
 void TF_EntryGrid2::B_PrintClick() {
-    if (!Grid) return;
-    auto relatorio = std::make_unique<TF_Listagem>(this);
-    relatorio->CriaRelatorio(Grid);
-    relatorio->QRLabel1->setText(QStringLiteral("Listagem ") + windowTitle());
-    relatorio->Preview();
+    const QString titulo = QStringLiteral("Listagem ") + windowTitle();
+    // The report is freed on every path, a failing preview included.
+    auto imprime = [&titulo](auto relatorio, auto* grade) {
+        relatorio->CriaRelatorio(grade);
+        relatorio->QRLabel1->setText(titulo);
+        relatorio->Preview();
+    };
+    if (Grid)
+        imprime(std::make_unique<TF_Listagem>(this), Grid);
+    else if (cxGridTV)
+        imprime(std::make_unique<TF_Listagem5>(this), cxGridTV);
+    else if (cxGridBandTV)
+        imprime(std::make_unique<TF_Listagem5>(this), cxGridBandTV);
 }

@@ -12,6 +12,7 @@
 #include "framework/C_DetailGrid2.h"
 #include "framework/C_Global_Form.h"
 #include "platform/DataSource.h"
+#include "platform/GridViews.h"
 #include "platform/Query.h"
 
 #include <QPointer>
@@ -55,8 +56,11 @@ public:
     bool NO_Insert = false;
     bool NO_Update = false;
     bool NO_Delete = false;
-    // The grid printed by B_PrintClick (set by the derived window before printing).
+    // What B_PrintClick prints, in this order of preference (set by the derived window
+    // before printing): a classic grid, else a table view, else a banded view.
     plat::Grid* Grid = nullptr;
+    plat::TableView* cxGridTV = nullptr;
+    plat::BandedTableView* cxGridBandTV = nullptr;
 
     plat::Query* MaintableFiltro() const { return MainTableFiltro; }
     void SetMaintableFiltro(plat::Query* Query) { MainTableFiltro = Query; }

@@ -6,7 +6,10 @@
 #include "platform/Database.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
+#include "platform/ReportPreview.h"
+#include "platform/ReportViewer.h"
 
+#include "ModalAnswer.h"
 #include "TestDatabase.h"
 #include "framework/tests/modal_support.h"
 
@@ -204,6 +207,42 @@ private slots:
         QVERIFY(!s->Imprime1->isEnabled());
         s->B_PrintClick();
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // Without a classic grid, a table view or else a banded view is printed by the
+    // second-generation listing, under the same title.
+    void imprimeVisao_data() {
+        QTest::addColumn<bool>("bandas");
+        QTest::newRow("tabela") << false;
+        QTest::newRow("bandas") << true;
+    }
+
+    void imprimeVisao() {
+        QFETCH(bool, bandas);
+        ListaPtr l = abre(false);
+        std::unique_ptr<plat::TableView> tabela;
+        std::unique_ptr<plat::BandedTableView> banda;
+        if (bandas) {
+            banda = std::make_unique<plat::BandedTableView>(l->Conteudo());
+            banda->setDataSource(l->DS);
+            banda->setBands({{"Material", {"CODIGO", "NOME"}}});
+            l->cxGridBandTV = banda.get();
+        } else {
+            tabela = std::make_unique<plat::TableView>(l->Conteudo());
+            tabela->setDataSource(l->DS);
+            l->cxGridTV = tabela.get();
+        }
+        QStringList textos;
+        supr::test::answerNextModal(supr::test::isA<plat::ReportPreview>(), [&](QWidget* w) {
+            auto* previa = static_cast<plat::ReportPreview*>(w);
+            QTRY_VERIFY(previa->generated());
+            for (const plat::ReportPage& p : previa->viewer()->pages()) textos << p.allTexts();
+            previa->close();
+        });
+        l->B_PrintClick();
+        const QString tudo = textos.join('\n');
+        QVERIFY2(tudo.contains("Listagem Materiais de teste"), qPrintable(tudo));
+        QVERIFY(tudo.contains("NOME"));
     }
 
     void cliqueTitulo() {
