@@ -179,7 +179,7 @@ public:
     Field& field(int i);
     Field* findField(const QString& name);    // any case
     Field& fieldByName(const QString& name);  // any case, throws "Field 'X' not found"
-    QStringList fieldNames() const;  // as Field::fieldName gives them, in column order
+    QStringList fieldNames() const;           // as Field::fieldName gives them, in column order
 
     // Editing
     DataSetState state() const;
