@@ -2,6 +2,7 @@
 // list's first screen (builder check, statement rewrite, first rows read), beside psql's own
 // time for the whole filtered statement. Medians of several runs; a database of its own is
 // cloned from the template (connection from the PG* environment, see bench/README.md).
+#include "bench/bench_support.h"
 #include "framework/C_EntryGrid2.h"
 #include "platform/Database.h"
 #include "platform/Exceptions.h"
@@ -25,29 +26,6 @@ namespace {
 const int kLinhas = 100000;
 const int kRodadas = 7;
 
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-// psql's \timing of the statement, rows discarded; -1 when psql fails.
-double tempoPsql(const QString& banco, const QString& sql) {
-    QProcess p;
-    p.setProgram(QStringLiteral("psql"));
-    p.setArguments({QStringLiteral("-X"), QStringLiteral("-A"), QStringLiteral("-t"),
-                    QStringLiteral("-d"), banco, QStringLiteral("-o"), QStringLiteral("/dev/null"),
-                    QStringLiteral("-c"), QStringLiteral("\\timing on"), QStringLiteral("-c"),
-                    sql});
-    p.start();
-    if (!p.waitForFinished(120000) || p.exitCode() != 0) {
-        std::fprintf(stderr, "psql failed: %s\n", p.readAllStandardError().constData());
-        return -1;
-    }
-    const auto m = QRegularExpression(QStringLiteral("Time: ([0-9.]+) ms"))
-                       .match(QString::fromLocal8Bit(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toDouble() : -1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,7 +33,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     supr::test::TestDatabase tdb;
     QSqlQuery s(tdb.connection());
-    if (!s.exec(QStringLiteral("DELETE FROM zelta_mat.marca")) ||
+    // Families and materials carry brands: the table is emptied as a new installation has it.
+    if (!s.exec(QStringLiteral("UPDATE zelta_mat.familia SET codigo_marca = NULL")) ||
+        !s.exec(QStringLiteral("UPDATE zelta_mat.material SET codigo_marca = NULL")) ||
+        !s.exec(QStringLiteral("DELETE FROM zelta_mat.marca")) ||
         !s.exec(QStringLiteral("INSERT INTO zelta_mat.marca (codigo_marca, descricao) "
                                "SELECT g, 'Marca ' || g FROM generate_series(1, %1) g")
                     .arg(kLinhas))) {
@@ -90,12 +71,16 @@ int main(int argc, char** argv) {
             // psql gets the statement as the server receives it.
             const QStringList adaptado =
                 db.prepare(filtrado, [](const QString&) { return std::optional<QVariant>(); });
-            psql.push_back(tempoPsql(tdb.databaseName(), adaptado.join(QStringLiteral(";\n"))));
+            psql.push_back(
+                bench::tempoPsqlMs(adaptado.join(QStringLiteral(";\n")), tdb.databaseName()));
         }
         std::printf("rows: %d, runs: %d\nstatement: %s\n", kLinhas, kRodadas, qPrintable(filtrado));
-        std::printf("list, AplicaFiltro to first screen: %8.2f ms (median)\n", mediana(modulo));
-        std::printf("psql, whole statement (\\timing):    %8.2f ms (median)\n", mediana(psql));
-        std::printf("ratio: %.2f (goal: at most 1.5)\n", mediana(modulo) / mediana(psql));
+        std::printf("list, AplicaFiltro to first screen: %8.2f ms (median)\n",
+                    bench::mediana(modulo));
+        std::printf("psql, whole statement (\\timing):    %8.2f ms (median)\n",
+                    bench::mediana(psql));
+        std::printf("ratio: %.2f (goal: at most 1.5)\n",
+                    bench::mediana(modulo) / bench::mediana(psql));
     } catch (const plat::Exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

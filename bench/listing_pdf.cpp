@@ -1,6 +1,7 @@
 // A listing of 10,000 rows written as PDF: the time from the grid to the file (query read,
 // pages laid out, PDF written), beside psql's own time for the same statement. Medians of
 // several runs. Connection from the PG* environment (see bench/README.md).
+#include "bench/bench_support.h"
 #include "framework/U_Listagem.h"
 #include "platform/Database.h"
 #include "platform/Exceptions.h"
@@ -30,36 +31,13 @@ const char* kStatement =
     "timestamp '2024-01-01' + g * interval '1 minute' AS data FROM generate_series(1, 10000) g "
     "ORDER BY g";
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// psql's \timing for the statement, rows discarded.
-double psqlMs() {
-    QProcess p;
-    p.start(QStringLiteral("psql"),
-            {QStringLiteral("-X"), QStringLiteral("-A"), QStringLiteral("-t"), QStringLiteral("-o"),
-             QStringLiteral("/dev/null"), QStringLiteral("-c"), QStringLiteral("\\timing on"),
-             QStringLiteral("-c"), QString::fromLatin1(kStatement)});
-    if (!p.waitForFinished(120000) || p.exitCode() != 0) return -1;
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Time: ([0-9.]+) ms"))
-                                          .match(QString::fromLocal8Bit(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toDouble() : -1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QSqlDatabase host = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("host"));
-    host.setDatabaseName(qEnvironmentVariable("PGDATABASE"));
-    if (!host.open()) {
-        std::fprintf(stderr, "cannot connect (run: eval \"$(scripts/db)\"): %s\n",
-                     qPrintable(host.lastError().text()));
-        return 1;
-    }
+    QSqlDatabase host = bench::abreConexaoHost();
+    if (!host.isOpen()) return 1;
     QSqlQuery(host).exec(QStringLiteral("SELECT set_config('zelta.empresa', '1', false)"));
     QTemporaryDir dir;
     std::vector<double> total, layout, pdf, psql;
@@ -93,18 +71,18 @@ int main(int argc, char** argv) {
             layout.push_back(feito);
             pdf.push_back(fim - feito);
             total.push_back(fim);
-            psql.push_back(psqlMs());
+            psql.push_back(bench::tempoPsqlMs(QString::fromLatin1(kStatement)));
         }
     } catch (const plat::Exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    const double m = median(total);
+    const double m = bench::mediana(total);
     std::printf("listing of %d rows (%d pages) to PDF, median of %d runs:\n", kRows, pages, kRuns);
-    std::printf("  open + read + lay out pages: %8.1f ms\n", median(layout));
-    std::printf("  write PDF:                   %8.1f ms\n", median(pdf));
+    std::printf("  open + read + lay out pages: %8.1f ms\n", bench::mediana(layout));
+    std::printf("  write PDF:                   %8.1f ms\n", bench::mediana(pdf));
     std::printf("  total:                       %8.1f ms  = %.0f rows/s (goal: 2000 rows/s)\n", m,
                 kRows / (m / 1000.0));
-    std::printf("  psql, same statement:        %8.1f ms (\\timing)\n", median(psql));
+    std::printf("  psql, same statement:        %8.1f ms (\\timing)\n", bench::mediana(psql));
     return 0;
 }

@@ -1,6 +1,7 @@
 // Opening a query over 1,000,000 rows: time to the first 100 rows and peak memory of the
 // module's data set, beside psql's time for the same statement on the same data.
 // Connection from the PG* environment (see bench/README.md).
+#include "bench/bench_support.h"
 #include "platform/Database.h"
 #include "platform/Exceptions.h"
 #include "platform/Nomes.h"
@@ -91,13 +92,8 @@ void timePsql() {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QSqlDatabase host = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("host"));
-    host.setDatabaseName(qEnvironmentVariable("PGDATABASE"));
-    if (!host.open()) {
-        std::fprintf(stderr, "cannot connect (run: eval \"$(scripts/db)\"): %s\n",
-                     qPrintable(host.lastError().text()));
-        return 1;
-    }
+    QSqlDatabase host = bench::abreConexaoHost();
+    if (!host.isOpen()) return 1;
     if (!ensureTable(host)) return 1;
     run(host,
         QStringLiteral("SELECT count(*) FROM public.bench_million"));  // same cache state for both
