@@ -97,10 +97,38 @@ CREATE TABLE zelta_mat.codigo_atividade (
 
 -- Product lines, sizes, ICMS groups and separation (picking) groups of the sales side.
 CREATE SEQUENCE zelta_ven.sq_linha;
+-- A line's accounting references (cost object, commitments, currency index) point at tables
+-- of the finance side; their constraints are added where those tables are (150_linhas.sql).
 CREATE TABLE zelta_ven.linha (
-  sequencial_linha numeric CONSTRAINT pk_linha PRIMARY KEY,
-  codigo_linha     varchar(10) NOT NULL CONSTRAINT uk_linha_codigo UNIQUE,
-  descricao        varchar(60) NOT NULL
+  sequencial_linha              numeric CONSTRAINT pk_linha PRIMARY KEY,
+  codigo_linha                  varchar(10) NOT NULL CONSTRAINT uk_linha_codigo UNIQUE,
+  sigla                         varchar(10),
+  descricao                     varchar(60) NOT NULL,
+  permite_desconto              numeric(1) DEFAULT 0,
+  ordem_expedicao               varchar(10),
+  -- Q: quantity, P: weight, F: financial.
+  forma_apuracao_cota           varchar(1) DEFAULT 'Q'
+                                CONSTRAINT ck_linha_forma_apuracao_cota CHECK (forma_apuracao_cota IN ('Q', 'P', 'F')),
+  codigo_unidade_quantidade     varchar(3) CONSTRAINT fk_linha_unidade_quantidade REFERENCES zelta_mat.unidade_medida,
+  codigo_unidade_peso           varchar(3) CONSTRAINT fk_linha_unidade_peso REFERENCES zelta_mat.unidade_medida,
+  codigo_moeda_financeiro       numeric,
+  desconto_troca                numeric(5,2) DEFAULT 0,
+  codigo_objeto_custo           numeric,
+  codigo_empenho                numeric,
+  codigo_empenho_vista          numeric,
+  codigo_empenho_prazo          numeric,
+  -- 1: boxes, 2: hanging rail.
+  local_embarque                numeric(1) DEFAULT 1,
+  valida_producao_expedicao     numeric(1) DEFAULT 0,
+  produto_terceiro              numeric(1) DEFAULT 0,
+  valida_palletizacao_expedicao numeric(1) DEFAULT 0,
+  -- 0: none, 1: FIFO, 2: FEFO.
+  habilita_peps                 numeric(1) DEFAULT 0,
+  -- P deboning, M offal, T hanging, E sausages, I processed.
+  origem                        varchar(1) CONSTRAINT ck_linha_origem CHECK (origem IN ('P', 'M', 'T', 'E', 'I')),
+  dias_alerta_peps              numeric(4),
+  dias_bloqueio_peps            numeric(4),
+  produto_exportacao            numeric(1) DEFAULT 0
 );
 
 CREATE SEQUENCE zelta_ven.sq_tamanho;

@@ -431,4 +431,301 @@
         <translation>Could not write the file %1.</translation>
     </message>
 </context>
+<context>
+    <name>TF_Linha</name>
+    <message>
+        <source>Linhas</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Abbreviation</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Linha_Detalhe</name>
+    <message>
+        <source>Detalhes Linha</source>
+        <translation>Line Details</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Permite Desconto na Venda</source>
+        <translation>Allows Sales Discount</translation>
+    </message>
+    <message>
+        <source>Ordem para Expedição</source>
+        <translation>Shipping Order</translation>
+    </message>
+    <message>
+        <source>Desconto de Troca</source>
+        <translation>Exchange Discount</translation>
+    </message>
+    <message>
+        <source>Produto Terceiro</source>
+        <translation>Third-Party Product</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Desossa</source>
+        <translation>Deboning</translation>
+    </message>
+    <message>
+        <source>Miúdos</source>
+        <translation>Offal</translation>
+    </message>
+    <message>
+        <source>Tendal</source>
+        <translation>Hanging Rail</translation>
+    </message>
+    <message>
+        <source>Embutidos</source>
+        <translation>Sausages</translation>
+    </message>
+    <message>
+        <source>Industrializado</source>
+        <translation>Processed</translation>
+    </message>
+    <message>
+        <source>Produto Exportação</source>
+        <translation>Export Product</translation>
+    </message>
+    <message>
+        <source>Agentes de Vendas</source>
+        <translation>Sales Agents</translation>
+    </message>
+    <message>
+        <source>Cidades</source>
+        <translation>Cities</translation>
+    </message>
+    <message>
+        <source>Clientes</source>
+        <translation>Customers</translation>
+    </message>
+    <message>
+        <source>Cotas</source>
+        <translation>Quotas</translation>
+    </message>
+    <message>
+        <source>Orçamento</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Contabilidade</source>
+        <translation>Accounting</translation>
+    </message>
+    <message>
+        <source>Logística</source>
+        <translation>Logistics</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Razão  Social</source>
+        <translation>Company  Name</translation>
+    </message>
+    <message>
+        <source>Tipo </source>
+        <translation>Type </translation>
+    </message>
+    <message>
+        <source>Desconto %</source>
+        <translation>Discount %</translation>
+    </message>
+    <message>
+        <source>Acréscimo %</source>
+        <translation>Surcharge %</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Adds</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Todas Cidades</source>
+        <translation>All Cities</translation>
+    </message>
+    <message>
+        <source>A&amp;diciona</source>
+        <translation>A&amp;dds</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Todos Clientes</source>
+        <translation>All Customers</translation>
+    </message>
+    <message>
+        <source>Ad&amp;iciona</source>
+        <translation>Add&amp;s</translation>
+    </message>
+    <message>
+        <source>Excl&amp;ui</source>
+        <translation>Dele&amp;te</translation>
+    </message>
+    <message>
+        <source>Formato Apuração</source>
+        <translation>Calculation Form</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Financeiro</source>
+        <translation>Financial</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Empenho a Vista</source>
+        <translation>Cash Commitment</translation>
+    </message>
+    <message>
+        <source>Empenho a Prazo</source>
+        <translation>Term Commitment</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Conta Contábil a Vista</source>
+        <translation>Cash Ledger Account</translation>
+    </message>
+    <message>
+        <source>Conta Contábil a Prazo</source>
+        <translation>Term Ledger Account</translation>
+    </message>
+    <message>
+        <source>Verifica Produção Durante a Expedição</source>
+        <translation>Check Production During Shipping</translation>
+    </message>
+    <message>
+        <source>Verifica Palletização Durante a Expedição</source>
+        <translation>Check Palletizing During Shipping</translation>
+    </message>
+    <message>
+        <source>Método de Armazenagem e Distribuição</source>
+        <translation>Storage and Distribution Method</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>FIFO - First-In, First-Out ou Primeiro que Entra é o Primeiro que Sai (PEPS)</source>
+        <translation>FIFO - First-In, First-Out</translation>
+    </message>
+    <message>
+        <source>FEFO - First-Expire, First-Out ou Primeiro que Vence é o Primeiro que Sai</source>
+        <translation>FEFO - First-Expire, First-Out</translation>
+    </message>
+    <message>
+        <source>Quantidade dias Alerta</source>
+        <translation>Alert Days</translation>
+    </message>
+    <message>
+        <source>Quantidade dias Bloqueio</source>
+        <translation>Blocking Days</translation>
+    </message>
+    <message>
+        <source>Caixaria</source>
+        <translation>Boxes</translation>
+    </message>
+    <message>
+        <source>Local Embarque</source>
+        <translation>Shipping Place</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Linha_Detalhe_Representante</name>
+    <message>
+        <source>Detalhe Linha Agente de Vendas</source>
+        <translation>Line Sales Agent Detail</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Desconto %</source>
+        <translation>Discount %</translation>
+    </message>
+    <message>
+        <source>Acréscimo %</source>
+        <translation>Surcharge %</translation>
+    </message>
+</context>
 </TS>

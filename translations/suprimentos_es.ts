@@ -431,4 +431,301 @@
         <translation>No fue posible grabar el archivo %1.</translation>
     </message>
 </context>
+<context>
+    <name>TF_Linha</name>
+    <message>
+        <source>Linhas</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Sigla</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Linha_Detalhe</name>
+    <message>
+        <source>Detalhes Linha</source>
+        <translation>Detalles Línea</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Sigla</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Permite Desconto na Venda</source>
+        <translation>Permite Descuento en la Venta</translation>
+    </message>
+    <message>
+        <source>Ordem para Expedição</source>
+        <translation>Orden para Expedición</translation>
+    </message>
+    <message>
+        <source>Desconto de Troca</source>
+        <translation>Descuento de Cambio</translation>
+    </message>
+    <message>
+        <source>Produto Terceiro</source>
+        <translation>Producto de Terceros</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Desossa</source>
+        <translation>Deshuese</translation>
+    </message>
+    <message>
+        <source>Miúdos</source>
+        <translation>Menudencias</translation>
+    </message>
+    <message>
+        <source>Tendal</source>
+        <translation>Tendal</translation>
+    </message>
+    <message>
+        <source>Embutidos</source>
+        <translation>Embutidos</translation>
+    </message>
+    <message>
+        <source>Industrializado</source>
+        <translation>Industrializado</translation>
+    </message>
+    <message>
+        <source>Produto Exportação</source>
+        <translation>Producto Exportación</translation>
+    </message>
+    <message>
+        <source>Agentes de Vendas</source>
+        <translation>Agentes de Ventas</translation>
+    </message>
+    <message>
+        <source>Cidades</source>
+        <translation>Ciudades</translation>
+    </message>
+    <message>
+        <source>Clientes</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Cotas</source>
+        <translation>Cuotas</translation>
+    </message>
+    <message>
+        <source>Orçamento</source>
+        <translation>Presupuesto</translation>
+    </message>
+    <message>
+        <source>Contabilidade</source>
+        <translation>Contabilidad</translation>
+    </message>
+    <message>
+        <source>Logística</source>
+        <translation>Logística</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Razão  Social</source>
+        <translation>Razón  Social</translation>
+    </message>
+    <message>
+        <source>Tipo </source>
+        <translation>Tipo </translation>
+    </message>
+    <message>
+        <source>Desconto %</source>
+        <translation>Descuento %</translation>
+    </message>
+    <message>
+        <source>Acréscimo %</source>
+        <translation>Recargo %</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Añade</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Todas Cidades</source>
+        <translation>Todas las Ciudades</translation>
+    </message>
+    <message>
+        <source>A&amp;diciona</source>
+        <translation>A&amp;ñade</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>B&amp;orra</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Todos Clientes</source>
+        <translation>Todos los Clientes</translation>
+    </message>
+    <message>
+        <source>Ad&amp;iciona</source>
+        <translation>Aña&amp;de</translation>
+    </message>
+    <message>
+        <source>Excl&amp;ui</source>
+        <translation>Bo&amp;rra</translation>
+    </message>
+    <message>
+        <source>Formato Apuração</source>
+        <translation>Formato de Cálculo</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Financeiro</source>
+        <translation>Financiero</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Empenho a Vista</source>
+        <translation>Compromiso al Contado</translation>
+    </message>
+    <message>
+        <source>Empenho a Prazo</source>
+        <translation>Compromiso a Plazo</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Conta Contábil a Vista</source>
+        <translation>Cuenta Contable al Contado</translation>
+    </message>
+    <message>
+        <source>Conta Contábil a Prazo</source>
+        <translation>Cuenta Contable a Plazo</translation>
+    </message>
+    <message>
+        <source>Verifica Produção Durante a Expedição</source>
+        <translation>Verifica Producción Durante la Expedición</translation>
+    </message>
+    <message>
+        <source>Verifica Palletização Durante a Expedição</source>
+        <translation>Verifica Paletización Durante la Expedición</translation>
+    </message>
+    <message>
+        <source>Método de Armazenagem e Distribuição</source>
+        <translation>Método de Almacenaje y Distribución</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>FIFO - First-In, First-Out ou Primeiro que Entra é o Primeiro que Sai (PEPS)</source>
+        <translation>FIFO - First-In, First-Out o Primero que Entra es el Primero que Sale (PEPS)</translation>
+    </message>
+    <message>
+        <source>FEFO - First-Expire, First-Out ou Primeiro que Vence é o Primeiro que Sai</source>
+        <translation>FEFO - First-Expire, First-Out o Primero que Vence es el Primero que Sale</translation>
+    </message>
+    <message>
+        <source>Quantidade dias Alerta</source>
+        <translation>Cantidad días Alerta</translation>
+    </message>
+    <message>
+        <source>Quantidade dias Bloqueio</source>
+        <translation>Cantidad días Bloqueo</translation>
+    </message>
+    <message>
+        <source>Caixaria</source>
+        <translation>Cajas</translation>
+    </message>
+    <message>
+        <source>Local Embarque</source>
+        <translation>Lugar de Embarque</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Linha_Detalhe_Representante</name>
+    <message>
+        <source>Detalhe Linha Agente de Vendas</source>
+        <translation>Detalle Línea Agente de Ventas</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Desconto %</source>
+        <translation>Descuento %</translation>
+    </message>
+    <message>
+        <source>Acréscimo %</source>
+        <translation>Recargo %</translation>
+    </message>
+</context>
 </TS>
