@@ -487,6 +487,46 @@ private slots:
                  4);
     }
 
+    // The sub-grids' keys and title clicks; a list holding rows not yet saved keeps its order
+    // rather than lose them.
+    void gradesDoEditor() {
+        auto l = abre();
+        QVERIFY(naLinha(l.get(), "BOV", [&](TF_Linha_Detalhe* e) {
+            e->PageControl1->setCurrentWidget(e->TS_Cidade);
+            int pesquisas = 0;
+            {
+                supr::test::ModalAnswer cancela(
+                    [](QWidget* w) { return w->objectName() == "F_PesquisaGlobal2"; },
+                    [&](QWidget* w) {
+                        ++pesquisas;
+                        static_cast<TF_PesquisaBase*>(w)->B_Cancela->click();
+                    });
+                e->DBGrid_Cidade->setFocus();
+                QTest::keyClick(e->DBGrid_Cidade, Qt::Key_Insert);
+            }
+            QCOMPARE(pesquisas, 1);
+            QCOMPARE(e->Q_Linha_Cidade->recordCount(), 2);
+            emit e->DBGrid_Cidade->titleClicked("NOME", 1);
+            emit e->DBGrid_Cidade->titleClicked("NOME", 1);
+            e->Q_Linha_Cidade->first();
+            QCOMPARE(e->Q_Linha_Cidade->fieldByName("NOME").asString(), QString("DOURADOS"));
+            escolhe("F_PesquisaGlobal2", 4314902);
+            e->B_Adiciona_Cidade->click();
+            emit e->DBGrid_Cidade->titleClicked("UF", 2);
+            QCOMPARE(e->Q_Linha_Cidade->recordCount(), 3);
+            e->PageControl1->setCurrentWidget(e->TS_Cliente);
+            QString pergunta;
+            supr::test::answerNextBox(QMessageBox::No, &pergunta);
+            e->DBGrid_Cliente->setFocus();
+            QTest::keyClick(e->DBGrid_Cliente, Qt::Key_Delete, Qt::ControlModifier);
+            QCOMPARE(pergunta, QString("Deseja excluir registro?"));
+            QCOMPARE(e->Q_Linha_Cliente->recordCount(), 1);
+            supr::test::answerNextBox(QMessageBox::No);
+            e->B_Sair->click();
+        }));
+        QCOMPARE(filhos(2), QString("2/2/1"));
+    }
+
     // The agent's code on leaving it: the latest event of its history decides; an agent
     // that does not exist is refused as a blocked one is.
     void agente_data() {
