@@ -37,12 +37,22 @@ plat::DBCheckBox* Formulario::marca(const QString& campo, const QString& rotulo)
     return c;
 }
 
-CampoCodigo Formulario::codigo(const QString& campo, const QString& descricao,
-                               const QString& rotulo) {
+plat::DBRadioGroup* Formulario::opcoes(const QString& campo, const QString& titulo,
+                                       const QStringList& itens, const QStringList& valores) {
+    auto* r = liga(new plat::DBRadioGroup(pai_), campo);
+    r->setTitle(titulo);
+    r->setItems(itens);
+    r->setValues(valores);
+    linha(r, {});
+    return r;
+}
+
+CampoComPesquisa Formulario::codigo(const QString& campo, const QString& descricao,
+                                    const QString& rotulo) {
     auto* caixa = new QWidget(pai_);
     auto* h = new QHBoxLayout(caixa);
     h->setContentsMargins(0, 0, 0, 0);
-    CampoCodigo c;
+    CampoComPesquisa c;
     c.codigo = liga(new plat::DBEdit(caixa), campo);
     c.codigo->setMaximumWidth(80);
     c.pesquisa = new QToolButton(caixa);

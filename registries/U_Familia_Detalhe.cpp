@@ -3,6 +3,7 @@
 #include "database/Rotinas.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/Compartilhados.h"
+#include "framework/U_Erro.h"
 #include "integration/WebhooksApiFamilia.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -21,12 +22,6 @@ const QString kRecurso = QStringLiteral("Familia");
 
 bool vazio(const plat::Field& f) {
     return f.isNull() || f.asString().trimmed().isEmpty();
-}
-
-// The message a failure carries, whatever its kind.
-QString textoDe(const std::exception& e) {
-    if (const auto* p = dynamic_cast<const plat::Exception*>(&e)) return p->message();
-    return QString::fromUtf8(e.what());
 }
 
 }  // namespace
@@ -93,24 +88,13 @@ TF_Familia_Detalhe::TF_Familia_Detalhe(plat::DataSource* ds, QWidget* parent)
          &TF_Familia_Detalhe::Pesquisa_CODIGO_TIPO_EFDClick);
     LEAD_TIME = basicos.numero(QStringLiteral("LEAD_TIME"), tr("Lead Time"), 0);
     LEAD_TIME->setMaximumWidth(100);
-    auto opcoes = [&](const char* campo, const QString& titulo, const QStringList& itens,
-                      const QStringList& valores) {
-        auto* r = new plat::DBRadioGroup(GB_Dados_Basicos);
-        r->setObjectName(QLatin1String(campo));
-        r->setTitle(titulo);
-        r->setItems(itens);
-        r->setValues(valores);
-        r->setDataSource(ds);
-        r->setDataField(QLatin1String(campo));
-        basicos.linha(r, {});
-        return r;
-    };
-    FORMA_COMPRA = opcoes("FORMA_COMPRA", tr("Forma Compra"),
-                          {tr("Processo de Compra"), tr("Compra Direta"), tr("Ambos")},
-                          {QStringLiteral("PC"), QStringLiteral("DI"), QStringLiteral("A")});
-    CLASSIFICACAO_XYZ =
-        opcoes("CLASSIFICACAO_XYZ", tr("Classificação"), {tr("X"), tr("Y"), tr("Z")},
-               {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")});
+    FORMA_COMPRA =
+        basicos.opcoes(QStringLiteral("FORMA_COMPRA"), tr("Forma Compra"),
+                       {tr("Processo de Compra"), tr("Compra Direta"), tr("Ambos")},
+                       {QStringLiteral("PC"), QStringLiteral("DI"), QStringLiteral("A")});
+    CLASSIFICACAO_XYZ = basicos.opcoes(
+        QStringLiteral("CLASSIFICACAO_XYZ"), tr("Classificação"), {tr("X"), tr("Y"), tr("Z")},
+        {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")});
     APLICACAO_DIRETA = basicos.marca(QStringLiteral("APLICACAO_DIRETA"), tr("Aplicação Direta"));
 
     GB_Dados_Basicos_Produto =
@@ -136,7 +120,7 @@ TF_Familia_Detalhe::TF_Familia_Detalhe(plat::DataSource* ds, QWidget* parent)
     resize(620, 520);
 }
 
-void TF_Familia_Detalhe::Liga(const CampoCodigo& c, plat::DBEdit*& codigo, QToolButton*& botao,
+void TF_Familia_Detalhe::Liga(const CampoComPesquisa& c, plat::DBEdit*& codigo, QToolButton*& botao,
                               plat::DBEdit*& descricao, void (TF_Familia_Detalhe::*saida)(),
                               void (TF_Familia_Detalhe::*clique)()) {
     codigo = c.codigo;
@@ -257,7 +241,8 @@ void TF_Familia_Detalhe::PostaFamilia(bool excluindo) {
         if (resultado != u"OK") throw plat::Exception(resultado);
         EnviaWebHooks = QStringLiteral("N");
     } catch (const std::exception& e) {
-        throw plat::Exception(QStringLiteral("Erro ao comunicar com o WebHooks \r") + textoDe(e));
+        throw plat::Exception(QStringLiteral("Erro ao comunicar com o WebHooks \r") +
+                              TF_Erro::TextoDaExcecao(e));
     }
 }
 

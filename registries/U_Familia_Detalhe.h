@@ -93,7 +93,7 @@ private:
         QToolButton* botao;
         void (TF_Familia_Detalhe::*clique)();
     };
-    void Liga(const CampoCodigo& c, plat::DBEdit*& codigo, QToolButton*& botao,
+    void Liga(const CampoComPesquisa& c, plat::DBEdit*& codigo, QToolButton*& botao,
               plat::DBEdit*& descricao, void (TF_Familia_Detalhe::*saida)(),
               void (TF_Familia_Detalhe::*clique)());
     // Runs the lookup `sql` (result column 2) and, when a row was chosen, writes its code
