@@ -516,6 +516,47 @@ private slots:
         QCOMPARE(titulos.mid(titulos.size() - 1), QStringList{"Código"});
     }
 
+    // Every control writes its column, and the columns without a control are written as
+    // they were read.
+    void todosOsCampos() {
+        executa(
+            "update zelta_mat.familia set tipo_produto = 'T', margem_venda = 12.5, "
+            "metodo_conversao_unidade = 'P', utiliza_produto = 1, "
+            "obrigatorio_controle_cota = 1 where codigo_familia = 5");
+        auto l = abre();
+        QVERIFY(localiza(l->Q_Familia, "CODIGO_FAMILIA", 5));
+        QVERIFY(noEditor([&] { l->B_Altera->click(); },
+                         [&](TF_Familia_Detalhe* e) {
+                             renomeia(e, "Servicos de Terceiros");
+                             e->IMPRIME_INVENTARIO->click();
+                             e->LOTE_VALIDADE_COMPRA->click();
+                             digita(e, e->CODIGO_IDENTIFICACAO, "1");
+                             digita(e, e->CODIGO_ALMOXARIFADO, "2");
+                             digita(e, e->CODIGO_UNIDADE_MEDIDA, "un");
+                             digita(e, e->CODIGO_MARCA, "6");
+                             digita(e, e->CODIGO_TIPO_EFD, "00");
+                             e->LEAD_TIME->setFocus();
+                             e->LEAD_TIME->selectAll();
+                             QTest::keyClicks(e->LEAD_TIME, "12");
+                             e->FORMA_COMPRA->button(2)->click();
+                             e->CLASSIFICACAO_XYZ->button(1)->click();
+                             e->APLICACAO_DIRETA->click();
+                             digita(e, e->CODIGO_LINHA, "lat");
+                             digita(e, e->CODIGO_GRUPO_ICMS, "2");
+                             digita(e, e->ESPECIE_VOLUME, "FARDO");
+                             e->B_Grava->click();
+                             QVERIFY(!e->isVisible());
+                         }));
+        QCOMPARE(familia(5,
+                         "concat_ws('/', nome, imprime_inventario, lote_validade_compra, "
+                         "codigo_identificacao, codigo_almoxarifado, codigo_unidade_medida, "
+                         "codigo_marca, id_tipo_item_efd, lead_time, forma_compra, "
+                         "classificacao_xyz, aplicacao_direta, sequencial_linha, "
+                         "sequencial_grupo_icms, especie_volume, tipo_produto, margem_venda, "
+                         "metodo_conversao_unidade, utiliza_produto, obrigatorio_controle_cota)"),
+                 QString("Servicos de Terceiros/1/1/1/2/UN/6/1/12/A/Y/0/1/2/FARDO/T/12.50/P/1/1"));
+    }
+
     // Which saves post the family, with which operation: a rename posts an update, a save
     // that leaves the name posts nothing, a new family an insert however the editor was
     // opened, and a rename saved through the close question posts too.
