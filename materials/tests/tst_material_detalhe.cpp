@@ -350,8 +350,10 @@ private slots:
                              e->selectAll();
                              QTest::keyClicks(e, texto);
                              QTest::keyClick(e, Qt::Key_Tab);
-                             for (int i = 0; i < 50 && !e->hasFocus(); ++i) QTest::qWait(20);
-                             focoFicou = e->hasFocus();
+                             // The window's focus: the box over it may leave no window active.
+                             for (int i = 0; i < 50 && ed->focusWidget() != e; ++i)
+                                 QTest::qWait(20);
+                             focoFicou = ed->focusWidget() == e;
                              depois = Q_Material->fieldByName(edit).asString();
                          }));
         QVERIFY(caixas.contains(mensagem));
