@@ -678,6 +678,15 @@ private slots:
         QCOMPARE(l->B_Altera->text(), QString("&Visualiza"));
         QVERIFY(localiza(l->Q_Almoxarifado, "CODIGO_ALMOXARIFADO", 1));
         bool abriu = false;
+        // An address editor that opens anyway is counted and closed.
+        int enderecos = 0;
+        supr::test::ModalAnswer intruso(
+            [](QWidget* w) { return w->objectName() == "F_Almoxarifado_Detalhe_Enderecamento"; },
+            [&](QWidget* w) {
+                ++enderecos;
+                static_cast<QDialog*>(w)->done(plat::mrCancel);
+            },
+            {.every = true});
         modal::janela("F_Almoxarifado_Detalhe", [&](QWidget* w) {
             abriu = true;
             auto* e = static_cast<Detalhe*>(w);
@@ -697,6 +706,7 @@ private slots:
         });
         duploClique(l->DBGrid1, l->Q_Almoxarifado->recNo());
         QVERIFY(abriu);
+        QCOMPARE(enderecos, 0);
         QCOMPARE(ativos(1), QString("1:1 2:1 3:0"));
         QCOMPARE(
             valor("select ativo from zelta_mat.almoxarifado where codigo_almoxarifado = 1").toInt(),
@@ -710,10 +720,17 @@ private slots:
             QVERIFY(localiza(e->Q_Enderecamento, "ID_ENDERECO_ALMOXARIFADO", 2));
             const int linha = e->Q_Enderecamento->recNo();
             QVERIFY(linha > 0);
-            modal::janela("F_PesquisaGlobal2", [](QWidget* w) {
+            bool pesquisou = false;
+            modal::janela("F_PesquisaGlobal2", [&](QWidget* w) {
+                pesquisou = true;
                 static_cast<TF_PesquisaGlobal2*>(w)->B_Cancela->click();
             });
             QTest::keyClick(e->NUMERO_CONTA_CONTABIL, Qt::Key_F3);
+            // The editor is active again, as when the user comes back to it.
+            e->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(e));
+            QTest::qWait(20);
+            QVERIFY(pesquisou);
             QCOMPARE(e->Q_Enderecamento->recNo(), linha);
             fecha(e);
         }));
