@@ -1,11 +1,7 @@
 -- What the warehouses, their storage addresses and the blocking of addresses read and write
--- besides the tables of 100_cadastros_basicos.sql: slaughter destinations, branches, the
--- accounting accounts and cost objects a warehouse refers to, the customers its third party
--- is chosen from, the block reasons and the blocking history.
---
--- Accounts, cost objects and customers are shared with the product lines
--- (150_linhas.sql, which may have created them already): created here only when missing,
--- and only the columns read here are added to them.
+-- besides the tables of 100_cadastros_basicos.sql and the accounts, cost objects and
+-- customers of 150_linhas.sql: slaughter destinations, branches, the entities as lookups
+-- show them, the block reasons and the blocking history.
 
 -- Slaughter destinations (markets); TIPO_DESTINO 'D' are the ones an address is reserved for.
 CREATE SEQUENCE zelta_pec.sq_destino_abate;
@@ -18,6 +14,11 @@ CREATE TABLE zelta_pec.destino_abate (
 ALTER TABLE zelta_mat.endereco_almoxarifado ADD CONSTRAINT fk_endereco_almoxarifado_destino
   FOREIGN KEY (id_destino_abate) REFERENCES zelta_pec.destino_abate;
 
+-- A warehouse's account and cost object.
+ALTER TABLE zelta_mat.almoxarifado
+  ADD CONSTRAINT fk_almoxarifado_conta FOREIGN KEY (codigo_conta_contabil) REFERENCES zelta_fis.conta_contabil,
+  ADD CONSTRAINT fk_almoxarifado_objeto_custo FOREIGN KEY (codigo_objeto_custo) REFERENCES zelta_ger.objeto_custo;
+
 -- Branches: the company CODIGO_EMPRESA is a branch of CODIGO_EMPRESA_FILIAL, whose
 -- warehouses may use the branch's accounts.
 CREATE TABLE zelta_fis.filial (
@@ -25,47 +26,6 @@ CREATE TABLE zelta_fis.filial (
   codigo_empresa_filial numeric NOT NULL CONSTRAINT fk_filial_empresa_filial REFERENCES zelta_fis.empresa,
   CONSTRAINT pk_filial PRIMARY KEY (codigo_empresa, codigo_empresa_filial)
 );
-
--- Accounting accounts of each company (CONTA is the number users type) and their tree.
-CREATE TABLE IF NOT EXISTS zelta_fis.conta_contabil (
-  codigo_conta_contabil numeric CONSTRAINT pk_conta_contabil PRIMARY KEY
-);
-ALTER TABLE zelta_fis.conta_contabil
-  ADD COLUMN IF NOT EXISTS codigo_empresa numeric,
-  ADD COLUMN IF NOT EXISTS conta varchar(30),
-  ADD COLUMN IF NOT EXISTS descricao varchar(100),
-  ADD COLUMN IF NOT EXISTS classificacao varchar(30),
-  ADD COLUMN IF NOT EXISTS codigo_conta_contabil_pai numeric,
-  ADD COLUMN IF NOT EXISTS ativa numeric(1) DEFAULT 1;
-CREATE INDEX IF NOT EXISTS ix_conta_contabil_conta ON zelta_fis.conta_contabil (codigo_empresa, conta);
-
-CREATE SCHEMA IF NOT EXISTS "zelta_fis$pkg_conta_contabil";
--- POSSUI_FILHOS: how many accounts hang under the account (0 for an account of the last level).
-DO $$
-BEGIN
-  IF NOT EXISTS (SELECT 1 FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
-                  WHERE n.nspname = 'zelta_fis$pkg_conta_contabil' AND p.proname = 'possui_filhos') THEN
-    EXECUTE $f$
-      CREATE FUNCTION "zelta_fis$pkg_conta_contabil".possui_filhos(p_codigo_conta_contabil numeric)
-      RETURNS numeric LANGUAGE sql STABLE AS $b$
-        SELECT count(*)::numeric FROM zelta_fis.conta_contabil
-         WHERE codigo_conta_contabil_pai = p_codigo_conta_contabil
-      $b$ $f$;
-  END IF;
-END $$;
-
--- Cost objects.
-CREATE TABLE IF NOT EXISTS zelta_ger.objeto_custo (
-  codigo_objeto_custo numeric CONSTRAINT pk_objeto_custo PRIMARY KEY
-);
-ALTER TABLE zelta_ger.objeto_custo ADD COLUMN IF NOT EXISTS descricao varchar(100);
-
--- Customers: the entities that buy from the suite's companies.
-CREATE TABLE IF NOT EXISTS zelta_fin.cliente (
-  codigo_cliente numeric CONSTRAINT pk_cliente PRIMARY KEY
-);
-ALTER TABLE zelta_fin.cliente ADD COLUMN IF NOT EXISTS id_entidade numeric;
-CREATE INDEX IF NOT EXISTS ix_cliente_entidade ON zelta_fin.cliente (id_entidade);
 
 -- Entities as the lookups show them: public code, name and formatted CNPJ.
 CREATE VIEW zelta_ven.v_entidade AS

@@ -1,24 +1,21 @@
 -- Demo: the warehouses' accounts, cost objects and third parties, cold rooms, slaughter
 -- destinations, block reasons, a third party's warehouse and a blocked address with its history.
--- Rows of tables shared with the product lines keep their own key range (ON CONFLICT: a row
--- already there stays as it is).
+-- Rows of tables shared with the product lines keep a key range of their own.
 
 -- The meat plant (2) is a branch of the dairy (1): the dairy's warehouses may use its accounts.
 INSERT INTO zelta_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (2, 1);
 
-INSERT INTO zelta_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao,
-                                      classificacao, codigo_conta_contabil_pai, ativa) VALUES
-  (1100, 1, '1.1.04', 'ESTOQUES', '1.1.04', NULL, 1),
-  (1101, 1, '1.1.04.01', 'Estoque de Matérias-Primas', '1.1.04.01', 1100, 1),
-  (1102, 1, '1.1.04.02', 'Estoque de Embalagens', '1.1.04.02', 1100, 1),
-  (1103, 1, '1.1.04.09', 'Estoque de Almoxarifado (desativada)', '1.1.04.09', 1100, 0),
-  (1200, 2, '3.1.01', 'ESTOQUES FRIGORÍFICO', '3.1.01', NULL, 1),
-  (1201, 2, '3.1.01.01', 'Estoque de Carnes', '3.1.01.01', 1200, 1)
-ON CONFLICT DO NOTHING;
+INSERT INTO zelta_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, classificacao, descricao,
+                                      codigo_conta_contabil_pai, ativa) VALUES
+  (1100, 1, 1104, '1.1.04', 'Estoques', NULL, 1),
+  (1101, 1, 110401, '1.1.04.01', 'Estoque de Matérias-Primas', 1100, 1),
+  (1102, 1, 110402, '1.1.04.02', 'Estoque de Embalagens', 1100, 1),
+  (1103, 1, 110409, '1.1.04.09', 'Estoque de Almoxarifado (desativada)', 1100, 0),
+  (1200, 2, 1105, '1.1.05', 'Estoques Frigorífico', NULL, 1),
+  (1201, 2, 110501, '1.1.05.01', 'Estoque de Carnes', 1200, 1);
 
 INSERT INTO zelta_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES
-  (901, 'Almoxarifado Laticínio'), (902, 'Expedição Frigorífico')
-ON CONFLICT DO NOTHING;
+  (901, 'Almoxarifado Laticínio'), (902, 'Expedição Frigorífico');
 
 INSERT INTO zelta_ven.entidade (id_entidade, razao_social, nome_fantasia, cnpj, ativa, codigo_entidade) VALUES
   (4, 'Armazéns Frios do Centro-Oeste Ltda', 'Frios Centro-Oeste', '44555666000122', 1, 104),
@@ -26,9 +23,11 @@ INSERT INTO zelta_ven.entidade (id_entidade, razao_social, nome_fantasia, cnpj, 
 SELECT setval('zelta_ven.sq_entidade', 5);
 
 -- Customers among the entities (the warehouses' third parties are chosen from them).
-INSERT INTO zelta_fin.cliente (codigo_cliente, id_entidade) VALUES
-  (9002, 2), (9003, 3), (9004, 4), (9005, 5)
-ON CONFLICT DO NOTHING;
+INSERT INTO zelta_fin.cliente (codigo_cliente, razao_social, cgc, id_entidade) VALUES
+  (9002, 'COOPERATIVA DE PRODUTORES DE LEITE DO SUL', '22333444000155', 2),
+  (9003, 'DISTRIBUIDORA ANTIGA LTDA', '33444555000166', 3),
+  (9004, 'ARMAZENS FRIOS DO CENTRO-OESTE LTDA', '44555666000122', 4),
+  (9005, 'LOGISTICA PANTANAL LTDA', '55666777000133', 5);
 
 UPDATE zelta_mat.camara SET numero_camara = id_camara;
 INSERT INTO zelta_mat.camara (id_camara, codigo_camara, descricao, numero_camara, ativo) VALUES

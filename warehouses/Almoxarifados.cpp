@@ -37,7 +37,10 @@ QString EscopoContas(double empresa) {
 }
 
 std::optional<Conta> ContaDoAlmoxarifado(double empresa, const QString& numero) {
-    if (numero.trimmed().isEmpty()) return std::nullopt;
+    // Account numbers are numbers: anything else names no account.
+    bool ehNumero = false;
+    const double conta = numero.trimmed().toDouble(&ehNumero);
+    if (!ehNumero) return std::nullopt;
     plat::Query q;
     q.setSql({QStringLiteral("SELECT /*PRG# 1467*/ C.CODIGO_CONTA_CONTABIL, C.DESCRICAO, C.ATIVA,"),
               QStringLiteral(
@@ -47,7 +50,7 @@ std::optional<Conta> ContaDoAlmoxarifado(double empresa, const QString& numero) 
               QStringLiteral(" WHERE C.CONTA = :CONTA"),
               QStringLiteral("   AND ") + EscopoContas(empresa),
               QStringLiteral(" ORDER BY C.CODIGO_CONTA_CONTABIL")});
-    q.paramByName(QStringLiteral("CONTA")).setAsString(numero.trimmed());
+    q.paramByName(QStringLiteral("CONTA")).setAsFloat(conta);
     q.open();
     if (q.isEmpty()) return std::nullopt;
     return Conta{q.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).asFloat(),

@@ -35,8 +35,8 @@ struct Conta {
     int ativa = 0;
     double possuiFilhos = 0;
 };
-// The account numbered `numero` in the scope of `empresa`; none when the number is blank
-// or no account has it.
+// The account numbered `numero` in the scope of `empresa`; none when the text is not a
+// number or no account has it.
 std::optional<Conta> ContaDoAlmoxarifado(double empresa, const QString& numero);
 
 // "Atenção! Essa Entidade encontra-se inativada no Sistema. ..."

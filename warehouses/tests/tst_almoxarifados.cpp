@@ -230,22 +230,22 @@ private slots:
         QTest::addColumn<QString>("conta");
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<QString>("gravada");
-        QTest::newRow("ultimo nivel") << 1 << "1.1.04.02"
+        QTest::newRow("ultimo nivel") << 1 << "110402"
                                       << ""
                                       << "1102";
-        QTest::newRow("da filial") << 1 << "3.1.01.01"
+        QTest::newRow("da filial") << 1 << "110501"
                                    << ""
                                    << "1201";
-        QTest::newRow("inexistente") << 1 << "9.9.99"
+        QTest::newRow("inexistente") << 1 << "999999"
                                      << ""
                                      << "";
-        QTest::newRow("de outra empresa") << 3 << "1.1.04.02"
+        QTest::newRow("de outra empresa") << 3 << "110402"
                                           << ""
                                           << "";
-        QTest::newRow("com filhas") << 1 << "1.1.04"
+        QTest::newRow("com filhas") << 1 << "1104"
                                     << "A conta contábil não é do último nível !"
                                     << "1101";
-        QTest::newRow("inativa") << 1 << "1.1.04.09"
+        QTest::newRow("inativa") << 1 << "110409"
                                  << "A conta contábil não está ativa !"
                                  << "1101";
     }
@@ -407,6 +407,51 @@ private slots:
         executa(
             "update zelta_mat.endereco_almoxarifado set ativo = 1 where id_endereco_almoxarifado "
             "in (1, 2)");
+    }
+
+    // An address added to a new warehouse refers to a stored warehouse: the warehouse is
+    // saved first, and stays saved when its editor is then left without saving again.
+    void enderecoDeAlmoxarifadoNovo() {
+        auto l = abreLista();
+        QString codigo;
+        int almoxarifadoAntes = -1;
+        QVERIFY(em<Detalhe>(
+            "F_Almoxarifado_Detalhe", [&] { l->B_Novo->click(); },
+            [&](Detalhe* e) {
+                codigo = e->CODIGO_ALMOXARIFADO->text();
+                QTest::keyClicks(e->NOME, "Deposito Novo");
+                e->CODIGO_EMPRESA->setFocus();
+                QTest::keyClicks(e->CODIGO_EMPRESA, "2");
+                QVERIFY(em<Endereco>(
+                    "F_Almoxarifado_Detalhe_Enderecamento", [&] { e->B_Adiciona->click(); },
+                    [&](Endereco* a) {
+                        almoxarifadoAntes = valor(
+                                                "select count(*) from zelta_mat.almoxarifado where "
+                                                "nome = 'Deposito Novo'")
+                                                .toInt();
+                        QCOMPARE(a->BUSCA->text(), QString("1"));
+                        QTest::keyClicks(a->DESCRICAO, "doca 1");
+                        a->B_Grava->click();
+                        QVERIFY(!a->isVisible());
+                    }));
+                QCOMPARE(e->Q_Enderecamento->recordCount(), 1);
+                fecha(e, QMessageBox::No);
+            }));
+        QCOMPARE(almoxarifadoAntes, 1);
+        QCOMPARE(
+            valor(QString("select a.codigo_empresa || '/' || e.descricao || '/' || e.situacao "
+                          "from zelta_mat.almoxarifado a join zelta_mat.endereco_almoxarifado e "
+                          "on e.codigo_almoxarifado = a.codigo_almoxarifado where "
+                          "a.codigo_almoxarifado = %1")
+                      .arg(codigo))
+                .toString(),
+            QString("2/DOCA 1/D"));
+        QVERIFY(erros.isEmpty());
+        executa(
+            QString("delete from zelta_mat.endereco_almoxarifado where codigo_almoxarifado = %1")
+                .arg(codigo));
+        executa(QString("delete from zelta_mat.almoxarifado where codigo_almoxarifado = %1")
+                    .arg(codigo));
     }
 
     // An active code is one address's per warehouse, however the other one got there; an
