@@ -135,8 +135,10 @@ TF_Almoxarifado::TF_Almoxarifado(QWidget* parent) : TF_EntryGrid2(parent) {
     l->addWidget(DBGrid1);
     resize(900, 520);
 
-    plat::connectGuarded(situacoes_, &QButtonGroup::idClicked, this,
-                         [this](int) { AtualizaLista(); });
+    // Only a change of situation reads again: a click on the item already chosen does not.
+    plat::connectGuarded(situacoes_, &QButtonGroup::idToggled, this, [this](int, bool escolhido) {
+        if (escolhido) AtualizaLista();
+    });
     plat::connectGuarded(CB_Empresa, &QComboBox::activated, this, [this](int) { AtualizaLista(); });
 }
 

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -260,8 +261,10 @@ TF_Almoxarifado_Detalhe::TF_Almoxarifado_Detalhe(plat::DataSource* ds, QWidget* 
                          [this](int) { B_Modifica->click(); });
     connect(DBGrid_Enderecamento, &QWidget::customContextMenuRequested, PopupMenu2,
             [this](const QPoint& p) { PopupMenu2->popup(DBGrid_Enderecamento->mapToGlobal(p)); });
-    plat::connectGuarded(situacoes_, &QButtonGroup::idClicked, this,
-                         [this](int) { AbreEnderecos(); });
+    // Only a change of situation reads again: a click on the item already chosen does not.
+    plat::connectGuarded(situacoes_, &QButtonGroup::idToggled, this, [this](int, bool escolhido) {
+        if (escolhido) AbreEnderecos();
+    });
     connect(DS_Enderecamento, &plat::DataSource::recordChanged, this,
             [this] { AtualizaBotaoBloqueio(); });
     connect(DS_Enderecamento, &plat::DataSource::dataSetChanged, this,
@@ -320,7 +323,11 @@ bool TF_Almoxarifado_Detalhe::SomenteLeitura() const {
 
 void TF_Almoxarifado_Detalhe::FormShow() {
     FirstTabField = NOME;
-    RB_Ativos->setChecked(true);
+    {
+        // The addresses are read once, below.
+        const QSignalBlocker quieto(situacoes_);
+        RB_Ativos->setChecked(true);
+    }
     const int tipo = Campo(QStringLiteral("TERCEIROS")).asInteger();
     HabilitaEntidade(tipo == 1 || tipo == 2);
     const bool novo = MainTable->state() == plat::DataSetState::Insert;
