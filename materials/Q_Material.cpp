@@ -205,6 +205,26 @@ QStringList SqlExcluiMaterial() {
             QStringLiteral(" WHERE CODIGO_MATERIAL = :OLD_CODIGO_MATERIAL")};
 }
 
+QString FormatoExibicao(const QString& campo) {
+    static const struct {
+        const char* campo;
+        const char* formato;
+    } formatos[] = {{"ESTOQUE_MINIMO", "##,###,##0.00"},
+                    {"ESTOQUE_MAXIMO", "##,###,##0.00"},
+                    {"REDUCAO_ICMS", "##0.00 %"},
+                    {"PRECO_VISTA", ",0.00"},
+                    {"PRECO_PRAZO", ",0.00"},
+                    {"PRECO_ATACADO", ",0.00"},
+                    {"CUSTO_MERCADO", ",0.00000"},
+                    {"PESO_BRUTO", "#0.000"},
+                    {"PESO_LIQUIDO", "#0.000"},
+                    {"LARGURA", ",0.00"}};
+    for (const auto& f : formatos)
+        if (campo.compare(QLatin1String(f.campo), Qt::CaseInsensitive) == 0)
+            return QLatin1String(f.formato);
+    return {};
+}
+
 void ConfiguraQ_Material(plat::Query& q, plat::UpdateSql& upd) {
     q.setObjectName(QStringLiteral("Q_Material"));
     q.setSql(SqlListaMateriais());

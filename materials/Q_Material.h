@@ -22,6 +22,10 @@ QStringList SqlInsereMaterial();
 QStringList SqlAlteraMaterial();
 QStringList SqlExcluiMaterial();
 
+// The display format of a field of the material data set ("##,###,##0.00" style for
+// numbers), empty for a field shown as it stands. The same for the list and the editor.
+QString FormatoExibicao(const QString& campo);
+
 // Sets up `q` as Q_Material: the list statement, cached updates through `upd` (filled with
 // the three statements above; not owned by the query).
 void ConfiguraQ_Material(plat::Query& q, plat::UpdateSql& upd);
