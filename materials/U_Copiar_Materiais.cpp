@@ -89,7 +89,7 @@ QStringList Copiadas(QStringList colunas, const char* const (&vazias)[N]) {
     return colunas;
 }
 template <std::size_t N>
-QStringList operator+(QStringList colunas, const char* const (&mais)[N]) {
+QStringList Mais(QStringList colunas, const char* const (&mais)[N]) {
     for (const char* c : mais)
         if (!colunas.contains(QLatin1String(c))) colunas << QLatin1String(c);
     return colunas;
@@ -100,7 +100,6 @@ QStringList operator+(QStringList colunas, const char* const (&mais)[N]) {
 QStringList InsereSelecionando(const QString& tabela, const QStringList& novas,
                                const QStringList& valores, const QStringList& colunas,
                                const QString& chave, const QString& origem) {
-    const QString lista = colunas.join(QStringLiteral(", "));
     return {QStringLiteral("INSERT /*PRG# 1731*/ INTO ") + tabela,
             QStringLiteral("  (") + (novas + colunas).join(QStringLiteral(", ")) + QLatin1Char(')'),
             QStringLiteral("SELECT ") + (valores + colunas).join(QStringLiteral(", ")),
@@ -437,12 +436,13 @@ void TF_Copiar_Materiais::Copia(qint64 origem) {
         const QString novo = QStringLiteral(":CODIGO_MATERIAL_NOVO");
         const QString chave = QStringLiteral("CODIGO_MATERIAL");
         const QString deOrigem = QStringLiteral("CODIGO_MATERIAL_ORIGEM");
-        Executa(Componente("Q_InsereMaterial"),
-                InsereSelecionando(
-                    QStringLiteral("ZELTA_MAT.MATERIAL"), {chave}, {novo},
-                    Copiadas(materiais::ColunasInsereMaterial(), kMaterialVazias) + kMaterialMais,
-                    chave, deOrigem),
-                v);
+        Executa(
+            Componente("Q_InsereMaterial"),
+            InsereSelecionando(
+                QStringLiteral("ZELTA_MAT.MATERIAL"), {chave}, {novo},
+                Mais(Copiadas(materiais::ColunasInsereMaterial(), kMaterialVazias), kMaterialMais),
+                chave, deOrigem),
+            v);
         Executa(Componente("Q_InsereUnidadeEquivalente"),
                 InsereSelecionando(
                     QStringLiteral("ZELTA_MAT.UNIDADE_EQUIVALENTE"),
@@ -490,18 +490,18 @@ void TF_Copiar_Materiais::Copia(qint64 origem) {
             const QString seq = QStringLiteral("SEQUENCIAL_PRODUTO");
             const QString seqNovo = QStringLiteral(":SEQUENCIAL_PRODUTO_NOVO");
             const QString seqOrigem = QStringLiteral("SEQUENCIAL_PRODUTO_ORIGEM");
-            Executa(
-                Componente("Q_InsereProduto"),
-                InsereSelecionando(
-                    QStringLiteral("ZELTA_VEN.PRODUTO"),
-                    {seq, QStringLiteral("CODIGO_PRODUTO"), chave, QStringLiteral("CODIGO_BARRA")},
-                    {seqNovo, QStringLiteral(":CODIGO_NOVO_TEXTO"), novo,
-                     QStringLiteral(":CODIGO_NOVO_TEXTO")},
-                    Copiadas(materiais::ColunasProduto() + materiais::ColunasProdutoZeroSeNulo(),
-                             kProdutoVazias) +
-                        kProdutoMais,
-                    seq, seqOrigem),
-                v);
+            Executa(Componente("Q_InsereProduto"),
+                    InsereSelecionando(QStringLiteral("ZELTA_VEN.PRODUTO"),
+                                       {seq, QStringLiteral("CODIGO_PRODUTO"), chave,
+                                        QStringLiteral("CODIGO_BARRA")},
+                                       {seqNovo, QStringLiteral(":CODIGO_NOVO_TEXTO"), novo,
+                                        QStringLiteral(":CODIGO_NOVO_TEXTO")},
+                                       Mais(Copiadas(materiais::ColunasProduto() +
+                                                         materiais::ColunasProdutoZeroSeNulo(),
+                                                     kProdutoVazias),
+                                            kProdutoMais),
+                                       seq, seqOrigem),
+                    v);
             for (const Satelite& s : Satelites()) {
                 Executa(Componente(s.componente),
                         InsereSelecionando(
