@@ -6,6 +6,15 @@
 #include <QFormLayout>
 
 class QLabel;
+class QToolButton;
+
+// A code field: the edit of the code, the lookup button beside it (Pesquisa_ + the field)
+// and the read-only description looked up for it.
+struct CampoComPesquisa {
+    plat::DBEdit* codigo;
+    QToolButton* pesquisa;
+    plat::DBEdit* descricao;
+};
 
 class Formulario {
 public:
@@ -14,6 +23,11 @@ public:
     plat::DBEdit* edit(const QString& campo, const QString& rotulo);
     plat::DBNumericEdit* numero(const QString& campo, const QString& rotulo, int decimais);
     plat::DBCheckBox* marca(const QString& campo, const QString& rotulo);
+    // Options on a line of their own, each item storing the value at its position.
+    plat::DBRadioGroup* opcoes(const QString& campo, const QString& titulo,
+                               const QStringList& itens, const QStringList& valores);
+    // A code field on one line: `campo` with its button and the description `descricao`.
+    CampoComPesquisa codigo(const QString& campo, const QString& descricao, const QString& rotulo);
     // Any other widget on a line of its own, with its label (none when empty).
     QLabel* linha(QWidget* w, const QString& rotulo);
     QFormLayout* layout() const { return l_; }

@@ -30,7 +30,9 @@ CREATE SEQUENCE zelta_fis.sq_tipo_item_efd;
 CREATE TABLE zelta_fis.tipo_item_efd (
   id_tipo_item_efd numeric CONSTRAINT pk_tipo_item_efd PRIMARY KEY,
   codigo           varchar(2) NOT NULL CONSTRAINT uk_tipo_item_efd UNIQUE,
-  descricao        varchar(100) NOT NULL
+  descricao        varchar(100) NOT NULL,
+  -- The code under the name the family registry reads it by.
+  codigo_tipo_efd  varchar(2) GENERATED ALWAYS AS (codigo) STORED
 );
 
 CREATE SEQUENCE zelta_fis.sq_genero_item;

@@ -1,6 +1,9 @@
 -- Families and groups of materials: a group is identified by the pair (family, group).
--- A family carries the defaults of its new materials and how its products are generated
--- (tipo_produto T: one product per size, U: one per unit).
+-- A family carries the defaults of its new materials (unit, warehouse, XYZ class,
+-- identification, brand, direct application, purchase form, lead time) and of their
+-- products (line, ICMS group, volume species, EFD item type), and how its products are
+-- generated (tipo_produto T: one product per size, U: one per unit). Its purchase form is
+-- PC (purchase process), DI (direct purchase) or A (both; a material says AM).
 CREATE SEQUENCE zelta_mat.sq_familia;
 CREATE TABLE zelta_mat.familia (
   codigo_familia            numeric CONSTRAINT pk_familia PRIMARY KEY,
@@ -10,13 +13,21 @@ CREATE TABLE zelta_mat.familia (
   tipo_produto              varchar(1) CONSTRAINT ck_familia_tipo_produto CHECK (tipo_produto IN ('T', 'U')),
   codigo_unidade_medida     varchar(3) CONSTRAINT fk_familia_unidade_medida REFERENCES zelta_mat.unidade_medida,
   codigo_almoxarifado       numeric CONSTRAINT fk_familia_almoxarifado REFERENCES zelta_mat.almoxarifado,
-  classificacao_xyz         varchar(1),
+  classificacao_xyz         varchar(1) CONSTRAINT ck_familia_classificacao_xyz CHECK (classificacao_xyz IN ('X', 'Y', 'Z')),
   codigo_identificacao      numeric CONSTRAINT fk_familia_identificacao REFERENCES zelta_mat.identificacao,
   codigo_marca              numeric CONSTRAINT fk_familia_marca REFERENCES zelta_mat.marca,
   aplicacao_direta          numeric(1) DEFAULT 0,
-  forma_compra              varchar(2) DEFAULT 'PC',
+  forma_compra              varchar(2) DEFAULT 'PC' CONSTRAINT ck_familia_forma_compra CHECK (forma_compra IN ('PC', 'DI', 'A')),
   lead_time                 numeric DEFAULT 0,
-  sequencial_linha          numeric CONSTRAINT fk_familia_linha REFERENCES zelta_ven.linha
+  sequencial_linha          numeric CONSTRAINT fk_familia_linha REFERENCES zelta_ven.linha,
+  margem_venda              numeric(15,2),
+  utiliza_produto           numeric(1) DEFAULT 0,
+  metodo_conversao_unidade  varchar(1) DEFAULT 'E',
+  imprime_inventario        numeric(1) DEFAULT 1,
+  lote_validade_compra      numeric(1) DEFAULT 0,
+  sequencial_grupo_icms     numeric CONSTRAINT fk_familia_grupo_icms REFERENCES zelta_ven.grupo_icms,
+  especie_volume            varchar(30),
+  id_tipo_item_efd          numeric CONSTRAINT fk_familia_tipo_item_efd REFERENCES zelta_fis.tipo_item_efd
 );
 
 CREATE SEQUENCE zelta_mat.sq_grupo;

@@ -7,12 +7,14 @@
 INSERT INTO zelta_mat.familia (codigo_familia, nome, codigo_unidade_medida, codigo_almoxarifado,
                                classificacao_xyz, codigo_identificacao, codigo_marca, aplicacao_direta,
                                forma_compra, lead_time, sequencial_linha, permite_estoque_negativo,
-                               obrigatorio_controle_cota, tipo_produto) VALUES
-  (1, 'Matéria-prima', 'KG', 1, 'X', 1, NULL, 0, 'PC', 7, 6, 0, 0, NULL),
-  (2, 'Embalagens', 'UN', 1, 'Y', 1, NULL, 0, 'PC', 15, 6, 0, 0, NULL),
-  (3, 'Produtos Acabados', 'KG', 2, 'X', 3, 1, 0, 'PC', 0, 1, 0, 0, 'U'),
-  (4, 'Material de Limpeza', 'LT', 1, 'Z', 2, 5, 1, 'AM', 5, 6, 1, 0, NULL),
-  (5, 'Serviços', 'HR', 1, 'Z', 4, NULL, 1, 'DI', 0, 5, 0, 0, NULL);
+                               obrigatorio_controle_cota, tipo_produto, id_tipo_item_efd,
+                               sequencial_grupo_icms, especie_volume, imprime_inventario,
+                               lote_validade_compra) VALUES
+  (1, 'Matéria-prima', 'KG', 1, 'X', 1, NULL, 0, 'PC', 7, 6, 0, 0, NULL, 2, 1, NULL, 1, 1),
+  (2, 'Embalagens', 'UN', 1, 'Y', 1, NULL, 0, 'PC', 15, 6, 0, 0, NULL, 3, NULL, NULL, 1, 0),
+  (3, 'Produtos Acabados', 'KG', 2, 'X', 3, 1, 0, 'PC', 0, 1, 0, 0, 'U', 5, 1, 'CAIXA', 1, 1),
+  (4, 'Material de Limpeza', 'LT', 1, 'Z', 2, 5, 1, 'A', 5, 6, 1, 0, NULL, 8, 3, 'FRASCO', 1, 0),
+  (5, 'Serviços', 'HR', 1, 'Z', 4, NULL, 1, 'DI', 0, 5, 0, 0, NULL, 10, NULL, NULL, 0, 0);
 SELECT setval('zelta_mat.sq_familia', 5);
 
 INSERT INTO zelta_mat.familia_unidade_medida (id_familia_unidade_medida, codigo_familia,

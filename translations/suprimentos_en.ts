@@ -1014,4 +1014,130 @@
         <translation>Problems copying </translation>
     </message>
 </context>
+<context>
+    <name>TF_Familia</name>
+    <message>
+        <source>Famílias</source>
+        <translation>Families</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Familia_Detalhe</name>
+    <message>
+        <source>Detalhes Família</source>
+        <translation>Family Details</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Imprimir Registro Inventário</source>
+        <translation>Print Inventory Record</translation>
+    </message>
+    <message>
+        <source>Informa Lote Validade na Compra</source>
+        <translation>Enter Batch and Expiry on Purchase</translation>
+    </message>
+    <message>
+        <source>Informações Iniciais</source>
+        <translation>Initial Information</translation>
+    </message>
+    <message>
+        <source>Dados Básicos</source>
+        <translation>Basic Data</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <source>Tipo EFD</source>
+        <translation>EFD Type</translation>
+    </message>
+    <message>
+        <source>Lead Time</source>
+        <translation>Lead Time</translation>
+    </message>
+    <message>
+        <source>Forma Compra</source>
+        <translation>Purchase Form</translation>
+    </message>
+    <message>
+        <source>Processo de Compra</source>
+        <translation>Purchase Process</translation>
+    </message>
+    <message>
+        <source>Compra Direta</source>
+        <translation>Direct Purchase</translation>
+    </message>
+    <message>
+        <source>Ambos</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Aplicação Direta</source>
+        <translation>Direct Application</translation>
+    </message>
+    <message>
+        <source>Dados Básicos para Produto</source>
+        <translation>Basic Product Data</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>ICMS Group</translation>
+    </message>
+    <message>
+        <source>Espécie Volume</source>
+        <translation>Package Type</translation>
+    </message>
+</context>
 </TS>

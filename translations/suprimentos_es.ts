@@ -1014,4 +1014,130 @@
         <translation>Problemas al Copiar </translation>
     </message>
 </context>
+<context>
+    <name>TF_Familia</name>
+    <message>
+        <source>Famílias</source>
+        <translation>Familias</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Familia_Detalhe</name>
+    <message>
+        <source>Detalhes Família</source>
+        <translation>Detalles Familia</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Imprimir Registro Inventário</source>
+        <translation>Imprimir Registro de Inventario</translation>
+    </message>
+    <message>
+        <source>Informa Lote Validade na Compra</source>
+        <translation>Informa Lote y Validez en la Compra</translation>
+    </message>
+    <message>
+        <source>Informações Iniciais</source>
+        <translation>Informaciones Iniciales</translation>
+    </message>
+    <message>
+        <source>Dados Básicos</source>
+        <translation>Datos Básicos</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unidad de Medida</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Tipo EFD</source>
+        <translation>Tipo EFD</translation>
+    </message>
+    <message>
+        <source>Lead Time</source>
+        <translation>Lead Time</translation>
+    </message>
+    <message>
+        <source>Forma Compra</source>
+        <translation>Forma de Compra</translation>
+    </message>
+    <message>
+        <source>Processo de Compra</source>
+        <translation>Proceso de Compra</translation>
+    </message>
+    <message>
+        <source>Compra Direta</source>
+        <translation>Compra Directa</translation>
+    </message>
+    <message>
+        <source>Ambos</source>
+        <translation>Ambos</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Aplicação Direta</source>
+        <translation>Aplicación Directa</translation>
+    </message>
+    <message>
+        <source>Dados Básicos para Produto</source>
+        <translation>Datos Básicos para Producto</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>Grupo ICMS</translation>
+    </message>
+    <message>
+        <source>Espécie Volume</source>
+        <translation>Especie de Volumen</translation>
+    </message>
+</context>
 </TS>
