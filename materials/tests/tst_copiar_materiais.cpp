@@ -495,7 +495,17 @@ private slots:
                         inserido.set_value();
                     } else {
                         inserido.set_value();
-                        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+                        // Commits once the copy's insert waits for this row's lock.
+                        QSqlQuery espera(c);
+                        for (int i = 0; i < 500; ++i) {
+                            // The activity view is read once per transaction unless cleared.
+                            espera.exec("select pg_stat_clear_snapshot()");
+                            if (espera.exec("select count(*) from pg_stat_activity where datname "
+                                            "= current_database() and wait_event_type = 'Lock'") &&
+                                espera.next() && espera.value(0).toInt() > 0)
+                                break;
+                            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                        }
                         if (!q.exec("commit")) falha = q.lastError().text();
                     }
                 }
