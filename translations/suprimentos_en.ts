@@ -948,6 +948,73 @@
     </message>
 </context>
 <context>
+    <name>TF_Copiar_Materiais</name>
+    <message>
+        <source>vNomeTela: Parâmetro deve ser informado.</source>
+        <translation>vNomeTela: Parameter must be given.</translation>
+    </message>
+    <message>
+        <source>Copiar </source>
+        <translation>Copy </translation>
+    </message>
+    <message>
+        <source>Código Origem</source>
+        <translation>Source Code</translation>
+    </message>
+    <message>
+        <source>Novo Código</source>
+        <translation>New Code</translation>
+    </message>
+    <message>
+        <source>Serviço não cadastrado.</source>
+        <translation>Service not registered.</translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado.</source>
+        <translation>Product not registered.</translation>
+    </message>
+    <message>
+        <source>Material não cadastrado.</source>
+        <translation>Material not registered.</translation>
+    </message>
+    <message>
+        <source>Operação concluída com sucesso! &#13;Novo Produto cadastrado.</source>
+        <translation>Operation completed successfully! &#13;New Product registered.</translation>
+    </message>
+    <message>
+        <source>Operação concluída com sucesso! &#13;Novo Serviço cadastrado.</source>
+        <translation>Operation completed successfully! &#13;New Service registered.</translation>
+    </message>
+    <message>
+        <source>Operação concluída com sucesso! &#13;Novo Material cadastrado.</source>
+        <translation>Operation completed successfully! &#13;New Material registered.</translation>
+    </message>
+    <message>
+        <source>Operação não realizada!&#13;Cadastro de origem deve ser informado.</source>
+        <translation>Operation not performed!&#13;The source record must be given.</translation>
+    </message>
+    <message>
+        <source>Código digitado já existe.</source>
+        <translation>The code typed already exists.</translation>
+    </message>
+    <message>
+        <source>O código de origem informado não é %1 válido.</source>
+        <translation>The source code given is not a valid %1.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Layout (%1) parametrizado nos Parâmetros Materiais, encontra-se &quot;Inativo&quot;, alterar o Layout no cadastro de Parâmetros! </source>
+        <translation>ATTENTION: The Layout (%1) set in the Material Parameters is &quot;Inactive&quot;, change the Layout in the Parameters registry! </translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o WebHooks &#13;</source>
+        <translation>Error communicating with the WebHooks &#13;</translation>
+    </message>
+    <message>
+        <source>Problemas ao Copiar </source>
+        <translation>Problems copying </translation>
+    </message>
+</context>
+<context>
     <name>TF_Familia</name>
     <message>
         <source>Famílias</source>

@@ -948,6 +948,73 @@
     </message>
 </context>
 <context>
+    <name>TF_Copiar_Materiais</name>
+    <message>
+        <source>vNomeTela: Parâmetro deve ser informado.</source>
+        <translation>vNomeTela: Se debe informar el parámetro.</translation>
+    </message>
+    <message>
+        <source>Copiar </source>
+        <translation>Copiar </translation>
+    </message>
+    <message>
+        <source>Código Origem</source>
+        <translation>Código Origen</translation>
+    </message>
+    <message>
+        <source>Novo Código</source>
+        <translation>Nuevo Código</translation>
+    </message>
+    <message>
+        <source>Serviço não cadastrado.</source>
+        <translation>Servicio no registrado.</translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado.</source>
+        <translation>Producto no registrado.</translation>
+    </message>
+    <message>
+        <source>Material não cadastrado.</source>
+        <translation>Material no registrado.</translation>
+    </message>
+    <message>
+        <source>Operação concluída com sucesso! &#13;Novo Produto cadastrado.</source>
+        <translation>¡Operación concluida con éxito! &#13;Nuevo Producto registrado.</translation>
+    </message>
+    <message>
+        <source>Operação concluída com sucesso! &#13;Novo Serviço cadastrado.</source>
+        <translation>¡Operación concluida con éxito! &#13;Nuevo Servicio registrado.</translation>
+    </message>
+    <message>
+        <source>Operação concluída com sucesso! &#13;Novo Material cadastrado.</source>
+        <translation>¡Operación concluida con éxito! &#13;Nuevo Material registrado.</translation>
+    </message>
+    <message>
+        <source>Operação não realizada!&#13;Cadastro de origem deve ser informado.</source>
+        <translation>¡Operación no realizada!&#13;Se debe informar el registro de origen.</translation>
+    </message>
+    <message>
+        <source>Código digitado já existe.</source>
+        <translation>El código digitado ya existe.</translation>
+    </message>
+    <message>
+        <source>O código de origem informado não é %1 válido.</source>
+        <translation>El código de origen informado no es %1 válido.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Layout (%1) parametrizado nos Parâmetros Materiais, encontra-se &quot;Inativo&quot;, alterar o Layout no cadastro de Parâmetros! </source>
+        <translation>ATENCIÓN: El Layout (%1) parametrizado en los Parámetros Materiales se encuentra &quot;Inactivo&quot;, ¡cambie el Layout en el registro de Parámetros! </translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o WebHooks &#13;</source>
+        <translation>Error al comunicar con el WebHooks &#13;</translation>
+    </message>
+    <message>
+        <source>Problemas ao Copiar </source>
+        <translation>Problemas al Copiar </translation>
+    </message>
+</context>
+<context>
     <name>TF_Familia</name>
     <message>
         <source>Famílias</source>
