@@ -23,10 +23,12 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -35,7 +37,7 @@
 namespace {
 
 const char* const kConexao = "host";
-const QString kBusca = QStringLiteral("ROLAMENTO");
+QString kBusca = QStringLiteral("ROLAMENTO");
 
 long vmHwmKb() {
     QFile f(QStringLiteral("/proc/self/status"));
@@ -70,7 +72,13 @@ double ateAPintura(QTableView* grid, Pinturas& p, const std::function<void()>& a
     acao();
     const int antes = p.rows;
     grid->viewport()->update();
-    while (p.rows == antes) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (p.rows == antes) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (t.elapsed() > 600000) {
+            std::fprintf(stderr, "no rows painted after ten minutes\n");
+            std::exit(2);
+        }
+    }
     return t.nsecsElapsed() / 1e6;
 }
 
@@ -121,7 +129,19 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int rodadas = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    if (argc > 2) kBusca = QString::fromLocal8Bit(argv[2]);
     if (!abreSessao()) return 1;
+    // A dialog nobody answers would stop the run: say what it says and stop.
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            const auto* box = qobject_cast<QMessageBox*>(w);
+            std::fprintf(stderr, "unexpected dialog %s: %s\n", w->metaObject()->className(),
+                         qPrintable(box ? box->text() : w->windowTitle()));
+            std::exit(2);
+        }
+    });
+    vigia.start(1000);
 
     const QString caminho = QCoreApplication::applicationDirPath() + "/../libsuprimentos.so";
     void* lib = dlopen(QFile::encodeName(caminho).constData(), RTLD_NOW | RTLD_LOCAL);
@@ -183,7 +203,13 @@ int main(int argc, char** argv) {
         campo->setCurrentIndex(campo->findText(QStringLiteral("Material")));
         operador->setCurrentIndex(operador->findText(QStringLiteral("Contendo")));
         texto->setText(kBusca);
-        anota(1, ateAPintura(grid, p, [&] { pesquisa->click(); }), busca = instrucaoDoCursor());
+        const double tBusca = ateAPintura(grid, p, [&] { pesquisa->click(); });
+        busca = instrucaoDoCursor();
+        if (!busca.contains(QLatin1String(" LIKE "), Qt::CaseInsensitive)) {
+            std::fprintf(stderr, "the search did not reach the list's statement\n");
+            return 1;
+        }
+        anota(1, tBusca, busca);
         fecha(janela);
 
         // A fresh window: the whole list sorted by name, then to its end.
