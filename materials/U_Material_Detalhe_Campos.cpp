@@ -14,6 +14,7 @@
 #include "registries/U_Linha.h"
 #include "registries/U_Marca.h"
 #include "registries/U_Unidade_Medida.h"
+#include "warehouses/U_Almoxarifado.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -362,8 +363,9 @@ void TF_Material_Detalhe::LigaPesquisas() {
     cadastro(QStringLiteral("CODIGO_MARCA"), AbreCadastro<TF_Marca>);
     cadastro(QStringLiteral("CODIGO_FAMILIA"), AbreCadastro<TF_Familia>);
     cadastro(QStringLiteral("CODIGO_LINHA"), AbreCadastro<TF_Linha>);
-    for (const char* semJanela : {"CODIGO_GRUPO", "CODIGO_ALMOXARIFADO", "CODIGO_GRUPO_ICMS",
-                                  "ID_GRUPO_PICKING", "CODIGO_GRUPO_ICMS_PRODUTO"})
+    cadastro(QStringLiteral("CODIGO_ALMOXARIFADO"), AbreCadastro<TF_Almoxarifado>);
+    for (const char* semJanela :
+         {"CODIGO_GRUPO", "CODIGO_GRUPO_ICMS", "ID_GRUPO_PICKING", "CODIGO_GRUPO_ICMS_PRODUTO"})
         cadastro(QLatin1String(semJanela), nullptr);
 
     CODIGO_MATERIAL->OnExit = [this] { CodigoMaterialExit(); };

@@ -43,8 +43,8 @@ void TF_Material_Detalhe::MontaProdutoSql() {
     }
     for (const QString& c : materiais::ColunasProdutoZeroSeNulo()) {
         colunas << c;
-        valores << QStringLiteral("NVL(:%1, 0)").arg(c);
-        atribuicoes << QStringLiteral("%1 = NVL(:%1, 0)").arg(c);
+        valores << QStringLiteral("COALESCE(:%1, 0)").arg(c);
+        atribuicoes << QStringLiteral("%1 = COALESCE(:%1, 0)").arg(c);
     }
     colunas << QStringLiteral("DESCRICAO") << QStringLiteral("SITUACAO")
             << QStringLiteral("USUARIO_APROVACAO");

@@ -304,6 +304,51 @@ private slots:
         QVERIFY(server->requests()[0].body.contains("\"update\""));
     }
 
+    // Each registry button opens its registry's list window modally, or waits disabled for one.
+    void botoesDeCadastro_data() {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("janela");  // empty: the button stays disabled
+        QTest::newRow("família") << "CODIGO_FAMILIA"
+                                 << "TF_Familia";
+        QTest::newRow("identificação") << "CODIGO_IDENTIFICACAO"
+                                       << "TF_Identificacao";
+        QTest::newRow("unidade") << "CODIGO_UNIDADE_MEDIDA"
+                                 << "TF_Unidade_Medida";
+        QTest::newRow("marca") << "CODIGO_MARCA"
+                               << "TF_Marca";
+        QTest::newRow("almoxarifado") << "CODIGO_ALMOXARIFADO"
+                                      << "TF_Almoxarifado";
+        QTest::newRow("linha") << "CODIGO_LINHA"
+                               << "TF_Linha";
+        QTest::newRow("grupo de separação") << "ID_GRUPO_PICKING"
+                                            << "";
+    }
+    void botoesDeCadastro() {
+        QFETCH(QString, campo);
+        QFETCH(QString, janela);
+        QVERIFY(localiza(1006));
+        QVERIFY(noEditor([this] { ed->AlteraRegistro(Q_Material.get()); },
+                         [&] {
+                             auto* b =
+                                 ed->findChild<QToolButton*>(QStringLiteral("Cadastro_") + campo);
+                             QVERIFY(b);
+                             QCOMPARE(b->isEnabled(), !janela.isEmpty());
+                             if (janela.isEmpty()) return;
+                             QString aberta;
+                             supr::test::answerNextModal(
+                                 [&](QWidget* w) {
+                                     return janela == QLatin1String(w->metaObject()->className());
+                                 },
+                                 [&](QWidget* w) {
+                                     aberta = QLatin1String(w->metaObject()->className());
+                                     w->close();
+                                 });
+                             b->click();
+                             QCOMPARE(aberta, janela);
+                         }));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+    }
+
     // Exit steps that refuse: their message, the value cleared or restored, the focus kept.
     void saidasRecusadas_data() {
         QTest::addColumn<QString>("edit");
