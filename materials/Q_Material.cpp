@@ -7,7 +7,7 @@ namespace {
 // How a written column takes its parameter.
 enum class Valor {
     Direto,  // :COLUNA as it stands
-    Zero,    // NVL(:COLUNA,0): an empty value is stored as 0
+    Zero,    // an empty value is stored as 0
     Tipo     // a row saved without a kind is a material
 };
 
@@ -103,7 +103,9 @@ QString expressao(const Coluna& c) {
     const QString p = QLatin1Char(':') + QLatin1String(c.nome);
     switch (c.valor) {
         case Valor::Zero:
-            return QStringLiteral("NVL(%1,0)").arg(p);
+            // COALESCE rather than NVL: a null bound value has no type of its own, and the
+            // suite database's NVL has several numeric forms to choose from.
+            return QStringLiteral("COALESCE(%1,0)").arg(p);
         case Valor::Tipo:
             return QStringLiteral("DECODE(%1,NULL,'M',%1)").arg(p);
         case Valor::Direto:
