@@ -4,6 +4,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/CriterioFiltro.h"
 #include "materials/Q_Material.h"
+#include "materials/U_Material_Detalhe.h"
 #include "materials/U_Motivo_Bloqueio.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -338,6 +339,7 @@ void TF_Material::FormCreate() {
     TB_Unidade_Medida->open();
     MainTable = Q_Material;
     DefineGrade(DBGrid1);
+    LigaEditorMaterial(*this);
 }
 
 void TF_Material::FormShow() {

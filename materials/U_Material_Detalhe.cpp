@@ -703,14 +703,14 @@ void TF_Material_Detalhe::MontaListas() {
         QStringLiteral(
             "  (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO, UNIDADE_DEFAULT)"),
         QStringLiteral(
-            "VALUES (:CODIGO_MATERIAL, :UNIDADE_MEDIDA_CONVERSAO, NVL(:FATOR_CONVERSAO, 0),"),
-        QStringLiteral("        NVL(:UNIDADE_DEFAULT, 0))")};
+            "VALUES (:CODIGO_MATERIAL, :UNIDADE_MEDIDA_CONVERSAO, COALESCE(:FATOR_CONVERSAO, 0),"),
+        QStringLiteral("        COALESCE(:UNIDADE_DEFAULT, 0))")};
     Upd_Conversao_Unidade.modifySql = {
         QStringLiteral("UPDATE /*PRG# 1733*/ ZELTA_MAT.CONVERSAO_UNIDADE"),
         QStringLiteral("   SET CODIGO_MATERIAL = :CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO = "
                        ":UNIDADE_MEDIDA_CONVERSAO,"),
-        QStringLiteral("       FATOR_CONVERSAO = NVL(:FATOR_CONVERSAO, 0), UNIDADE_DEFAULT = "
-                       "NVL(:UNIDADE_DEFAULT, 0)"),
+        QStringLiteral("       FATOR_CONVERSAO = COALESCE(:FATOR_CONVERSAO, 0), UNIDADE_DEFAULT = "
+                       "COALESCE(:UNIDADE_DEFAULT, 0)"),
         QStringLiteral(" WHERE CODIGO_MATERIAL = :OLD_CODIGO_MATERIAL"),
         QStringLiteral("   AND UNIDADE_MEDIDA_CONVERSAO = :OLD_UNIDADE_MEDIDA_CONVERSAO")};
     Upd_Conversao_Unidade.deleteSql = {

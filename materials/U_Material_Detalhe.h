@@ -275,3 +275,8 @@ private:
     bool mostrando_ = false;
     bool gerandoProduto_ = false;
 };
+
+class TF_Material;
+// Creates the list window's single material editor (owned by the window, released with it)
+// and plugs it into the window's Novo, Altera (double click) and Exclui.
+TF_Material_Detalhe* LigaEditorMaterial(TF_Material& lista);

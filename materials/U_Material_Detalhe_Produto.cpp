@@ -165,8 +165,8 @@ void TF_Material_Detalhe::MontaProdutoSql() {
     }
     for (const char* c : kZeroSeNulo) {
         colunas << QLatin1String(c);
-        valores << QStringLiteral("NVL(:%1, 0)").arg(QLatin1String(c));
-        atribuicoes << QStringLiteral("%1 = NVL(:%1, 0)").arg(QLatin1String(c));
+        valores << QStringLiteral("COALESCE(:%1, 0)").arg(QLatin1String(c));
+        atribuicoes << QStringLiteral("%1 = COALESCE(:%1, 0)").arg(QLatin1String(c));
     }
     colunas << QStringLiteral("DESCRICAO") << QStringLiteral("SITUACAO")
             << QStringLiteral("USUARIO_APROVACAO");

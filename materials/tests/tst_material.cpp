@@ -2,6 +2,7 @@
 // situations, the quick search, block and unblock through the reason dialog. Rows written
 // are checked from a second session.
 #include "materials/U_Material.h"
+#include "materials/U_Material_Detalhe.h"
 #include "materials/U_Motivo_Bloqueio.h"
 #include "platform/NumericEdit.h"
 #include "platform/ReportPreview.h"
@@ -666,9 +667,12 @@ private slots:
     }
 
     // Novo, Altera, Exclui and Copiar reach the editor and the copy dialog once they are
-    // plugged in; until then they do nothing.
+    // plugged in; unplugged they do nothing. The window plugs its material editor itself.
     void ganchos() {
         Janela j = abre();
+        QVERIFY(j->AbreEditor);
+        QVERIFY(j->findChild<TF_Material_Detalhe*>());
+        j->AbreEditor = {};
         j->B_Novo->click();
         j->B_Altera->click();
         j->B_Exclui->click();
