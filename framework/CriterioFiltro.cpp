@@ -148,11 +148,11 @@ const QStringList& funcoes() {
 }
 
 const QStringList& palavras() {
-    static const QStringList p{QStringLiteral("AND"),     QStringLiteral("OR"),
-                               QStringLiteral("NOT"),     QStringLiteral("LIKE"),
-                               QStringLiteral("BETWEEN"), QStringLiteral("IS"),
-                               QStringLiteral("NULL"),    QStringLiteral("IN"),
-                               QStringLiteral("ASC"),     QStringLiteral("DESC")};
+    static const QStringList p{
+        QStringLiteral("AND"),    QStringLiteral("OR"),      QStringLiteral("NOT"),
+        QStringLiteral("LIKE"),   QStringLiteral("BETWEEN"), QStringLiteral("IS"),
+        QStringLiteral("ESCAPE"), QStringLiteral("NULL"),    QStringLiteral("IN"),
+        QStringLiteral("ASC"),    QStringLiteral("DESC")};
     return p;
 }
 
@@ -243,7 +243,14 @@ private:
             return aceita(u"NULL") || inesperado();
         }
         aceita(u"NOT");
-        if (aceita(u"LIKE")) return valor();
+        if (aceita(u"LIKE")) {
+            if (!valor()) return false;
+            // The escape character is a literal: the pattern's own text says what it escapes.
+            if (!aceita(u"ESCAPE")) return true;
+            if (atual().tipo != Tipo::Texto) return inesperado();
+            ++i_;
+            return true;
+        }
         if (aceita(u"BETWEEN")) return valor() && (aceita(u"AND") || inesperado()) && valor();
         if (aceita(u"IN")) {
             if (!espera(Tipo::Abre) || !valor()) return false;

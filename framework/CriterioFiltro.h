@@ -7,7 +7,7 @@
 //   term       := factor { AND factor }
 //   factor     := NOT factor | "(" condition ")" | predicate
 //   predicate  := value ( compare value
-//                       | [NOT] LIKE value
+//                       | [NOT] LIKE value [ESCAPE literal]
 //                       | [NOT] BETWEEN value AND value
 //                       | IS [NOT] NULL
 //                       | [NOT] IN "(" value { "," value } ")" )

@@ -1,9 +1,9 @@
 #include "module/Biblioteca.h"
 
 #include "database/Rotinas.h"
+#include "materials/U_Material.h"
 #include "module/DialogosCompartilhados.h"
 #include "module/U_Datamodule_Library.h"
-#include "module/U_Material.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -127,7 +127,9 @@ bool RelogiosConferem(const QDateTime& servidor, const QDateTime& localAntes,
 void executa_material(bool modal) {
     exigeAplicacao("executa_material");
     CarregaBiblioteca();
-    auto* janela = new TF_Material;
+    // Created as the platform creates a window: its creation step runs now (it may find
+    // the registry forbidden and close itself once shown).
+    auto* janela = CriaJanela<TF_Material>();
     F_Material = janela;
     if (!modal) {
         janela->setAttribute(Qt::WA_DeleteOnClose);
@@ -135,7 +137,7 @@ void executa_material(bool modal) {
         janela->show();
         return;
     }
-    std::unique_ptr<TF_Material> dona(janela);
+    JanelaPtr<TF_Material> dona(janela);
     const QDateTime antes = QDateTime::currentDateTime();
     const QDateTime servidor = DataHoraServidor();
     const QDateTime depois = QDateTime::currentDateTime();

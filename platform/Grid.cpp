@@ -90,6 +90,11 @@ void Grid::setRowColor(std::function<QColor(int row)> fn) {
     viewport()->update();
 }
 
+void Grid::setRowTextColor(std::function<QColor(int row)> fn) {
+    model_->rowTextColor = std::move(fn);
+    viewport()->update();
+}
+
 void Grid::viewRowChanged(const QModelIndex&) {
     // The view's current cell as it stands now: an edit refused on the way may have put
     // it back where it was.

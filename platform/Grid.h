@@ -57,6 +57,9 @@ public:
 
     // Background of a row; an invalid colour keeps the view's.
     void setRowColor(std::function<QColor(int row)> fn);
+    // Text colour of a row; an invalid colour keeps the view's. A selected row is drawn in
+    // the highlight's text colour.
+    void setRowTextColor(std::function<QColor(int row)> fn);
 
     // Footer text computed from the data set whenever it changes; none: no footer.
     void setFooter(std::function<QString(Query&)> fn);

@@ -179,6 +179,12 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
                 if (c.isValid()) return c;
             }
             return {};
+        case Qt::ForegroundRole:
+            if (rowTextColor) {
+                const QColor c = rowTextColor(index.row());
+                if (c.isValid()) return c;
+            }
+            return {};
         case FieldNameRole:
             return fieldName(index.column());
         case UpdateStatusRole:

@@ -64,6 +64,8 @@ public:
 
     // Background of a row (no colour: the view's). Set by the grid's owner.
     std::function<QColor(int row)> rowColor;
+    // Text colour of a row (no colour: the view's); a selected row keeps the highlight's.
+    std::function<QColor(int row)> rowTextColor;
     UpdateStatus updateStatus(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -199,7 +199,12 @@ public:
     UpdateStatus updateStatus() const;  // current row
     void applyUpdates();                // runs the update object; cache kept
     void commitUpdates();               // forgets applied changes
-    void cancelUpdates();               // back to the rows as read
+    // Writes the current row's cached change now (posting it first when editing), in the
+    // transaction that is open. The row is marked written in that transaction: the
+    // following applyUpdates() skips it, a rollback makes it pending again as it was, and
+    // the commit leaves it saved. Outside a transaction the write commits at once.
+    void applyCurrent();
+    void cancelUpdates();  // back to the rows as read
 
     // Events, as the windows hook them. Each may throw; EAbort cancels the action.
     std::function<void(Query&)> beforeOpen, afterOpen, beforeClose, afterClose;

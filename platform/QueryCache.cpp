@@ -272,6 +272,7 @@ void Query::commitUpdates() {
         r.seq = 0;
     }
     d->deleted.clear();
+    d->written.clear();
     emit dataSetChanged();
 }
 

@@ -5,6 +5,7 @@
 //   QueryValues.cpp  conversion between the server's values and the fields' types
 //   QueryCursor.cpp  reading the result on demand through a server-side cursor
 //   QueryCache.cpp   editing, posting and the cached updates
+//   QueryWritten.cpp rows written ahead of applyUpdates inside a transaction
 // Platform code only: nothing outside these files includes it.
 #include "platform/Database.h"
 #include "platform/Nomes.h"
@@ -64,6 +65,17 @@ struct Row {
     double order = 0;  // position key: keeps rows in place through deletes and cancels
 };
 
+// A row that applyCurrent() wrote inside a transaction: what it was before, so that a
+// rollback of that transaction makes it pending again.
+struct WrittenMark {
+    quint64 transaction = 0;
+    double order = 0;            // the row's position key
+    QList<QVariant> written;     // values written (the row's orig since then)
+    QList<QVariant> origBefore;  // orig before the write
+    UpdateStatus statusBefore = UpdateStatus::Unmodified;
+    quint64 seqBefore = 0;
+};
+
 struct Query::Impl {
     Query* q;
     QString alias = plat::AliasDataBase();
@@ -101,7 +113,9 @@ struct Query::Impl {
     bool cached = false;
     UpdateSql* upd = nullptr;
     quint64 seq = 0;
-    const Row* applyRow = nullptr;  // row being applied: fields read it
+    const Row* applyRow = nullptr;     // row being applied: fields read it
+    std::vector<WrittenMark> written;  // rows written ahead by applyCurrent()
+    QMetaObject::Connection writtenHook;
 
     explicit Impl(Query* owner) : q(owner) {}
 
@@ -132,6 +146,8 @@ struct Query::Impl {
     void discardEdit();
     void beginNewRow();
     void applyOne(Row& r, UpdateKind kind);
+    // Rows written in the transaction being rolled back are pending again (QueryWritten.cpp).
+    void undoWritten();
 };
 
 }  // namespace plat

@@ -128,6 +128,14 @@ END $$;
 CREATE TRIGGER tg_material_padroes BEFORE INSERT ON zelta_mat.material
   FOR EACH ROW EXECUTE FUNCTION zelta_mat.material_padroes();
 
+-- DECODE of a bound text against NULL, as the material's statements write the kind
+-- (DECODE(:TIPO_MATERIAL,NULL,'M',:TIPO_MATERIAL)): every argument arrives untyped, which
+-- orafce's polymorphic DECODE cannot resolve. NULL matches NULL, as on the original server.
+CREATE FUNCTION oracle.decode(text, text, text, text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN $1 IS NULL AND $2 IS NULL THEN $3 WHEN $1 = $2 THEN $3 ELSE $4 END
+$$;
+
 -- Stock and address row of a material in a warehouse.
 CREATE TABLE zelta_mat.estoque (
   codigo_almoxarifado      numeric NOT NULL CONSTRAINT fk_estoque_almoxarifado REFERENCES zelta_mat.almoxarifado,

@@ -7,7 +7,7 @@ VALUES
   (1, 'Laticínios Serra Azul Ltda', 'Serra Azul', 'Laticínios', '12345678000190', '133456789',
    'Rodovia BR-163, km 12', 'Campo Grande', 'MS', '79000000',
    decode('iVBORw0KGgoAAAANSUhEUgAAACAAAAAgCAIAAAD8GO2jAAAAKklEQVR42mOQyztBU8QwasGoBaMWjFowasGoBaMWjFowasGoBaMWDBULAEcsUEx6EumtAAAAAElFTkSuQmCC', 'base64')),
-  (2, 'Frigorífico Vale do Taquari S.A.', 'Vale do Taquari', 'Frigorífico', '98765432000110', '283765432',
+  (2, 'Frigorífico Vale do Taquari S.A.', 'Vale do Taquari', 'FRIG', '98765432000110', '283765432',
    'Avenida Industrial, 500', 'Dourados', 'MS', '79800000',
    decode('iVBORw0KGgoAAAANSUhEUgAAACAAAAAgCAIAAAD8GO2jAAAAKUlEQVR42u3NMQ0AAAgDsMmZdlSigoOkSf9m2lMRCAQCgUAgEAgEX4IF93/oLiYWfp8AAAAASUVORK5CYII=', 'base64'));
 

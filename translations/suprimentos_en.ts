@@ -11,6 +11,225 @@
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>Server date/time is very different from the local computer's.</translation>
     </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Copiar Materiais</source>
+        <translation>Copy Materials</translation>
+    </message>
+    <message>
+        <source>Bloquear /Desbloquear Materiais</source>
+        <translation>Block /Unblock Materials</translation>
+    </message>
+    <message>
+        <source>&amp;Bloquear</source>
+        <translation>&amp;Block</translation>
+    </message>
+    <message>
+        <source>Des&amp;bloquear</source>
+        <translation>Un&amp;block</translation>
+    </message>
+    <message>
+        <source>Alterar Foco</source>
+        <translation>Change Focus</translation>
+    </message>
+    <message>
+        <source>Materiais</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Produtos</source>
+        <translation>Products</translation>
+    </message>
+    <message>
+        <source>Serviços</source>
+        <translation>Services</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Bloqueados</source>
+        <translation>Blocked</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>&amp;Lower case</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Identical</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>&amp;Campo</source>
+        <translation>&amp;Field</translation>
+    </message>
+    <message>
+        <source>&amp;Operador</source>
+        <translation>&amp;Operator</translation>
+    </message>
+    <message>
+        <source>Co&amp;nteúdo</source>
+        <translation>Co&amp;ntent</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o sistema para ativar a utilização deste cadastro! Desative o parâmetro &quot;Ativa Cadastro Produto/Suprimento&quot; nas Configurações do Sistema!&quot; </source>
+        <translation>The system must be configured to enable this registry! Turn off the parameter &quot;Ativa Cadastro Produto/Suprimento&quot; in the System Settings!&quot; </translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Depósito</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Storeroom</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Creation Date</translation>
+    </message>
+    <message>
+        <source>Usuário Criação</source>
+        <translation>Created By</translation>
+    </message>
+    <message>
+        <source>Data Alteração</source>
+        <translation>Change Date</translation>
+    </message>
+    <message>
+        <source>Usuário Alteração</source>
+        <translation>Changed By</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Ends with</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <source>Código Material</source>
+        <translation>Material Code</translation>
+    </message>
+    <message>
+        <source>Código Familia</source>
+        <translation>Family Code</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Código Grupo</source>
+        <translation>Group Code</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Classificacao Fiscal</source>
+        <translation>Tax Classification</translation>
+    </message>
+    <message>
+        <source>Código Produto</source>
+        <translation>Product Code</translation>
+    </message>
+    <message>
+        <source>Código Barra Produto</source>
+        <translation>Product Bar Code</translation>
+    </message>
+    <message>
+        <source>Classificação Fiscal Produto</source>
+        <translation>Product Tax Classification</translation>
+    </message>
+    <message>
+        <source>Código Serviço</source>
+        <translation>Service Code</translation>
+    </message>
+    <message>
+        <source>Está ativo o Workflow para aprovação de desbloqueio. Esse processo deverá ser efetivado no Workflow.</source>
+        <translation>The Workflow for unblocking approval is active. This process must be completed in the Workflow.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Motivo_Bloqueio</name>
+    <message>
+        <source>Informe o motivo...</source>
+        <translation>Enter the reason...</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Atenção! Motivo não localizado. Por favor verifique!</source>
+        <translation>Attention! Reason not found. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar o motivo. Por favor verifique!</source>
+        <translation>Attention! The reason is required. Please check!</translation>
+    </message>
 </context>
 <context>
     <name>plat::Dialogs</name>

@@ -11,6 +11,225 @@
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>La fecha/hora del servidor es muy diferente de la del ordenador local.</translation>
     </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copiar Materiais</source>
+        <translation>Copiar Materiales</translation>
+    </message>
+    <message>
+        <source>Bloquear /Desbloquear Materiais</source>
+        <translation>Bloquear /Desbloquear Materiales</translation>
+    </message>
+    <message>
+        <source>&amp;Bloquear</source>
+        <translation>&amp;Bloquear</translation>
+    </message>
+    <message>
+        <source>Des&amp;bloquear</source>
+        <translation>Des&amp;bloquear</translation>
+    </message>
+    <message>
+        <source>Alterar Foco</source>
+        <translation>Cambiar Foco</translation>
+    </message>
+    <message>
+        <source>Materiais</source>
+        <translation>Materiales</translation>
+    </message>
+    <message>
+        <source>Produtos</source>
+        <translation>Productos</translation>
+    </message>
+    <message>
+        <source>Serviços</source>
+        <translation>Servicios</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Bloqueados</source>
+        <translation>Bloqueados</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Campo</source>
+        <translation>&amp;Campo</translation>
+    </message>
+    <message>
+        <source>&amp;Operador</source>
+        <translation>&amp;Operador</translation>
+    </message>
+    <message>
+        <source>Co&amp;nteúdo</source>
+        <translation>Co&amp;ntenido</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o sistema para ativar a utilização deste cadastro! Desative o parâmetro &quot;Ativa Cadastro Produto/Suprimento&quot; nas Configurações do Sistema!&quot; </source>
+        <translation>¡Es necesario configurar el sistema para activar el uso de este registro! ¡Desactive el parámetro &quot;Ativa Cadastro Produto/Suprimento&quot; en las Configuraciones del Sistema!&quot; </translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Depósito</source>
+        <translation>Depósito</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Fecha Creación</translation>
+    </message>
+    <message>
+        <source>Usuário Criação</source>
+        <translation>Usuario Creación</translation>
+    </message>
+    <message>
+        <source>Data Alteração</source>
+        <translation>Fecha Modificación</translation>
+    </message>
+    <message>
+        <source>Usuário Alteração</source>
+        <translation>Usuario Modificación</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Iniciado</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <source>Código Material</source>
+        <translation>Código Material</translation>
+    </message>
+    <message>
+        <source>Código Familia</source>
+        <translation>Código Familia</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Código Grupo</source>
+        <translation>Código Grupo</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unidad Medida</translation>
+    </message>
+    <message>
+        <source>Classificacao Fiscal</source>
+        <translation>Clasificación Fiscal</translation>
+    </message>
+    <message>
+        <source>Código Produto</source>
+        <translation>Código Producto</translation>
+    </message>
+    <message>
+        <source>Código Barra Produto</source>
+        <translation>Código Barras Producto</translation>
+    </message>
+    <message>
+        <source>Classificação Fiscal Produto</source>
+        <translation>Clasificación Fiscal Producto</translation>
+    </message>
+    <message>
+        <source>Código Serviço</source>
+        <translation>Código Servicio</translation>
+    </message>
+    <message>
+        <source>Está ativo o Workflow para aprovação de desbloqueio. Esse processo deverá ser efetivado no Workflow.</source>
+        <translation>Está activo el Workflow para aprobación de desbloqueo. Este proceso deberá efectuarse en el Workflow.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Motivo_Bloqueio</name>
+    <message>
+        <source>Informe o motivo...</source>
+        <translation>Informe el motivo...</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Atenção! Motivo não localizado. Por favor verifique!</source>
+        <translation>¡Atención! Motivo no encontrado. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar o motivo. Por favor verifique!</source>
+        <translation>¡Atención! Es obligatorio informar el motivo. ¡Por favor verifique!</translation>
+    </message>
 </context>
 <context>
     <name>plat::Dialogs</name>

@@ -55,7 +55,7 @@ private slots:
             scalar("select upper(razao_social) from zelta_fis.empresa where codigo_empresa = 1")
                 .toString());
         QCOMPARE(NomeEmpresa(999), QString());
-        QCOMPARE(RamoAtividadeEmpresa(2), QStringLiteral("Frigorífico"));
+        QCOMPARE(RamoAtividadeEmpresa(2), QStringLiteral("FRIG"));
         QCOMPARE(RamoAtividadeEmpresa(999), QString());
         QCOMPARE(EmpresaAtual(),
                  QVariant(scalar("select \"zelta$pkg_zelta\".get_empresa()").toInt()));

@@ -31,6 +31,8 @@ private slots:
             << "DATA >= TO_DATE('01/02/2024', 'DD-MM-YYYY') and upper(trim(nome)) = "
                "LOWER('a') and nvl(codigo, 0) > 0 and trunc(data) = trunc(data)";
         QTest::newRow("null como valor") << "NVL(nome, NULL) is null";
+        QTest::newRow("like com escape")
+            << R"(nome like '%a\\b%' escape '\' and codigo not like '1%' ESCAPE '!')";
         QTest::newRow("linhas") << "codigo = 1\nAND\r\n nome = 'A'";
     }
     void aceitos() {
@@ -92,6 +94,10 @@ private slots:
                                         << "Critério incompleto.";
         QTest::newRow("dolar") << "nome = $$x$$"
                                << "Caractere não permitido no critério: $";
+        QTest::newRow("escape que nao e literal") << "nome like 'a%' escape nome"
+                                                  << "Elemento não permitido no critério: nome";
+        QTest::newRow("escape sem like") << "nome = 'a' escape '!'"
+                                         << "Elemento não permitido no critério: escape";
         QTest::newRow("barra invertida") << "nome = E'\\x27'"
                                          << "Campo desconhecido no critério: E";
     }

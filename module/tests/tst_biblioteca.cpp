@@ -2,10 +2,10 @@
 // DBSync's hand-over of the host's session, executa_material's clock check, LibExit.
 #include "database/Rotinas.h"
 #include "framework/U_Erro.h"
+#include "materials/U_Material.h"
 #include "module/Biblioteca.h"
 #include "module/DialogosCompartilhados.h"
 #include "module/U_Datamodule_Library.h"
-#include "module/U_Material.h"
 #include "platform/Database.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"

@@ -1,0 +1,180 @@
+#include "materials/U_Motivo_Bloqueio.h"
+
+#include "database/Rotinas.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/Compartilhados.h"
+#include "framework/CriterioFiltro.h"
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
+#include "platform/Guard.h"
+#include "platform/NumericEdit.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+// The reason field: leaving it describes the code, and a code that is not a reason keeps
+// the focus in it. Another window or a popup taking the focus is no exit.
+class EditMotivo : public plat::NumericEdit {
+public:
+    explicit EditMotivo(QWidget* parent) : plat::NumericEdit(parent) {}
+    std::function<void()> aoSair;
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override {
+        plat::NumericEdit::focusOutEvent(e);
+        if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason ||
+            !aoSair)
+            return;
+        if (plat::guard(aoSair)) return;
+        QPointer<QWidget> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self && self->isVisible() && self->isEnabled())
+                self->setFocus(Qt::OtherFocusReason);
+        });
+    }
+};
+
+}  // namespace
+
+TF_Motivo_Bloqueio::TF_Motivo_Bloqueio(QWidget* parent) : TFilter(parent) {
+    setObjectName(QStringLiteral("F_Motivo_Bloqueio"));
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+
+    auto* l = new QGridLayout(Conteudo());
+    rotulo_ = new QLabel(Conteudo());
+    auto* edit = new EditMotivo(Conteudo());
+    edtMotivo = edit;
+    edtMotivo->setObjectName(QStringLiteral("edtMotivo"));
+    edtMotivo->setDecimals(0);
+    edtMotivo->setShowSeparator(false);
+    edtMotivo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    edtMotivo->setMaximumWidth(90);
+    rotulo_->setBuddy(edtMotivo);
+    Pesquisa_Motivo = new QToolButton(Conteudo());
+    Pesquisa_Motivo->setObjectName(QStringLiteral("Pesquisa_Motivo"));
+    Pesquisa_Motivo->setText(QStringLiteral("..."));
+    Pesquisa_Motivo->setFocusPolicy(Qt::NoFocus);
+    txtMotivo = new QLineEdit(Conteudo());
+    txtMotivo->setObjectName(QStringLiteral("txtMotivo"));
+    txtMotivo->setReadOnly(true);
+    txtMotivo->setFocusPolicy(Qt::NoFocus);
+    txtMotivo->setMinimumWidth(320);
+    l->addWidget(rotulo_, 0, 0, 1, 2);
+    l->addWidget(edtMotivo, 1, 0);
+    l->addWidget(Pesquisa_Motivo, 1, 1);
+    l->addWidget(txtMotivo, 2, 0, 1, 3);
+    l->setColumnStretch(2, 1);
+
+    // Enter is the window's OK, as the popup's shortcut wins over the field's own keys.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto item = [this](const char* nome, QKeySequence atalho, QToolButton* botao) {
+        auto* a = new QAction(this);
+        a->setObjectName(QLatin1String(nome));
+        a->setShortcut(atalho);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        PopupMenu1->addAction(a);
+        connect(a, &QAction::triggered, botao, [botao] { botao->click(); });
+        return a;
+    };
+    OK1 = item("OK1", QKeySequence(Qt::Key_Return), B_OK);
+    Cancela1 = item("Cancela1", QKeySequence(Qt::Key_Escape), B_Cancela);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, PopupMenu1,
+            [this](const QPoint& pos) { PopupMenu1->popup(mapToGlobal(pos)); });
+
+    edit->aoSair = [this] { DescreveMotivo(); };
+    edtMotivo->installEventFilter(this);
+    plat::connectGuarded(Pesquisa_Motivo, &QToolButton::clicked, this,
+                         [this](bool) { Pesquisa_MotivoClick(); });
+    retranslateUi();
+}
+
+void TF_Motivo_Bloqueio::retranslateUi() {
+    setWindowTitle(tr("Informe o motivo..."));
+    rotulo_->setText(tr("Motivo"));
+    OK1->setText(tr("&OK"));
+    Cancela1->setText(tr("&Cancela"));
+}
+
+void TF_Motivo_Bloqueio::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) retranslateUi();
+    TFilter::changeEvent(e);
+}
+
+bool TF_Motivo_Bloqueio::eventFilter(QObject* alvo, QEvent* e) {
+    if (alvo == edtMotivo && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3) {
+        plat::guard([this] { Pesquisa_MotivoClick(); });
+        return true;
+    }
+    return TFilter::eventFilter(alvo, e);
+}
+
+qint64 TF_Motivo_Bloqueio::CodigoMotivo() const {
+    return qint64(std::llround(edtMotivo->value()));
+}
+
+void TF_Motivo_Bloqueio::FormShow() {
+    TFilter::FormShow();
+    edtMotivo->clearValue();
+    txtMotivo->clear();
+    edtMotivo->setFocus();
+}
+
+void TF_Motivo_Bloqueio::Pesquisa_MotivoClick() {
+    const QVariant codigo = F_PesquisaGlobal5->Open(
+        QStringLiteral("SELECT /*PRG# 1731*/ ID_MOTIVO_BLOQUEIO_MATERIAL \"Código\", "
+                       "DESCRICAO \"Descrição\" FROM ZELTA_MAT.MOTIVO_BLOQUEIO_MATERIAL "
+                       "WHERE ATIVO = 1 AND TIPO = ") +
+            filtro::LiteralTexto(tipoMotivo),
+        1, 2, 3, pgWordSearch, QStringLiteral("Código"));
+    edtMotivo->setFocus();
+    if (codigo.isNull()) return;
+    edtMotivo->setValue(codigo.toDouble());
+    DescreveMotivo();
+}
+
+void TF_Motivo_Bloqueio::DescreveMotivo() {
+    const qint64 codigo = CodigoMotivo();
+    if (codigo == 0) {
+        txtMotivo->clear();
+        return;
+    }
+    const QVariant descricao = BuscaValor(
+        QStringLiteral("ZELTA_MAT.MOTIVO_BLOQUEIO_MATERIAL"), QStringLiteral("DESCRICAO"),
+        QStringLiteral("ID_MOTIVO_BLOQUEIO_MATERIAL"), codigo,
+        QStringLiteral("ATIVO = 1 AND TIPO = ") + filtro::LiteralTexto(tipoMotivo));
+    if (descricao.isNull()) {
+        txtMotivo->clear();
+        plat::MessageDlg(tr("Atenção! Motivo não localizado. Por favor verifique!"),
+                         plat::MsgDlgType::Warning, plat::mbOK);
+        plat::Abort();
+    }
+    txtMotivo->setText(descricao.toString());
+}
+
+void TF_Motivo_Bloqueio::B_OKClick() {
+    if (CodigoMotivo() == 0) {
+        plat::MessageDlg(tr("Atenção! É obrigatório informar o motivo. Por favor verifique!"),
+                         plat::MsgDlgType::Warning, plat::mbOK);
+        plat::Abort();
+    }
+    DescreveMotivo();
+    TFilter::B_OKClick();
+    setModalResult(plat::mrOk);
+}

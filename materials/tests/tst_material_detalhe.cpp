@@ -1,0 +1,620 @@
+// The material editor on the suite database, driven as the user does (its modal window, the
+// fields' exit steps, its buttons and the boxes it shows), with a real HTTP server on
+// 127.0.0.1 standing in for the integration service. What was saved is read from a second
+// session, so that only committed rows count.
+#include "HttpTestServer.h"
+#include "ModalAnswer.h"
+#include "TestDatabase.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/Compartilhados.h"
+#include "framework/U_Erro.h"
+#include "materials/Q_Material.h"
+#include "materials/U_Material_Detalhe.h"
+#include "materials/U_Material_Detalhe_Conversao_Unidade.h"
+#include "platform/Database.h"
+#include "platform/Exceptions.h"
+#include "platform/Guard.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QToolButton>
+#include <QtTest>
+
+using supr::test::HttpCannedAnswer;
+using supr::test::HttpTestServer;
+
+class TstMaterialDetalhe : public QObject {
+    Q_OBJECT
+    std::unique_ptr<supr::test::TestDatabase> tdb;
+    std::unique_ptr<plat::Database> db;
+    std::unique_ptr<plat::Query> Q_Material;
+    plat::UpdateSql Upd_Material;
+    plat::DataSource* DS_Material = nullptr;
+    TF_Material_Detalhe* ed = nullptr;
+    std::unique_ptr<HttpTestServer> server;
+    QStringList erros;   // what reached the error dialog
+    QStringList caixas;  // texts of the message boxes, in order
+    std::unique_ptr<supr::test::ModalAnswer> respondeCaixas;
+
+    QVariant valor(const QString& sql) {
+        QSqlQuery c(QSqlDatabase::database(QStringLiteral("outra")));
+        if (!c.exec(sql)) qFatal("%s", qPrintable(c.lastError().text()));
+        return c.next() ? c.value(0) : QVariant();
+    }
+    int conta(const QString& sql) {
+        return valor(QStringLiteral("SELECT count(*) FROM ") + sql).toInt();
+    }
+    void executa(const QString& sql) {
+        QSqlQuery c(QSqlDatabase::database(QStringLiteral("outra")));
+        if (!c.exec(sql)) qFatal("%s", qPrintable(c.lastError().text()));
+    }
+
+    void abreLista(const QString& tipo) {
+        Q_Material->close();
+        Q_Material->paramByName(QStringLiteral("tipo_material")).setAsString(tipo);
+        Q_Material->paramByName(QStringLiteral("SITUACAO")).setAsString(QStringLiteral("D"));
+        Q_Material->open();
+    }
+    bool localiza(const QVariant& codigo) {
+        for (Q_Material->first(); !Q_Material->eof(); Q_Material->next())
+            if (Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL")).asString() ==
+                codigo.toString())
+                return true;
+        return false;
+    }
+    plat::Field& campo(const char* nome) { return Q_Material->fieldByName(QLatin1String(nome)); }
+    // Sets a field as the user types it and leaves it (its exit step runs).
+    void digita(plat::DBEdit* edit, const QVariant& v) {
+        edit->field()->setValue(v);
+        if (edit->OnExit) edit->OnExit();
+    }
+
+    // Runs `fn` inside the editor's modal window opened by `entra`; false when it never opened.
+    bool noEditor(const std::function<void()>& entra, const std::function<void()>& fn) {
+        bool abriu = false;
+        supr::test::answerNextModal(supr::test::isWindow(ed), [&](QWidget*) {
+            abriu = true;
+            auto fecha = qScopeGuard([this] {
+                if (ed->isVisible()) ed->done(plat::mrCancel);
+            });
+            plat::guard(fn);
+        });
+        entra();
+        return abriu;
+    }
+
+    // A new material of the cardboard boxes, complete but for its default conversion.
+    void preencheNovo(const QString& nome) {
+        ed->NOME->field()->setValue(nome);
+        digita(ed->CODIGO_FAMILIA, 2);
+        digita(ed->CODIGO_GRUPO, 2);
+        campo("PESO_BRUTO").setValue(2);
+        campo("PESO_LIQUIDO").setValue(1.5);
+        digita(ed->CODIGO_TIPO_EFD, QStringLiteral("02"));
+        digita(ed->CODIGO_CLASSIFICACAO_FISCAL, QStringLiteral("4819"));
+    }
+    // Adds the default conversion through the sub-editor (saving the material first).
+    void adicionaConversaoPadrao(const QString& unidade) {
+        supr::test::answerNextModal(supr::test::isWindow(ed->F_Material_Detalhe_Conversao_Unidade),
+                                    [this, unidade](QWidget*) {
+                                        auto* c = ed->F_Material_Detalhe_Conversao_Unidade;
+                                        c->UNIDADE_MEDIDA_CONVERSAO->field()->setValue(unidade);
+                                        c->FATOR_CONVERSAO->field()->setValue(1);
+                                        c->UNIDADE_DEFAULT->field()->setValue(1);
+                                        c->B_Grava->click();
+                                    });
+        ed->B_Adiciona_Conversao->click();
+    }
+    QList<QByteArray> operacoes() {
+        QList<QByteArray> r;
+        for (const auto& req : server->requests()) {
+            const int i = req.body.indexOf("\"operacao\"");
+            r << (i < 0 ? QByteArray() : req.body.mid(i, 22));
+        }
+        return r;
+    }
+
+private slots:
+    void initTestCase() {
+        tdb = std::make_unique<supr::test::TestDatabase>();
+        tdb->openSession(QStringLiteral("outra"));
+        db = std::make_unique<plat::Database>();
+        db->setDatabaseName(QStringLiteral("Data_Base"));
+        db->attachHandle(tdb->connectionName());
+        const QSqlDatabase host = tdb->connection();
+        db->setParams({QStringLiteral("SERVER NAME=") + host.hostName(),
+                       QStringLiteral("PORT=") + QString::number(host.port()),
+                       QStringLiteral("DATABASE NAME=") + tdb->databaseName(),
+                       QStringLiteral("USER NAME=") + host.userName(),
+                       QStringLiteral("DEFAULT COMPANY=1")});
+        F_Erro = new TF_Erro;
+        F_PesquisaGlobal = new TF_PesquisaGlobal;
+        F_PesquisaGlobal2 = new TF_PesquisaGlobal2;
+        plat::setExceptionHandler(
+            [this](const std::exception& e) { erros << TF_Erro::TextoDaExcecao(e); });
+        Q_Material = std::make_unique<plat::Query>();
+        materiais::ConfiguraQ_Material(*Q_Material, Upd_Material);
+        DS_Material = new plat::DataSource(Q_Material.get(), Q_Material.get());
+        ed = CriaJanela<TF_Material_Detalhe>(DS_Material);
+    }
+    void cleanupTestCase() {
+        LiberaJanela()(ed);
+        Q_Material.reset();
+        plat::setExceptionHandler({});
+        delete std::exchange(F_PesquisaGlobal2, nullptr);
+        delete std::exchange(F_PesquisaGlobal, nullptr);
+        delete std::exchange(F_Erro, nullptr);
+    }
+
+    void init() {
+        erros.clear();
+        caixas.clear();
+        server = std::make_unique<HttpTestServer>();
+        QVERIFY2(server->start(), qPrintable(server->errorText()));
+        executa(
+            QStringLiteral(
+                "UPDATE zelta_mat.integracao_api SET url = '%1/api/', usuario = 'u', senha = 's'")
+                .arg(server->baseUrl()));
+        executa(QStringLiteral("DELETE FROM zelta_mat.integracao_log"));
+        // Every box is answered: Yes where it asks, else its only button; its text is kept.
+        respondeCaixas = std::make_unique<supr::test::ModalAnswer>(
+            supr::test::isA<QMessageBox>(),
+            [this](QWidget* w) {
+                auto* box = static_cast<QMessageBox*>(w);
+                const auto visto = supr::test::readBox(box);
+                caixas << visto.text;
+                supr::test::press(box, visto.buttons.contains(QMessageBox::Yes)
+                                           ? QMessageBox::Yes
+                                           : visto.buttons.value(0));
+            },
+            supr::test::ModalOptions{.every = true});
+        abreLista(QStringLiteral("M"));
+    }
+    void cleanup() {
+        respondeCaixas.reset();
+        if (Q_Material->active()) Q_Material->cancelUpdates();
+        server.reset();
+    }
+
+    // A new material saved end to end: the generated code, the family's defaults, the default
+    // conversion, the stock row of the default warehouse, the group's suppliers, and one
+    // posting "insert" that the service saw and the log kept.
+    void novoMaterialGravadoPorInteiro() {
+        QVariant codigo;
+        QVERIFY(noEditor(
+            [this] {
+                ed->Tipo_Operacao = QStringLiteral("I");
+                ed->NovoRegistro(Q_Material.get());
+            },
+            [&] {
+                codigo = campo("CODIGO_MATERIAL").value();
+                QVERIFY(ed->CODIGO_MATERIAL->isEnabled());
+                preencheNovo(QStringLiteral("CAIXA TESTE PONTA A PONTA"));
+                adicionaConversaoPadrao(QStringLiteral("UN"));
+                ed->B_Grava->click();
+            }));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n') + caixas.join('\n')));
+        QVERIFY(codigo.toLongLong() > 0);
+        const QString m = codigo.toString();
+        QCOMPARE(conta(QStringLiteral("zelta_mat.material WHERE codigo_material = ") + m), 1);
+        // The family's defaults (family 2: unit UN, warehouse 1, class Y, identification 1,
+        // lead time 15).
+        QCOMPARE(valor(QStringLiteral(
+                           "SELECT codigo_unidade_medida||'/'||codigo_almoxarifado||'/'||xyz||'/'||"
+                           "codigo_identificacao||'/'||lead_time FROM zelta_mat.material WHERE "
+                           "codigo_material = ") +
+                       m)
+                     .toString(),
+                 QStringLiteral("UN/1/Y/1/15"));
+        QCOMPARE(conta(QStringLiteral("zelta_mat.conversao_unidade WHERE unidade_default = 1 AND "
+                                      "codigo_material = ") +
+                       m),
+                 1);
+        QCOMPARE(
+            conta(QStringLiteral(
+                      "zelta_mat.estoque WHERE codigo_almoxarifado = 1 AND codigo_material = ") +
+                  m),
+            1);
+        QCOMPARE(
+            conta(QStringLiteral("zelta_mat.material_fornecedor WHERE codigo_material = ") + m), 3);
+        QCOMPARE(server->requests().size(), 1);
+        QVERIFY2(server->requests()[0].body.contains("\"insert\""),
+                 server->requests()[0].body.constData());
+        QVERIFY(conta(QStringLiteral("zelta_mat.integracao_log WHERE chave = '") + m +
+                      QLatin1Char('\'')) >= 1);
+        QCOMPARE(ed->Tipo_Operacao, QStringLiteral("N"));
+    }
+
+    // The service refuses: nothing of the material is saved, the editor stays with what the
+    // user typed and the exchange is in the log; the next save, once the service accepts,
+    // writes the material once and posts "insert" again.
+    void postagemRecusadaNaoGravaEDepoisGravaUmaVez() {
+        server->enqueue(
+            HttpCannedAnswer::json(200, R"({"status":"ERRO","message":"Produto recusado"})"));
+        QVariant codigo;
+        QStringList errosNaJanela;
+        bool editando = false, inserida = false, codigoHabilitado = false;
+        QString nome;
+        QVERIFY(noEditor(
+            [this] { ed->NovoRegistro(Q_Material.get()); },
+            [&] {
+                codigo = campo("CODIGO_MATERIAL").value();
+                preencheNovo(QStringLiteral("CAIXA RECUSADA"));
+                ed->B_Adiciona_Conversao->click();  // saves first: refused
+                errosNaJanela = erros;
+                editando = Q_Material->state() == plat::DataSetState::Edit;
+                inserida = Q_Material->updateStatus() == plat::UpdateStatus::Inserted;
+                codigoHabilitado = ed->CODIGO_MATERIAL->isEnabled();
+                nome = campo("NOME").asString();
+                QCOMPARE(conta(QStringLiteral("zelta_mat.material WHERE codigo_material = ") +
+                               codigo.toString()),
+                         0);
+                erros.clear();
+                adicionaConversaoPadrao(QStringLiteral("UN"));
+                ed->B_Grava->click();
+            }));
+        QCOMPARE(errosNaJanela.size(), 1);
+        QVERIFY2(errosNaJanela[0].startsWith(
+                     QStringLiteral("Erro ao comunicar com o WebHooks Produto recusado")),
+                 qPrintable(errosNaJanela[0]));
+        QVERIFY(editando);
+        QVERIFY(inserida);
+        QVERIFY(codigoHabilitado);
+        QCOMPARE(nome, QStringLiteral("CAIXA RECUSADA"));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        const QString m = codigo.toString();
+        QCOMPARE(conta(QStringLiteral("zelta_mat.material WHERE codigo_material = ") + m), 1);
+        QCOMPARE(conta(QStringLiteral("zelta_mat.estoque WHERE codigo_material = ") + m), 1);
+        QCOMPARE(
+            conta(QStringLiteral("zelta_mat.material_fornecedor WHERE codigo_material = ") + m), 3);
+        QCOMPARE(server->requests().size(), 2);
+        for (const auto& r : server->requests()) QVERIFY(r.body.contains("\"insert\""));
+        // The refused exchange stays in the log (written by the log's own session).
+        QVERIFY(conta(QStringLiteral("zelta_mat.integracao_log WHERE chave = '") + m +
+                      QLatin1Char('\'')) >= 2);
+    }
+
+    // An existing material: a changed price posts nothing, a changed name posts "update".
+    void alteracaoPostaSoQuandoMudaUmaColunaObservada() {
+        QVERIFY(localiza(1006));
+        QVERIFY(noEditor([this] { ed->AlteraRegistro(Q_Material.get()); },
+                         [&] {
+                             QVERIFY(!ed->CODIGO_MATERIAL->isEnabled());
+                             campo("PRECO_VISTA").setValue(12.5);
+                             ed->B_Grava->click();
+                         }));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n') + caixas.join('\n')));
+        QCOMPARE(server->requests().size(), 0);
+        QCOMPARE(
+            valor(QStringLiteral(
+                      "SELECT preco_vista FROM zelta_mat.material WHERE codigo_material = 1006"))
+                .toDouble(),
+            12.5);
+        QVERIFY(localiza(1006));
+        QVERIFY(noEditor([this] { ed->AlteraRegistro(Q_Material.get()); },
+                         [&] {
+                             campo("NOME").setValue(QStringLiteral("EMBALAGEM CARTONADA 1 LITRO"));
+                             ed->B_Grava->click();
+                         }));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QCOMPARE(server->requests().size(), 1);
+        QVERIFY(server->requests()[0].body.contains("\"update\""));
+    }
+
+    // Exit steps that refuse: their message, the value cleared or restored, the focus kept.
+    void saidasRecusadas_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("fica");
+        QTest::newRow("almoxarifado") << "CODIGO_ALMOXARIFADO"
+                                      << "999"
+                                      << "Almoxarifado não cadastrado ou não esta ativo no Sistema!"
+                                      << "";
+        QTest::newRow("almoxarifado inativo")
+            << "CODIGO_ALMOXARIFADO"
+            << "5"
+            << "Almoxarifado não cadastrado ou não esta ativo no Sistema!"
+            << "";
+        QTest::newRow("grupo de separação") << "ID_GRUPO_PICKING"
+                                            << "999"
+                                            << "Grupo de Separação não cadastrado no sistema!"
+                                            << "";
+        QTest::newRow("código de material existente")
+            << "CODIGO_MATERIAL"
+            << "1001"
+            << "ATENÇÃO: Já existe um material cadastrado com este código!"
+            << "gerado";
+    }
+    void saidasRecusadas() {
+        QFETCH(QString, edit);
+        QFETCH(QString, texto);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, fica);
+        QString gerado, depois;
+        bool focoFicou = false;
+        QVERIFY(noEditor([this] { ed->NovoRegistro(Q_Material.get()); },
+                         [&] {
+                             gerado = campo("CODIGO_MATERIAL").asString();
+                             auto* e = ed->findChild<plat::DBEdit*>(edit);
+                             QVERIFY(e);
+                             QWidget* tab = e->parentWidget();
+                             while (tab && ed->PageControl1->indexOf(tab) < 0)
+                                 tab = tab->parentWidget();
+                             if (tab) ed->PageControl1->setCurrentWidget(tab);
+                             e->setFocus();
+                             QTRY_VERIFY(e->hasFocus());
+                             e->selectAll();
+                             QTest::keyClicks(e, texto);
+                             QTest::keyClick(e, Qt::Key_Tab);
+                             for (int i = 0; i < 50 && !e->hasFocus(); ++i) QTest::qWait(20);
+                             focoFicou = e->hasFocus();
+                             depois = Q_Material->fieldByName(edit).asString();
+                         }));
+        QVERIFY(caixas.contains(mensagem));
+        QVERIFY(focoFicou);
+        QCOMPARE(depois, fica == QLatin1String("gerado") ? gerado : fica);
+    }
+
+    // Kind layout and the checks a material's weights and EFD type meet before posting.
+    void verificacoesAntesDeGravar_data() {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<double>("peso");
+        QTest::addColumn<QString>("efd");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("material sem peso")
+            << "M" << 0.0 << "02"
+            << "O \"Peso Líquido/Peso Bruto\" do produto deve ser preenchido e maior que zero!";
+        QTest::newRow("material sem EFD")
+            << "M" << 1.0 << ""
+            << "É necessário informar o campo Tipo na Aba EFD. Por favor, verifique!";
+        QTest::newRow("serviço sem EFD passa e para depois")
+            << "S" << 0.0 << ""
+            << "O campo \"TIPO\" da aba EFD precisa ser informado, verifique !";
+    }
+    void verificacoesAntesDeGravar() {
+        QFETCH(QString, tipo);
+        QFETCH(double, peso);
+        QFETCH(QString, efd);
+        QFETCH(QString, mensagem);
+        abreLista(tipo);
+        QVariant codigo;
+        bool editando = false;
+        QVERIFY(noEditor([this] { ed->NovoRegistro(Q_Material.get()); },
+                         [&] {
+                             codigo = campo("CODIGO_MATERIAL").value();
+                             preencheNovo(QStringLiteral("VERIFICACAO"));
+                             if (tipo == QLatin1String("S")) {
+                                 digita(ed->CODIGO_FAMILIA, 5);
+                                 digita(ed->CODIGO_GRUPO, 1);
+                             }
+                             campo("PESO_BRUTO").setValue(peso);
+                             campo("PESO_LIQUIDO").setValue(peso);
+                             digita(ed->CODIGO_TIPO_EFD, efd);
+                             ed->B_Grava->click();
+                             editando = ed->isVisible() &&
+                                        Q_Material->state() != plat::DataSetState::Browse;
+                         }));
+        QVERIFY2(caixas.contains(mensagem), qPrintable(caixas.join('\n')));
+        QVERIFY(editando);
+        QCOMPARE(conta(QStringLiteral("zelta_mat.material WHERE codigo_material = ") +
+                       codigo.toString()),
+                 0);
+    }
+
+    // A billable material whose product code is taken gets the next free one.
+    void produtoDeFaturamentoPegaProximoCodigoLivre() {
+        const qlonglong m =
+            valor(QStringLiteral("SELECT min(m.codigo_material) FROM zelta_mat.material m WHERE "
+                                 "m.tipo_material = 'M' AND "
+                                 "m.situacao = 'D' AND m.codigo_familia = 1 AND NOT EXISTS (SELECT "
+                                 "1 FROM zelta_ven.produto p "
+                                 "WHERE p.codigo_material = m.codigo_material)"))
+                .toLongLong();
+        QVERIFY(m > 0);
+        executa(QStringLiteral(
+                    "INSERT INTO zelta_ven.produto (sequencial_produto, codigo_produto, descricao) "
+                    "VALUES (nextval('zelta_ven.sq_produto'), '%1', 'OCUPADO'), "
+                    "(nextval('zelta_ven.sq_produto'), '%2', 'OCUPADO')")
+                    .arg(m)
+                    .arg(m + 1));
+        QVERIFY(localiza(m));
+        QVERIFY(noEditor([this] { ed->AlteraRegistro(Q_Material.get()); },
+                         [&] {
+                             ed->PageControl1->setCurrentWidget(ed->TS_Faturamento);
+                             ed->HABILITA_FATURAMENTO->click();
+                             QCOMPARE(ed->Q_Produto->state(), plat::DataSetState::Insert);
+                             ed->B_Gerar_Produto->click();
+                             ed->B_Grava->click();
+                         }));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n') + caixas.join('\n')));
+        QVERIFY(caixas.contains(QStringLiteral("Produto gerado! ")));
+        QCOMPARE(valor(QStringLiteral(
+                           "SELECT string_agg(codigo_produto, ',') FROM zelta_ven.produto WHERE "
+                           "codigo_material = %1")
+                           .arg(m))
+                     .toString(),
+                 QString::number(m + 2));
+        QCOMPARE(valor(QStringLiteral("SELECT habilita_faturamento FROM zelta_mat.material WHERE "
+                                      "codigo_material = %1")
+                           .arg(m))
+                     .toInt(),
+                 1);
+    }
+
+    // Each refusal of a product row stops its post with its message and the row in edit.
+    void recusasDoProduto_data() {
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("líquido maior que bruto")
+            << "PESO_LIQUIDO" << QVariant(999.0)
+            << "ATENÇÃO: O Peso Bruto não Pode ser Menor que o Peso Líquido, Verifique a aba "
+               "\"Geral/Expedição\"! ";
+        QTest::newRow("sem código") << "CODIGO_PRODUTO" << QVariant(QStringLiteral("  "))
+                                    << "É obrigatório informar o Código do Produto!";
+        QTest::newRow("sem espécie")
+            << "ESPECIE_VOLUME" << QVariant() << "É obrigatório informar o campo \"Espécie\"!";
+        QTest::newRow("embalagem negativa")
+            << "EMBALAGEM_INDIVIDUAL" << QVariant(-1)
+            << "O \"Peso da Embalagem Individual\" do produto não pode ser menor que zero!";
+        QTest::newRow("ficha técnica inexistente")
+            << "CODIGO_FICHA_TECNICA" << QVariant(987654) << "Ficha técnica inexistente !";
+        QTest::newRow("sem código de barras")
+            << "CODIGO_BARRA" << QVariant()
+            << "É obrigatório informar o Código de Barras do Produto!";
+        QTest::newRow("faixa de peso sem mínimo")
+            << "VALIDAR_LIMITE_PESO" << QVariant(1)
+            << "Atenção! Foi marcada a opção Validar Faixa Peso, porém não foi informado Peso "
+               "Mínimo. Por favor, verifique!";
+    }
+    void recusasDoProduto() {
+        QFETCH(QString, coluna);
+        QFETCH(QVariant, valor);
+        QFETCH(QString, mensagem);
+        abreLista(QStringLiteral("P"));
+        const QVariant codigo = this->valor(QStringLiteral(
+            "SELECT min(m.codigo_material) FROM zelta_mat.material m JOIN zelta_ven.produto p ON "
+            "p.codigo_material = m.codigo_material WHERE m.tipo_material = 'P' AND m.situacao = "
+            "'D'"));
+        QVERIFY(localiza(codigo));
+        bool recusou = false, editando = false;
+        QVERIFY(noEditor(
+            [this] { ed->AlteraRegistro(Q_Material.get()); },
+            [&] {
+                QVERIFY(!ed->Q_Produto->isEmpty());
+                ed->Q_Produto->edit();
+                if (coluna == QLatin1String("VALIDAR_LIMITE_PESO"))
+                    ed->Q_Produto->fieldByName(QStringLiteral("PESO_EXPED_MINIMO")).clear();
+                if (valor.isNull())
+                    ed->Q_Produto->fieldByName(coluna).clear();
+                else
+                    ed->Q_Produto->fieldByName(coluna).setValue(valor);
+                try {
+                    ed->Q_Produto->post();
+                } catch (const plat::EAbort&) {
+                    recusou = true;
+                }
+                editando = ed->Q_Produto->state() == plat::DataSetState::Edit;
+                ed->Q_Produto->cancel();
+            }));
+        QVERIFY(recusou);
+        QVERIFY(editando);
+        QVERIFY2(caixas.contains(mensagem), qPrintable(caixas.join('\n')));
+    }
+
+    // Delete takes every product row and stock row of the material with it.
+    void exclusaoLevaProdutosEEstoques() {
+        abreLista(QStringLiteral("P"));
+        const QVariant codigo = valor(QStringLiteral(
+            "SELECT min(p.codigo_material) FROM zelta_ven.produto p JOIN zelta_mat.material m ON "
+            "m.codigo_material = p.codigo_material WHERE m.situacao = 'D' AND NOT EXISTS (SELECT 1 "
+            "FROM "
+            "zelta_mat.conta_corrente_estoque c WHERE c.codigo_material = m.codigo_material) GROUP "
+            "BY p.codigo_material "
+            "HAVING count(*) >= 2 ORDER BY 1 LIMIT 1"));
+        QVERIFY(!codigo.isNull());
+        const QString m = codigo.toString();
+        executa(QStringLiteral("DELETE FROM zelta_ven.etiqueta WHERE sequencial_produto IN (SELECT "
+                               "sequencial_produto "
+                               "FROM zelta_ven.produto WHERE codigo_material = ") +
+                m + QLatin1Char(')'));
+        executa(
+            QStringLiteral(
+                "INSERT INTO zelta_mat.estoque (codigo_almoxarifado, codigo_material) SELECT a, ") +
+            m +
+            QStringLiteral(" FROM (VALUES (1), (2)) v(a) WHERE NOT EXISTS (SELECT 1 FROM "
+                           "zelta_mat.estoque e WHERE "
+                           "e.codigo_material = ") +
+            m + QStringLiteral(" AND e.codigo_almoxarifado = v.a)"));
+        QVERIFY(conta(QStringLiteral("zelta_ven.produto WHERE codigo_material = ") + m) >= 2);
+        QVERIFY(conta(QStringLiteral("zelta_mat.estoque WHERE codigo_material = ") + m) >= 2);
+        QVERIFY(localiza(codigo));
+        plat::guard([this] { ed->ExcluiRegistro(Q_Material.get()); });
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY(caixas.contains(QStringLiteral("Deseja excluir registro?")));
+        QCOMPARE(conta(QStringLiteral("zelta_mat.material WHERE codigo_material = ") + m), 0);
+        QCOMPARE(conta(QStringLiteral("zelta_ven.produto WHERE codigo_material = ") + m), 0);
+        QCOMPARE(conta(QStringLiteral("zelta_mat.estoque WHERE codigo_material = ") + m), 0);
+        QCOMPARE(conta(QStringLiteral("zelta_mat.conversao_unidade WHERE codigo_material = ") + m),
+                 0);
+    }
+
+    // A stock row the database may not delete (it has movements) stops the whole delete.
+    void exclusaoRecusadaNaoApagaNada() {
+        const QVariant codigo =
+            valor(QStringLiteral("SELECT min(c.codigo_material) FROM "
+                                 "zelta_mat.conta_corrente_estoque c JOIN zelta_mat.material m ON "
+                                 "m.codigo_material = c.codigo_material WHERE m.tipo_material = "
+                                 "'M' AND m.situacao = 'D'"));
+        if (codigo.isNull()) QSKIP("the demo data has no material with stock movements");
+        const QString m = codigo.toString();
+        const int estoques =
+            conta(QStringLiteral("zelta_mat.estoque WHERE codigo_material = ") + m);
+        QVERIFY(localiza(codigo));
+        plat::guard([this] { ed->ExcluiRegistro(Q_Material.get()); });
+        QCOMPARE(erros.size(), 1);
+        QCOMPARE(conta(QStringLiteral("zelta_mat.material WHERE codigo_material = ") + m), 1);
+        QCOMPARE(conta(QStringLiteral("zelta_mat.estoque WHERE codigo_material = ") + m), estoques);
+    }
+
+    // One default conversion only; a factor not above zero is refused; the main unit's row
+    // keeps its unit and factor.
+    void conversoes() {
+        QVERIFY(localiza(1003));
+        QStringList naJanela;
+        bool travada = false;
+        QVERIFY(
+            noEditor([this] { ed->AlteraRegistro(Q_Material.get()); },
+                     [&] {
+                         auto* c = ed->F_Material_Detalhe_Conversao_Unidade;
+                         // A second default: refused, nothing saved.
+                         supr::test::answerNextModal(supr::test::isWindow(c), [&](QWidget*) {
+                             auto fecha = qScopeGuard([c] {
+                                 if (c->isVisible()) c->done(plat::mrCancel);
+                             });
+                             c->UNIDADE_MEDIDA_CONVERSAO->field()->setValue(QStringLiteral("SC"));
+                             c->FATOR_CONVERSAO->field()->setValue(25);
+                             c->UNIDADE_DEFAULT->field()->setValue(1);
+                             c->B_Grava->click();
+                             naJanela << caixas;
+                             // Not a default, with a factor of 0: the factor is refused.
+                             c->UNIDADE_DEFAULT->field()->setValue(0);
+                             c->FATOR_CONVERSAO->field()->setValue(0);
+                             c->B_Grava->click();
+                             naJanela << caixas;
+                         });
+                         ed->B_Adiciona_Conversao->click();
+                         // The main unit's row.
+                         for (ed->Q_Conversao_Unidade->first(); !ed->Q_Conversao_Unidade->eof();
+                              ed->Q_Conversao_Unidade->next())
+                             if (ed->Q_Conversao_Unidade
+                                     ->fieldByName(QStringLiteral("UNIDADE_MEDIDA_CONVERSAO"))
+                                     .asString() == campo("CODIGO_UNIDADE_MEDIDA").asString())
+                                 break;
+                         if (!ed->Q_Conversao_Unidade->eof()) {
+                             supr::test::answerNextModal(supr::test::isWindow(c), [&](QWidget*) {
+                                 travada = !c->UNIDADE_MEDIDA_CONVERSAO->isEnabled() &&
+                                           !c->FATOR_CONVERSAO->isEnabled();
+                                 c->done(plat::mrCancel);
+                             });
+                             ed->B_Modifica_Conversao->click();
+                         }
+                     }));
+        QVERIFY(naJanela.contains(
+            QStringLiteral("Já existe uma outra unidade conversão marcada como default !")));
+        QVERIFY(naJanela.contains(
+            QStringLiteral("Atenção! O Fator de Conversão tem que ser maior que zero")));
+        QCOMPARE(
+            conta(QStringLiteral("zelta_mat.conversao_unidade WHERE codigo_material = 1003 AND "
+                                 "unidade_medida_conversao = 'SC'")),
+            0);
+        QVERIFY(travada);
+    }
+};
+
+QTEST_MAIN(TstMaterialDetalhe)
+#include "tst_material_detalhe.moc"
