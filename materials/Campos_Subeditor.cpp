@@ -1,11 +1,13 @@
 #include "materials/Campos_Subeditor.h"
 
+#include "database/Rotinas.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/Compartilhados.h"
 #include "platform/Guard.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QToolButton>
 
 namespace subeditor {
@@ -73,6 +75,23 @@ QVariant PesquisaUnidade() {
 
 bool Vazio(const QVariant& v) {
     return v.isNull() || v.toString().trimmed().isEmpty();
+}
+
+std::function<void()> Descreve(plat::DataSource* ds, const QString& destino, const QString& tabela,
+                               const QString& coluna, const QString& chave, const QString& campo) {
+    return [=] {
+        plat::Query* q = ds->dataSet();
+        const QVariant v = q->fieldByName(campo).value();
+        q->fieldByName(destino).setValue(Vazio(v) ? QVariant()
+                                                  : BuscaValor(tabela, coluna, chave, v));
+    };
+}
+
+QHBoxLayout* Linha(std::initializer_list<QWidget*> ws) {
+    auto* l = new QHBoxLayout;
+    for (QWidget* w : ws) l->addWidget(w);
+    l->setStretch(static_cast<int>(ws.size()) - 1, 1);
+    return l;
 }
 
 }  // namespace subeditor

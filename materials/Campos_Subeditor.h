@@ -9,6 +9,7 @@
 #include <QVariantMap>
 #include <functional>
 
+class QHBoxLayout;
 class QToolButton;
 class QWidget;
 
@@ -44,5 +45,13 @@ QVariant PesquisaGlobal2(const QString& sql, int resultado, bool palavra);
 QVariant PesquisaUnidade();
 
 bool Vazio(const QVariant& v);
+
+// An exit step: the field `destino` of the row takes `coluna` of `tabela` whose `chave` is the
+// row's `campo` (cleared when the code is empty or unknown).
+std::function<void()> Descreve(plat::DataSource* ds, const QString& destino, const QString& tabela,
+                               const QString& coluna, const QString& chave, const QString& campo);
+
+// The widgets side by side, the last one taking the room left.
+QHBoxLayout* Linha(std::initializer_list<QWidget*> ws);
 
 }  // namespace subeditor

@@ -16,13 +16,6 @@ namespace {
 
 const QString kPermitido = QStringLiteral("ZELTA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1");
 
-QHBoxLayout* Linha(std::initializer_list<QWidget*> ws) {
-    auto* l = new QHBoxLayout;
-    for (QWidget* w : ws) l->addWidget(w);
-    l->setStretch(static_cast<int>(ws.size()) - 1, 1);
-    return l;
-}
-
 }  // namespace
 
 TF_Detalhe_Material_Enderecamento::TF_Detalhe_Material_Enderecamento(plat::DataSource* dsMaterial,
@@ -92,15 +85,10 @@ TF_Detalhe_Material_Enderecamento::TF_Detalhe_Material_Enderecamento(plat::DataS
         },
         [this] { ResolveEndereco(*ds_->dataSet(), true); });
     LigaPesquisa(
-        this, CODIGO_UNIDADE_MEDIDA, Pesquisa_CODIGO_UNIDADE_MEDIDA, PesquisaUnidade, [this] {
-            plat::Query* q = ds_->dataSet();
-            const QVariant u = q->fieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).value();
-            q->fieldByName(QStringLiteral("DESCRICAO_UNIDADE_MEDIDA"))
-                .setValue(Vazio(u) ? QVariant()
-                                   : BuscaValor(QStringLiteral("ZELTA_MAT.UNIDADE_MEDIDA"),
-                                                QStringLiteral("DESCRICAO"),
-                                                QStringLiteral("CODIGO_UNIDADE_MEDIDA"), u));
-        });
+        this, CODIGO_UNIDADE_MEDIDA, Pesquisa_CODIGO_UNIDADE_MEDIDA, PesquisaUnidade,
+        Descreve(ds, QStringLiteral("DESCRICAO_UNIDADE_MEDIDA"),
+                 QStringLiteral("ZELTA_MAT.UNIDADE_MEDIDA"), QStringLiteral("DESCRICAO"),
+                 QStringLiteral("CODIGO_UNIDADE_MEDIDA"), QStringLiteral("CODIGO_UNIDADE_MEDIDA")));
     LigaPesquisa(
         this, CODIGO_IDENTIFICACAO, Pesquisa_CODIGO_IDENTIFICACAO,
         [] {
@@ -109,15 +97,9 @@ TF_Detalhe_Material_Enderecamento::TF_Detalhe_Material_Enderecamento(plat::DataS
                  QStringLiteral("  FROM ZELTA_MAT.IDENTIFICACAO ORDER BY DESCRICAO")},
                 2, false);
         },
-        [this] {
-            plat::Query* q = ds_->dataSet();
-            const QVariant i = q->fieldByName(QStringLiteral("CODIGO_IDENTIFICACAO")).value();
-            q->fieldByName(QStringLiteral("DESCRICAO_IDENTIFICACAO"))
-                .setValue(Vazio(i) ? QVariant()
-                                   : BuscaValor(QStringLiteral("ZELTA_MAT.IDENTIFICACAO"),
-                                                QStringLiteral("DESCRICAO"),
-                                                QStringLiteral("CODIGO_IDENTIFICACAO"), i));
-        });
+        Descreve(ds, QStringLiteral("DESCRICAO_IDENTIFICACAO"),
+                 QStringLiteral("ZELTA_MAT.IDENTIFICACAO"), QStringLiteral("DESCRICAO"),
+                 QStringLiteral("CODIGO_IDENTIFICACAO"), QStringLiteral("CODIGO_IDENTIFICACAO")));
     retranslateUi();
 }
 
@@ -201,6 +183,23 @@ void TF_Detalhe_Material_Enderecamento::ResolveEndereco(plat::Query& q, bool sai
 void TF_Detalhe_Material_Enderecamento::Prepara(plat::Query* q, plat::UpdateSql* upd,
                                                 plat::DataSource* dsMaterial,
                                                 std::function<void()> focoAlmoxarifado) {
+    q->setSql(
+        {QStringLiteral("SELECT /*PRG# 1733*/ E.*, DECODE(E.ATIVO, 1, 'Sim', 'Não') ATIVADO, "
+                        "A.NOME, A.CODIGO_EMPRESA,"),
+         QStringLiteral("       EA.DESCRICAO ENDERECAMENTO, U.DESCRICAO DESCRICAO_UNIDADE_MEDIDA,"),
+         QStringLiteral("       I.DESCRICAO DESCRICAO_IDENTIFICACAO, "
+                        "ZELTA.PERMISSAO_EMPRESA(A.CODIGO_EMPRESA) PERMISSAO"),
+         QStringLiteral("  FROM ZELTA_MAT.ESTOQUE E"),
+         QStringLiteral(
+             "  JOIN ZELTA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO"),
+         QStringLiteral("  LEFT JOIN ZELTA_MAT.ENDERECO_ALMOXARIFADO EA ON "
+                        "EA.ID_ENDERECO_ALMOXARIFADO = E.ID_ENDERECO_ALMOXARIFADO"),
+         QStringLiteral("  LEFT JOIN ZELTA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = "
+                        "E.CODIGO_UNIDADE_MEDIDA"),
+         QStringLiteral("  LEFT JOIN ZELTA_MAT.IDENTIFICACAO I ON I.CODIGO_IDENTIFICACAO = "
+                        "E.CODIGO_IDENTIFICACAO"),
+         QStringLiteral(" WHERE E.CODIGO_MATERIAL = :CODIGO_MATERIAL"),
+         QStringLiteral(" ORDER BY E.CODIGO_ALMOXARIFADO")});
     q->setCachedUpdates(true);
     q->setUpdateObject(upd);
     upd->insertSql = {
@@ -209,7 +208,7 @@ void TF_Detalhe_Material_Enderecamento::Prepara(plat::Query* q, plat::UpdateSql*
                        "CODIGO_UNIDADE_MEDIDA,"),
         QStringLiteral("   ESTOQUE_MINIMO, ESTOQUE_MAXIMO, CODIGO_IDENTIFICACAO, XYZ)"),
         QStringLiteral("VALUES (:CODIGO_ALMOXARIFADO, :CODIGO_MATERIAL, :ID_ENDERECO_ALMOXARIFADO, "
-                       "NVL(:ATIVO, 1), :CODIGO_UNIDADE_MEDIDA,"),
+                       "COALESCE(:ATIVO, 1), :CODIGO_UNIDADE_MEDIDA,"),
         QStringLiteral("        COALESCE(:ESTOQUE_MINIMO, 0), COALESCE(:ESTOQUE_MAXIMO, 0), "
                        ":CODIGO_IDENTIFICACAO, :XYZ)")};
     upd->modifySql = {
@@ -217,7 +216,7 @@ void TF_Detalhe_Material_Enderecamento::Prepara(plat::Query* q, plat::UpdateSql*
         QStringLiteral("   SET CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO, CODIGO_MATERIAL = "
                        ":CODIGO_MATERIAL,"),
         QStringLiteral("       ID_ENDERECO_ALMOXARIFADO = :ID_ENDERECO_ALMOXARIFADO, ATIVO = "
-                       "NVL(:ATIVO, 1), CODIGO_UNIDADE_MEDIDA = :CODIGO_UNIDADE_MEDIDA,"),
+                       "COALESCE(:ATIVO, 1), CODIGO_UNIDADE_MEDIDA = :CODIGO_UNIDADE_MEDIDA,"),
         QStringLiteral("       ESTOQUE_MINIMO = COALESCE(:ESTOQUE_MINIMO, 0), ESTOQUE_MAXIMO = "
                        "COALESCE(:ESTOQUE_MAXIMO, 0),"),
         QStringLiteral("       CODIGO_IDENTIFICACAO = :CODIGO_IDENTIFICACAO, XYZ = :XYZ"),

@@ -51,6 +51,12 @@ bool TF_Material_Detalhe_Observacao::FormClose() {
 
 void TF_Material_Detalhe_Observacao::Prepara(plat::Query* q, plat::UpdateSql* upd,
                                              plat::DataSource* dsMaterial) {
+    q->setSql(
+        {QStringLiteral("SELECT /*PRG# 1733*/ ID_OBSERVACAO_MATERIAL, CODIGO_MATERIAL, TRUNC(DATA) "
+                        "DATA, USUARIO, OBSERVACAO"),
+         QStringLiteral(
+             "  FROM ZELTA_MAT.OBSERVACAO_MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL"),
+         QStringLiteral(" ORDER BY TRUNC(DATA) DESC, ID_OBSERVACAO_MATERIAL DESC")});
     q->setCachedUpdates(true);
     q->setUpdateObject(upd);
     upd->insertSql = {

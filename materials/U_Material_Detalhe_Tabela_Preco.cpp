@@ -8,18 +8,23 @@
 #include "platform/Nomes.h"
 #include "platform/Transaction.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QRadioButton>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 TF_Material_Detalhe_Tabela_Preco::TF_Material_Detalhe_Tabela_Preco(QWidget* parent)
     : TF_DetailGrid2(parent) {
     setObjectName(QStringLiteral("F_Material_Detalhe_Tabela_Preco"));
+    // No "Novo" here: the button's place in the toolbar and its menu item go.
+    for (QAction* a : ToolBar1->actions())
+        if (ToolBar1->widgetForAction(a) == B_Novo) a->setVisible(false);
     B_Novo->setVisible(false);
     Novo1->setVisible(false);
     QWidget* c = Conteudo();
@@ -61,7 +66,8 @@ TF_Material_Detalhe_Tabela_Preco::TF_Material_Detalhe_Tabela_Preco(QWidget* pare
     // The tables of the companies of the material's warehouses that may still take the
     // product, by the number their code spells; price and flags are typed in the grid.
     Q_Tabela_Preco->setSql(
-        {QStringLiteral("SELECT /*PRG# 1733*/ X.*, 0 PRECO, 0 PERMITE_DESCONTO, 1 VENDA_LIBERADA,"),
+        {QStringLiteral(
+             "SELECT /*PRG# 1733*/ X.*, 0.00 PRECO, 0 PERMITE_DESCONTO, 1 VENDA_LIBERADA,"),
          QStringLiteral("       0 PERMITE_ALTERAR_PRECO, 0 SOB_CONSULTA"),
          QStringLiteral("  FROM (SELECT DISTINCT T.SEQUENCIAL_TABELA_PRECO, T.NUMERO_TABELA, "
                         "T.CODIGO_EMPRESA, T.DESCRICAO"),

@@ -40,22 +40,26 @@ TF_Material_Detalhe_Unidade_Equivalente::TF_Material_Detalhe_Unidade_Equivalente
     L_Proporcao->setObjectName(QStringLiteral("L_Proporcao"));
     l->addRow(tr("Proporção"), L_Proporcao);
 
-    LigaPesquisa(
-        this, CODIGO_UNIDADE_MEDIDA, Pesquisa_CODIGO_UNIDADE_MEDIDA, PesquisaUnidade, [this] {
-            plat::Query* q = ds_->dataSet();
-            const QVariant u = q->fieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).value();
-            q->fieldByName(QStringLiteral("DESCRICAO_UNIDADE_MEDIDA"))
-                .setValue(Vazio(u) ? QVariant()
-                                   : BuscaValor(QStringLiteral("ZELTA_MAT.UNIDADE_MEDIDA"),
-                                                QStringLiteral("DESCRICAO"),
-                                                QStringLiteral("CODIGO_UNIDADE_MEDIDA"), u));
-            AtualizaProporcao();
-        });
+    auto descreve =
+        Descreve(ds, QStringLiteral("DESCRICAO_UNIDADE_MEDIDA"),
+                 QStringLiteral("ZELTA_MAT.UNIDADE_MEDIDA"), QStringLiteral("DESCRICAO"),
+                 QStringLiteral("CODIGO_UNIDADE_MEDIDA"), QStringLiteral("CODIGO_UNIDADE_MEDIDA"));
+    LigaPesquisa(this, CODIGO_UNIDADE_MEDIDA, Pesquisa_CODIGO_UNIDADE_MEDIDA, PesquisaUnidade,
+                 [this, descreve] {
+                     descreve();
+                     AtualizaProporcao();
+                 });
     FATOR_CONVERSAO->OnExit = [this] { AtualizaProporcao(); };
     METODO_CONVERSAO_UNIDADE->OnExit = [this] { AtualizaProporcao(); };
-    for (int i = 0; i < 2; ++i)
-        plat::connectGuarded(METODO_CONVERSAO_UNIDADE->button(i), &QAbstractButton::clicked, this,
-                             [this](bool) { AtualizaProporcao(); });
+    // A click on the method is written into the row after the button's own signal: the
+    // label follows the row's method, unit and factor as they change.
+    connect(ds->dataSet(), &plat::Query::fieldChanged, this, [this](plat::Field* f) {
+        static const QStringList campos{QStringLiteral("METODO_CONVERSAO_UNIDADE"),
+                                        QStringLiteral("CODIGO_UNIDADE_MEDIDA"),
+                                        QStringLiteral("FATOR_CONVERSAO")};
+        if (f && campos.contains(f->fieldName().toUpper()))
+            plat::guard([this] { AtualizaProporcao(); });
+    });
     retranslateUi();
 }
 
@@ -93,6 +97,12 @@ void TF_Material_Detalhe_Unidade_Equivalente::AtualizaProporcao() {
 
 void TF_Material_Detalhe_Unidade_Equivalente::Prepara(plat::Query* q, plat::UpdateSql* upd,
                                                       plat::DataSource* dsMaterial) {
+    q->setSql({QStringLiteral("SELECT /*PRG# 1733*/ UE.*, U.DESCRICAO DESCRICAO_UNIDADE_MEDIDA"),
+               QStringLiteral("  FROM ZELTA_MAT.UNIDADE_EQUIVALENTE UE"),
+               QStringLiteral("  LEFT JOIN ZELTA_MAT.UNIDADE_MEDIDA U ON "
+                              "U.CODIGO_UNIDADE_MEDIDA = UE.CODIGO_UNIDADE_MEDIDA"),
+               QStringLiteral(" WHERE UE.CODIGO_MATERIAL = :CODIGO_MATERIAL"),
+               QStringLiteral(" ORDER BY UE.ID_UNIDADE_EQUIVALENTE")});
     q->setCachedUpdates(true);
     q->setUpdateObject(upd);
     upd->insertSql = {
