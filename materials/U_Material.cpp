@@ -269,10 +269,10 @@ TF_Material::TF_Material(QWidget* parent) : TF_EntryGrid2(parent) {
             if (marcado) EscolheTipo(tipo);
         });
     }
+    // A click on the item already chosen comes here too, as in a radio group.
     for (QRadioButton* b : {rbAtivos, rbBloqueados})
-        plat::connectGuarded(b, &QRadioButton::toggled, this, [this](bool marcado) {
-            if (marcado) rgAtivosBloqueadosClick();
-        });
+        plat::connectGuarded(b, &QRadioButton::clicked, this,
+                             [this](bool) { rgAtivosBloqueadosClick(); });
     // The caption follows the selected row.
     connect(Q_Material, &plat::Query::recordChanged, this, [this] { AtualizaBotaoBloquear(); });
     connect(Q_Material, &plat::Query::dataSetChanged, this, [this] { AtualizaBotaoBloquear(); });

@@ -9,7 +9,9 @@
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
 #include "platform/WaitCursor.h"
+#include "registries/U_Familia.h"
 #include "registries/U_Identificacao.h"
+#include "registries/U_Linha.h"
 #include "registries/U_Marca.h"
 #include "registries/U_Unidade_Medida.h"
 
@@ -358,9 +360,10 @@ void TF_Material_Detalhe::LigaPesquisas() {
     cadastro(QStringLiteral("CODIGO_IDENTIFICACAO"), AbreCadastro<TF_Identificacao>);
     cadastro(QStringLiteral("CODIGO_UNIDADE_MEDIDA"), AbreCadastro<TF_Unidade_Medida>);
     cadastro(QStringLiteral("CODIGO_MARCA"), AbreCadastro<TF_Marca>);
-    for (const char* semJanela :
-         {"CODIGO_FAMILIA", "CODIGO_GRUPO", "CODIGO_ALMOXARIFADO", "CODIGO_GRUPO_ICMS",
-          "ID_GRUPO_PICKING", "CODIGO_LINHA", "CODIGO_GRUPO_ICMS_PRODUTO"})
+    cadastro(QStringLiteral("CODIGO_FAMILIA"), AbreCadastro<TF_Familia>);
+    cadastro(QStringLiteral("CODIGO_LINHA"), AbreCadastro<TF_Linha>);
+    for (const char* semJanela : {"CODIGO_GRUPO", "CODIGO_ALMOXARIFADO", "CODIGO_GRUPO_ICMS",
+                                  "ID_GRUPO_PICKING", "CODIGO_GRUPO_ICMS_PRODUTO"})
         cadastro(QLatin1String(semJanela), nullptr);
 
     CODIGO_MATERIAL->OnExit = [this] { CodigoMaterialExit(); };

@@ -7,12 +7,51 @@
 Formulario::Formulario(QWidget* pai, plat::DataSource* ds)
     : pai_(pai), ds_(ds), l_(new QFormLayout(pai)) {}
 
+namespace {
+
 template <class T>
-T* Formulario::liga(T* controle, const QString& campo) {
+T* ligaCampo(T* controle, plat::DataSource* ds, const QString& campo) {
     controle->setObjectName(campo);
-    controle->setDataSource(ds_);
+    controle->setDataSource(ds);
     controle->setDataField(campo);
     return controle;
+}
+
+}  // namespace
+
+plat::DBRadioGroup* criaOpcoes(QWidget* pai, plat::DataSource* ds, const QString& campo,
+                               const QString& titulo, const QStringList& itens,
+                               const QStringList& valores) {
+    auto* r = ligaCampo(new plat::DBRadioGroup(pai), ds, campo);
+    r->setTitle(titulo);
+    r->setItems(itens);
+    r->setValues(valores);
+    return r;
+}
+
+QWidget* criaCampoCodigo(QWidget* pai, plat::DataSource* ds, const QString& campo,
+                         const QString& descricao, CampoComPesquisa& c) {
+    auto* caixa = new QWidget(pai);
+    auto* h = new QHBoxLayout(caixa);
+    h->setContentsMargins(0, 0, 0, 0);
+    c.codigo = ligaCampo(new plat::DBEdit(caixa), ds, campo);
+    c.codigo->setMaximumWidth(80);
+    c.pesquisa = new QToolButton(caixa);
+    c.pesquisa->setObjectName(QStringLiteral("Pesquisa_") + campo);
+    c.pesquisa->setText(QStringLiteral("..."));
+    c.pesquisa->setFocusPolicy(Qt::NoFocus);
+    c.descricao = ligaCampo(new plat::DBEdit(caixa), ds, descricao);
+    c.descricao->setReadOnly(true);
+    c.descricao->setFocusPolicy(Qt::NoFocus);
+    h->addWidget(c.codigo);
+    h->addWidget(c.pesquisa);
+    h->addWidget(c.descricao, 1);
+    return caixa;
+}
+
+template <class T>
+T* Formulario::liga(T* controle, const QString& campo) {
+    return ligaCampo(controle, ds_, campo);
 }
 
 plat::DBEdit* Formulario::edit(const QString& campo, const QString& rotulo) {
@@ -39,33 +78,15 @@ plat::DBCheckBox* Formulario::marca(const QString& campo, const QString& rotulo)
 
 plat::DBRadioGroup* Formulario::opcoes(const QString& campo, const QString& titulo,
                                        const QStringList& itens, const QStringList& valores) {
-    auto* r = liga(new plat::DBRadioGroup(pai_), campo);
-    r->setTitle(titulo);
-    r->setItems(itens);
-    r->setValues(valores);
+    auto* r = criaOpcoes(pai_, ds_, campo, titulo, itens, valores);
     linha(r, {});
     return r;
 }
 
 CampoComPesquisa Formulario::codigo(const QString& campo, const QString& descricao,
                                     const QString& rotulo) {
-    auto* caixa = new QWidget(pai_);
-    auto* h = new QHBoxLayout(caixa);
-    h->setContentsMargins(0, 0, 0, 0);
     CampoComPesquisa c;
-    c.codigo = liga(new plat::DBEdit(caixa), campo);
-    c.codigo->setMaximumWidth(80);
-    c.pesquisa = new QToolButton(caixa);
-    c.pesquisa->setObjectName(QStringLiteral("Pesquisa_") + campo);
-    c.pesquisa->setText(QStringLiteral("..."));
-    c.pesquisa->setFocusPolicy(Qt::NoFocus);
-    c.descricao = liga(new plat::DBEdit(caixa), descricao);
-    c.descricao->setReadOnly(true);
-    c.descricao->setFocusPolicy(Qt::NoFocus);
-    h->addWidget(c.codigo);
-    h->addWidget(c.pesquisa);
-    h->addWidget(c.descricao, 1);
-    linha(caixa, rotulo);
+    linha(criaCampoCodigo(pai_, ds_, campo, descricao, c), rotulo);
     return c;
 }
 

@@ -16,6 +16,14 @@ struct CampoComPesquisa {
     plat::DBEdit* descricao;
 };
 
+// The same controls for windows that lay them out themselves.
+plat::DBRadioGroup* criaOpcoes(QWidget* pai, plat::DataSource* ds, const QString& campo,
+                               const QString& titulo, const QStringList& itens,
+                               const QStringList& valores);
+// Returns the line holding the three controls, which `c` receives.
+QWidget* criaCampoCodigo(QWidget* pai, plat::DataSource* ds, const QString& campo,
+                         const QString& descricao, CampoComPesquisa& c);
+
 class Formulario {
 public:
     Formulario(QWidget* pai, plat::DataSource* ds);

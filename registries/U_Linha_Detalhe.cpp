@@ -46,19 +46,6 @@ QHBoxLayout* GradeComBotoes(QWidget* pagina, QWidget* grade, const QList<QToolBu
     return h;
 }
 
-plat::DBRadioGroup* Radio(QWidget* pai, plat::DataSource* ds, const QString& campo,
-                          const QString& titulo, const QStringList& itens,
-                          const QStringList& valores) {
-    auto* r = new plat::DBRadioGroup(pai);
-    r->setObjectName(campo);
-    r->setTitle(titulo);
-    r->setItems(itens);
-    r->setValues(valores);
-    r->setDataSource(ds);
-    r->setDataField(campo);
-    return r;
-}
-
 bool editando(const plat::Query* q) {
     return q &&
            (q->state() == plat::DataSetState::Edit || q->state() == plat::DataSetState::Insert);
@@ -81,10 +68,10 @@ TF_Linha_Detalhe::TF_Linha_Detalhe(plat::DataSource* ds, QWidget* parent)
     ORDEM_EXPEDICAO = f.edit(QStringLiteral("ORDEM_EXPEDICAO"), tr("Ordem para Expedição"));
     DESCONTO_TROCA = f.numero(QStringLiteral("DESCONTO_TROCA"), tr("Desconto de Troca"), 2);
     PRODUTO_TERCEIRO = f.marca(QStringLiteral("PRODUTO_TERCEIRO"), tr("Produto Terceiro"));
-    ORIGEM =
-        Radio(cabecalho, ds, QStringLiteral("ORIGEM"), tr("Origem"),
-              {tr("Desossa"), tr("Miúdos"), tr("Tendal"), tr("Embutidos"), tr("Industrializado")},
-              {"P", "M", "T", "E", "I"});
+    ORIGEM = criaOpcoes(
+        cabecalho, ds, QStringLiteral("ORIGEM"), tr("Origem"),
+        {tr("Desossa"), tr("Miúdos"), tr("Tendal"), tr("Embutidos"), tr("Industrializado")},
+        {"P", "M", "T", "E", "I"});
     f.linha(ORIGEM, {});
     PRODUTO_EXPORTACAO = f.marca(QStringLiteral("PRODUTO_EXPORTACAO"), tr("Produto Exportação"));
 
@@ -250,8 +237,8 @@ TF_Linha_Detalhe::TF_Linha_Detalhe(plat::DataSource* ds, QWidget* parent)
     {
         Formulario p(TS_Cotas, ds);
         FORMA_APURACAO_COTA =
-            Radio(TS_Cotas, ds, QStringLiteral("FORMA_APURACAO_COTA"), tr("Formato Apuração"),
-                  {tr("Quantidade"), tr("Peso"), tr("Financeiro")}, {"Q", "P", "F"});
+            criaOpcoes(TS_Cotas, ds, QStringLiteral("FORMA_APURACAO_COTA"), tr("Formato Apuração"),
+                       {tr("Quantidade"), tr("Peso"), tr("Financeiro")}, {"Q", "P", "F"});
         p.linha(FORMA_APURACAO_COTA, {});
         p.linha(
             CampoCodigo(TS_Cotas, ds, QStringLiteral("CODIGO_UNIDADE_QUANTIDADE"),
@@ -300,7 +287,7 @@ TF_Linha_Detalhe::TF_Linha_Detalhe(plat::DataSource* ds, QWidget* parent)
                                             tr("Verifica Produção Durante a Expedição"));
         VALIDA_PALLETIZACAO_EXPEDICAO = p.marca(QStringLiteral("VALIDA_PALLETIZACAO_EXPEDICAO"),
                                                 tr("Verifica Palletização Durante a Expedição"));
-        HABILITA_PEPS = Radio(
+        HABILITA_PEPS = criaOpcoes(
             TS_Logistica, ds, QStringLiteral("HABILITA_PEPS"),
             tr("Método de Armazenagem e Distribuição"),
             {tr("Nenhum"),
@@ -313,8 +300,8 @@ TF_Linha_Detalhe::TF_Linha_Detalhe(plat::DataSource* ds, QWidget* parent)
         DIAS_BLOQUEIO_PEPS =
             p.numero(QStringLiteral("DIAS_BLOQUEIO_PEPS"), tr("Quantidade dias Bloqueio"), 0);
         for (plat::DBNumericEdit* d : {DIAS_ALERTA_PEPS, DIAS_BLOQUEIO_PEPS}) d->setMaxLength(4);
-        LOCAL_EMBARQUE = Radio(TS_Logistica, ds, QStringLiteral("LOCAL_EMBARQUE"), {},
-                               {tr("Caixaria"), tr("Tendal")}, {"1", "2"});
+        LOCAL_EMBARQUE = criaOpcoes(TS_Logistica, ds, QStringLiteral("LOCAL_EMBARQUE"), {},
+                                    {tr("Caixaria"), tr("Tendal")}, {"1", "2"});
         Label_Local_Embarque = p.linha(LOCAL_EMBARQUE, tr("Local Embarque"));
         Label_Local_Embarque->setObjectName(QStringLiteral("Label_Local_Embarque"));
     }
@@ -448,27 +435,11 @@ TF_Linha_Detalhe::~TF_Linha_Detalhe() {
 QWidget* TF_Linha_Detalhe::CampoCodigo(QWidget* pai, plat::DataSource* ds, const QString& campo,
                                        const QString& descricao, plat::DBEdit*& edit,
                                        QToolButton*& botao, plat::DBEdit*& desc) {
-    auto* linha = new QWidget(pai);
-    auto* h = new QHBoxLayout(linha);
-    h->setContentsMargins(0, 0, 0, 0);
-    edit = new plat::DBEdit(linha);
-    edit->setObjectName(campo);
-    edit->setDataSource(ds);
-    edit->setDataField(campo);
-    edit->setMaximumWidth(90);
-    botao = new QToolButton(linha);
-    botao->setObjectName(QStringLiteral("Pesquisa_") + campo);
-    botao->setText(QStringLiteral("..."));
-    botao->setFocusPolicy(Qt::NoFocus);
-    desc = new plat::DBEdit(linha);
-    desc->setObjectName(descricao);
-    desc->setDataSource(ds);
-    desc->setDataField(descricao);
-    desc->setReadOnly(true);
-    desc->setFocusPolicy(Qt::NoFocus);
-    h->addWidget(edit);
-    h->addWidget(botao);
-    h->addWidget(desc, 1);
+    CampoComPesquisa c;
+    QWidget* linha = criaCampoCodigo(pai, ds, campo, descricao, c);
+    edit = c.codigo;
+    botao = c.pesquisa;
+    desc = c.descricao;
     return linha;
 }
 

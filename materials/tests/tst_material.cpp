@@ -615,6 +615,44 @@ private slots:
         QVERIFY(!j->Q_Material->sqlText().contains(" where "));
     }
 
+    // The condition handed to the filter: the column, the operator, the value always a
+    // quoted literal with its quotes doubled; a pattern keeps % and _ and escapes its
+    // backslashes.
+    void condicaoMontada_data() {
+        QTest::addColumn<QString>("operador");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("condicao");
+        QTest::newRow("contendo") << "Contendo"
+                                  << "RadioMaiuscula"
+                                  << " d'agua "
+                                  << "nome LIKE '%D''AGUA%' ESCAPE '\\'";
+        QTest::newRow("iniciado") << "Iniciado"
+                                  << "RadioIdentico"
+                                  << "a\\b"
+                                  << "nome LIKE 'a\\\\b%' ESCAPE '\\'";
+        QTest::newRow("finalizado") << "Finalizado"
+                                    << "RadioMinuscula"
+                                    << "X_Y%"
+                                    << "nome LIKE '%x_y%' ESCAPE '\\'";
+        QTest::newRow("comparação") << ">="
+                                    << "RadioIdentico"
+                                    << "O'B"
+                                    << "nome >= 'O''B'";
+    }
+    void condicaoMontada() {
+        QFETCH(QString, operador);
+        QFETCH(QString, caixa);
+        QFETCH(QString, texto);
+        QFETCH(QString, condicao);
+        Janela j = abre();
+        j->ComboBox2->setCurrentIndex(j->ComboBox2->findText(operador));
+        j->findChild<QRadioButton*>(caixa)->click();
+        j->Word_Search->setText(texto);
+        j->B_Pesquisa->click();
+        QCOMPARE(j->ULTIMA_CONDICAO_EXTRA, condicao);
+    }
+
     // A value the column cannot take stops with the builder's message; the list stays.
     void valorRecusado_data() {
         QTest::addColumn<QString>("campo");

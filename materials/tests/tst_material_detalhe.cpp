@@ -350,8 +350,10 @@ private slots:
                              e->selectAll();
                              QTest::keyClicks(e, texto);
                              QTest::keyClick(e, Qt::Key_Tab);
-                             for (int i = 0; i < 50 && !e->hasFocus(); ++i) QTest::qWait(20);
-                             focoFicou = e->hasFocus();
+                             // The window's focus: the box over it may leave no window active.
+                             for (int i = 0; i < 50 && ed->focusWidget() != e; ++i)
+                                 QTest::qWait(20);
+                             focoFicou = ed->focusWidget() == e;
                              depois = Q_Material->fieldByName(edit).asString();
                          }));
         QVERIFY(caixas.contains(mensagem));
@@ -613,6 +615,54 @@ private slots:
                                  "unidade_medida_conversao = 'SC'")),
             0);
         QVERIFY(travada);
+    }
+
+    // Closing: a product whose rows all sell in another unit than its main unit stays open;
+    // a service closes without a question and drops what was typed.
+    void fechamento() {
+        abreLista(QStringLiteral("P"));
+        const QVariant produto = valor(QStringLiteral(
+            "SELECT min(m.codigo_material) FROM zelta_mat.material m JOIN zelta_ven.produto p ON "
+            "p.codigo_material = m.codigo_material WHERE m.tipo_material = 'P' AND m.situacao = "
+            "'D'"));
+        QVERIFY(localiza(produto));
+        bool aberto = false;
+        QVERIFY(noEditor([this] { ed->AlteraRegistro(Q_Material.get()); },
+                         [&] {
+                             campo("CODIGO_UNIDADE_MEDIDA").setValue(QStringLiteral("SC"));
+                             ed->B_Sair->click();
+                             QTest::qWait(10);
+                             aberto = ed->isVisible();
+                         }));
+        QVERIFY(aberto);
+        QVERIFY2(caixas.contains(
+                     QStringLiteral("ATENÇÃO! É necessário definir um produto com a unidade de "
+                                    "venda igual a unidade principal!")),
+                 qPrintable(caixas.join('\n')));
+
+        caixas.clear();
+        abreLista(QStringLiteral("S"));
+        Q_Material->first();
+        const QString servico = campo("CODIGO_MATERIAL").asString();
+        const QString nome = campo("NOME").asString();
+        bool fechou = false;
+        QVERIFY(noEditor([this] { ed->AlteraRegistro(Q_Material.get()); },
+                         [&] {
+                             campo("NOME").setValue(
+                                 QStringLiteral("SERVIÇO DIGITADO E ABANDONADO"));
+                             ed->B_Sair->click();
+                             QTest::qWait(10);
+                             fechou = !ed->isVisible();
+                         }));
+        QVERIFY(fechou);
+        QVERIFY2(caixas.isEmpty(), qPrintable(caixas.join('\n')));
+        QVERIFY(!Q_Material->updatesPending());
+        QCOMPARE(campo("NOME").asString(), nome);
+        QCOMPARE(
+            valor(QStringLiteral("SELECT nome FROM zelta_mat.material WHERE codigo_material = ") +
+                  servico)
+                .toString(),
+            nome);
     }
 };
 

@@ -205,6 +205,7 @@ private slots:
         s.grid.setRowColor([m](int row) {
             return m->updateStatus(row) == UpdateStatus::Modified ? QColor(Qt::yellow) : QColor();
         });
+        s.grid.setRowTextColor([](int row) { return row == 0 ? QColor(Qt::red) : QColor(); });
         s.grid.setFooter([](Query& q) { return QStringLiteral("Total: %1").arg(q.recordCount()); });
         QCOMPARE(s.grid.footerText(), QStringLiteral("Total: 2"));
 
@@ -216,6 +217,8 @@ private slots:
         items.post();
         QCOMPARE(m->data(m->index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
         QVERIFY(!m->data(m->index(0, 0), Qt::BackgroundRole).isValid());
+        QCOMPARE(m->data(m->index(0, 1), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+        QVERIFY(!m->data(m->index(1, 1), Qt::ForegroundRole).isValid());
         QCOMPARE(m->data(m->index(1, 0), GridModel::UpdateStatusRole).toInt(),
                  int(UpdateStatus::Modified));
 
