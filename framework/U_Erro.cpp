@@ -102,15 +102,17 @@ void TF_Erro::Translate(QObject*, const std::exception& e) {
         return;
     }
     sMensagemTecnica = texto;
-    {
-        plat::Query q;
-        q.setDatabaseName(plat::AliasDataBase());
-        q.setSqlText(QStringLiteral("select zelta.pkg_erro.mensagem_erro(:1) mensagem from dual"));
-        q.paramByName(QStringLiteral("1")).setAsString(texto);
-        q.open();
-        Memo1->setPlainText(q.fieldByName(QStringLiteral("mensagem")).asString());
-    }
+    Memo1->setPlainText(MensagemUsuario(texto));
     exec();
+}
+
+QString TF_Erro::MensagemUsuario(const QString& texto) {
+    plat::Query q;
+    q.setDatabaseName(plat::AliasDataBase());
+    q.setSqlText(QStringLiteral("select zelta.pkg_erro.mensagem_erro(:1) mensagem from dual"));
+    q.paramByName(QStringLiteral("1")).setAsString(texto);
+    q.open();
+    return q.fieldByName(QStringLiteral("mensagem")).asString();
 }
 
 void TF_Erro::caminhoContabil() {

@@ -34,6 +34,8 @@ public:
 
     // The exception's text as Translate reads it.
     static QString TextoDaExcecao(const std::exception& e);
+    // The user's message that the database's error function gives for an error text.
+    static QString MensagemUsuario(const QString& texto);
 
 protected:
     void changeEvent(QEvent* e) override;

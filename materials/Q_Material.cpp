@@ -176,6 +176,13 @@ QStringList SqlListaMateriais() {
     };
 }
 
+QStringList ColunasInsereMaterial() {
+    QStringList colunas;
+    for (const Coluna& c : kColunas)
+        if (escreve(c, Onde::SoInsert)) colunas << QLatin1String(c.nome);
+    return colunas;
+}
+
 QStringList SqlInsereMaterial() {
     QStringList colunas, valores;
     for (const Coluna& c : kColunas) {

@@ -19,6 +19,8 @@ QStringList SqlListaMateriais();
 // columns kept for the suite's other modules are never written here. Modify and delete
 // find the row by its old code.
 QStringList SqlInsereMaterial();
+// The columns the insert statement writes, in its order.
+QStringList ColunasInsereMaterial();
 QStringList SqlAlteraMaterial();
 QStringList SqlExcluiMaterial();
 

@@ -4,6 +4,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/CriterioFiltro.h"
 #include "materials/Q_Material.h"
+#include "materials/U_Copiar_Materiais.h"
 #include "materials/U_Material_Detalhe.h"
 #include "materials/U_Motivo_Bloqueio.h"
 #include "platform/Dialogs.h"
@@ -496,7 +497,12 @@ void TF_Material::SpeedButton1Click() {
     const QString tela = RadioButton2->isChecked()   ? QStringLiteral("Produto")
                          : RadioButton3->isChecked() ? QStringLiteral("Serviço")
                                                      : QStringLiteral("Material");
-    if (AbreCopia) AbreCopia(tela);
+    if (AbreCopia) {
+        AbreCopia(tela);
+        return;
+    }
+    // Frees itself when closed; the list is not reopened.
+    CriaJanela<TF_Copiar_Materiais>(this, tela)->ShowModal();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -62,9 +62,10 @@ public:
     // Scratch flag of the editor's after-save step.
     bool existeAlmoxarifadoEstoque = false;
 
-    // Where the material editor and the copy dialog plug in. Unset, their buttons do
-    // nothing. AbreEditor gets the operation ("I" new, "U" change, "E" delete) and the
-    // data set to work on; AbreCopia the screen name ("Material", "Produto", "Serviço").
+    // Where the material editor and the copy dialog plug in. Unset, the editor's buttons
+    // do nothing and "&Copiar" opens TF_Copiar_Materiais. AbreEditor gets the operation
+    // ("I" new, "U" change, "E" delete) and the data set to work on; AbreCopia the screen
+    // name ("Material", "Produto", "Serviço").
     std::function<void(const QString& operacao, plat::Query* dados)> AbreEditor;
     std::function<void(const QString& nomeTela)> AbreCopia;
 

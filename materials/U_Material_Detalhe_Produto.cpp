@@ -2,6 +2,7 @@
 // its update statements, the defaults of a new row, the checks and derivations before a row
 // is posted and what follows a posted row. They apply whoever posts the row.
 #include "database/Rotinas.h"
+#include "materials/Q_Produto.h"
 #include "materials/U_Material_Detalhe.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -14,128 +15,6 @@ const QString kAdvertencia = QStringLiteral(".:: Advertência ::.");
 bool Vazio(const QVariant& v) {
     return v.isNull() || v.toString().trimmed().isEmpty();
 }
-
-// The columns the insert and update statements write as they stand (SITUACAO and
-// USUARIO_APROVACAO are always 0; DESCRICAO only on insert, from DESCRICAO_PRODUTO; the
-// three NULL-as-0 columns apart).
-const char* const kColunas[] = {"SEQUENCIAL_PRODUTO",
-                                "CODIGO_PRODUTO",
-                                "CODIGO_MATERIAL",
-                                "DESCRICAO_FATURAMENTO",
-                                "DESCRICAO_EXPORTACAO",
-                                "DESCRICAO_ETIQUETA",
-                                "DESCRICAO_MINISTERIO",
-                                "DESCRICAO_CERTIFICADO",
-                                "OBSERVACAO",
-                                "SEQUENCIAL_LINHA",
-                                "TIPO_LINHA",
-                                "ID_TAMANHO",
-                                "ID_GRUPO",
-                                "CODIGO_GRUPO",
-                                "CODIGO_ALMOXARIFADO",
-                                "ID_FICHA_TECNICA",
-                                "PRINCIPAL",
-                                "TIPO",
-                                "NATUREZA",
-                                "CODIGO_UNIDADE_MEDIDA",
-                                "CODIGO_UNIDADE_PESO",
-                                "METODO_CONVERSAO_UNIDADE",
-                                "CONVERTE_CAIXA",
-                                "QUANTIDADE_CAIXA",
-                                "QUANTIDADE_CAIXA_PALLET",
-                                "QUANTIDADE_EMBALAGEM",
-                                "EMBALAGEM",
-                                "ID_EMBALAGEM",
-                                "CODIGO_TIPO_EMBALAGEM",
-                                "EMBALAGEM_INDIVIDUAL",
-                                "EMBALAGEM_COLETIVA",
-                                "ESPECIE_VOLUME",
-                                "VOLUME",
-                                "PESO_BRUTO",
-                                "PESO_LIQUIDO",
-                                "TARA_PRODUCAO",
-                                "TARA_CARRETILHA",
-                                "TARA_GANCHEIRA",
-                                "TARA_VARA",
-                                "TARA_BALANCIM",
-                                "CODIGO_BARRA",
-                                "PADRAO_CODIGO_BARRA",
-                                "EMITIR_ETIQUETA",
-                                "IMPRIMIR_ETIQUETA_PRODUCAO",
-                                "ID_LAYOUT_ETQ_INTERNA",
-                                "EXIGE_ETIQUETA_INTERNA",
-                                "UTILIZA_ETQ_PESO_PREFIXO2",
-                                "UTILIZA_ATUALIZACAO_ETQ_RECP",
-                                "CLASSIFICACAO_FISCAL",
-                                "ID_CLASSIFICACAO_FISCAL",
-                                "NBM",
-                                "SEQUENCIAL_GRUPO_ICMS",
-                                "CODIGO_SITUACAO_TRIBUTARIA",
-                                "SUBSTITUICAO_PIS_COFINS",
-                                "SUBSTITUICAO_RETENCAO",
-                                "VALOR_UNITARIO_RETENCAO",
-                                "ALIQUOTA_RETENCAO",
-                                "DESCONTA_DIFERENCA_ICMS",
-                                "CREDITO_PRESUMIDO",
-                                "UTILIZA_PAGAMENTO_ICMS",
-                                "DESTACA_IPI_BASE_CALCULO_ICMS",
-                                "TEMPO_INCUBACAO",
-                                "CALCULA_VALIDADE_SOBRE",
-                                "SIF",
-                                "ID_INSPECAO_FEDERAL",
-                                "ID_CATEGORIA_SIF",
-                                "REGISTRO_ROTULO",
-                                "REGISTRO_MINISTERIO",
-                                "COMESTIVEL",
-                                "ID_TIPO_CONSERVACAO",
-                                "INGREDIENTES",
-                                "UNIDADE_MEDIDA_INDEA",
-                                "CODIGO_EMBALAGEM_INDEA",
-                                "CODIGO_INAC",
-                                "HAM",
-                                "CPE",
-                                "SEXO",
-                                "TIPO_FRETE",
-                                "TIPO_CLASSIFICACAO",
-                                "MARCA",
-                                "ROMANEIO_COMPOSICAO",
-                                "RENDIMENTO_PADRAO",
-                                "RENDIMENTO_COMPOSTO",
-                                "FATOR_RASTREABILIDADE_DESOSSA",
-                                "PERTENCE_VARIAS_FAMILIAS",
-                                "PERMITE_PESO_PADRAO",
-                                "TIPO_PESO_PADRAO",
-                                "VALIDA_PRODUCAO_PESO_PADRAO",
-                                "VARIACAO_PESO_PADRAO_MINIMO",
-                                "VARIACAO_PESO_PADRAO_MAXIMO",
-                                "PERCENTUAL_LIMITE_PESO",
-                                "LIMITE_PESO_MINIMO",
-                                "LIMITE_PESO_MAXIMO",
-                                "VALIDAR_LIMITE_PESO",
-                                "TIPO_LIMITE_PESO",
-                                "PESO_EXPED_MINIMO",
-                                "PESO_EXPED_MAXIMO",
-                                "QUANTIDADE_MINIMA_PECAS",
-                                "QUANTIDADE_MAXIMA_PECAS",
-                                "TIPO_PECA",
-                                "UTILIZA_GANCHEIRA",
-                                "UTILIZA_RECIPIENTE_INDUSTRIAL",
-                                "UTILIZA_PRE_PESAGEM",
-                                "PERMITE_CARREGAR_PRODUCAO_DIA",
-                                "PERMITE_PEDIDO_SEM_LEITOR",
-                                "MOVIMENTACAO_PRODUCAO",
-                                "FORMA_MOVIMENTACAO",
-                                "TIPO_UNIDADE_EXPEDICAO",
-                                "APURACAO_QUANTIDADE_EXPEDIDA",
-                                "FORMA_EXPEDICAO_PADRAO",
-                                "EXIGE_EXPEDIR_TODAS_ETIQUETAS",
-                                "MULTIPLAS_ETQ_EXPEDICAO",
-                                "EPDV_QUANTIDADE_SECUNDARIA",
-                                "INF_PESO_BRUTO_FECHA_ROMANEIO",
-                                "ENDERECAR_AUTOMATICAMENTE",
-                                "ID_CAMARA",
-                                "ID_ENDERECO_ALMOXARIFADO"};
-const char* const kZeroSeNulo[] = {"ALIQUOTA_ICMS", "DIAS_VALIDADE", "DIAS_INCUBACAO"};
 
 std::unique_ptr<plat::Query> Abre(const QStringList& sql, const QVariantMap& valores) {
     auto q = std::make_unique<plat::Query>();
@@ -157,16 +36,15 @@ void TF_Material_Detalhe::MontaProdutoSql() {
     Q_Produto->setCachedUpdates(true);
     Q_Produto->setUpdateObject(&Upd_Produto);
     QStringList colunas, valores, atribuicoes;
-    for (const char* c : kColunas) {
-        colunas << QLatin1String(c);
-        valores << QLatin1Char(':') + QLatin1String(c);
-        if (qstrcmp(c, "SEQUENCIAL_PRODUTO") != 0)
-            atribuicoes << QLatin1String(c) + QStringLiteral(" = :") + QLatin1String(c);
+    for (const QString& c : materiais::ColunasProduto()) {
+        colunas << c;
+        valores << QLatin1Char(':') + c;
+        if (c != u"SEQUENCIAL_PRODUTO") atribuicoes << c + QStringLiteral(" = :") + c;
     }
-    for (const char* c : kZeroSeNulo) {
-        colunas << QLatin1String(c);
-        valores << QStringLiteral("COALESCE(:%1, 0)").arg(QLatin1String(c));
-        atribuicoes << QStringLiteral("%1 = COALESCE(:%1, 0)").arg(QLatin1String(c));
+    for (const QString& c : materiais::ColunasProdutoZeroSeNulo()) {
+        colunas << c;
+        valores << QStringLiteral("COALESCE(:%1, 0)").arg(c);
+        atribuicoes << QStringLiteral("%1 = COALESCE(:%1, 0)").arg(c);
     }
     colunas << QStringLiteral("DESCRICAO") << QStringLiteral("SITUACAO")
             << QStringLiteral("USUARIO_APROVACAO");

@@ -4,6 +4,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/Compartilhados.h"
 #include "framework/CriterioFiltro.h"
+#include "materials/EditCodigo.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
@@ -11,43 +12,13 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
-#include <QTimer>
 #include <QToolButton>
 #include <cmath>
-#include <functional>
-
-namespace {
-
-// The reason field: leaving it describes the code, and a code that is not a reason keeps
-// the focus in it. Another window or a popup taking the focus is no exit.
-class EditMotivo : public plat::NumericEdit {
-public:
-    explicit EditMotivo(QWidget* parent) : plat::NumericEdit(parent) {}
-    std::function<void()> aoSair;
-
-protected:
-    void focusOutEvent(QFocusEvent* e) override {
-        plat::NumericEdit::focusOutEvent(e);
-        if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason ||
-            !aoSair)
-            return;
-        if (plat::guard(aoSair)) return;
-        QPointer<QWidget> self(this);
-        QTimer::singleShot(0, this, [self] {
-            if (self && self->isVisible() && self->isEnabled())
-                self->setFocus(Qt::OtherFocusReason);
-        });
-    }
-};
-
-}  // namespace
 
 TF_Motivo_Bloqueio::TF_Motivo_Bloqueio(QWidget* parent) : TFilter(parent) {
     setObjectName(QStringLiteral("F_Motivo_Bloqueio"));
@@ -55,12 +26,9 @@ TF_Motivo_Bloqueio::TF_Motivo_Bloqueio(QWidget* parent) : TFilter(parent) {
 
     auto* l = new QGridLayout(Conteudo());
     rotulo_ = new QLabel(Conteudo());
-    auto* edit = new EditMotivo(Conteudo());
+    auto* edit = new EditCodigo(Conteudo());
     edtMotivo = edit;
     edtMotivo->setObjectName(QStringLiteral("edtMotivo"));
-    edtMotivo->setDecimals(0);
-    edtMotivo->setShowSeparator(false);
-    edtMotivo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     edtMotivo->setMaximumWidth(90);
     rotulo_->setBuddy(edtMotivo);
     Pesquisa_Motivo = new QToolButton(Conteudo());

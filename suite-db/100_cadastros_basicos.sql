@@ -5,11 +5,23 @@ CREATE TABLE zelta_mat.unidade_medida (
 );
 
 CREATE SEQUENCE zelta_mat.sq_almoxarifado;
+-- TERCEIROS: 0 own stock, 1 own stock held by a third party, 2 a third party's stock; the
+-- third party is ID_ENTIDADE_RELACIONADA (its reference is added with the entities, later).
 CREATE TABLE zelta_mat.almoxarifado (
-  codigo_almoxarifado numeric CONSTRAINT pk_almoxarifado PRIMARY KEY,
-  nome                varchar(60) NOT NULL,
-  codigo_empresa      numeric NOT NULL CONSTRAINT fk_almoxarifado_empresa REFERENCES zelta_fis.empresa,
-  ativo               numeric(1) DEFAULT 1 NOT NULL
+  codigo_almoxarifado            numeric CONSTRAINT pk_almoxarifado PRIMARY KEY,
+  nome                           varchar(60) NOT NULL,
+  codigo_empresa                 numeric NOT NULL CONSTRAINT fk_almoxarifado_empresa REFERENCES zelta_fis.empresa,
+  ativo                          numeric(1) DEFAULT 1 NOT NULL,
+  local                          varchar(60),
+  central                        numeric(1) DEFAULT 0 NOT NULL,
+  valoriza_estoque               numeric(1) DEFAULT 0 NOT NULL,
+  codigo_conta_contabil          numeric,
+  utiliza_pallet                 numeric(1) DEFAULT 0 NOT NULL,
+  codigo_objeto_custo            numeric,
+  permite_alterar_conta_corrente numeric(1) DEFAULT 0 NOT NULL,
+  terceiros                      numeric(1) DEFAULT 0 NOT NULL CONSTRAINT ck_almoxarifado_terceiros CHECK (terceiros IN (0, 1, 2)),
+  id_entidade_relacionada        numeric,
+  devolucao                      numeric(1) DEFAULT 0 NOT NULL
 );
 
 CREATE SEQUENCE zelta_ven.sq_categoria_pedido;
@@ -28,13 +40,17 @@ CREATE TABLE zelta_ven.layout_exp (
 );
 
 CREATE SEQUENCE zelta_ven.sq_entidade;
+-- CODIGO_ENTIDADE is the code users know an entity by; ID_ENTIDADE the key others refer to.
 CREATE TABLE zelta_ven.entidade (
   id_entidade  numeric CONSTRAINT pk_entidade PRIMARY KEY,
   razao_social varchar(100) NOT NULL,
   nome_fantasia varchar(60),
   cnpj         varchar(14),
-  ativa        numeric(1) DEFAULT 1 NOT NULL
+  ativa        numeric(1) DEFAULT 1 NOT NULL,
+  codigo_entidade numeric CONSTRAINT uk_entidade_codigo UNIQUE
 );
+ALTER TABLE zelta_mat.almoxarifado ADD CONSTRAINT fk_almoxarifado_entidade
+  FOREIGN KEY (id_entidade_relacionada) REFERENCES zelta_ven.entidade;
 
 CREATE TABLE zelta_fis.situacao_tributaria (
   codigo_situacao_tributaria varchar(3) CONSTRAINT pk_situacao_tributaria PRIMARY KEY,
@@ -53,20 +69,40 @@ CREATE SEQUENCE zelta_mat.sq_camara;
 CREATE TABLE zelta_mat.camara (
   id_camara     numeric CONSTRAINT pk_camara PRIMARY KEY,
   codigo_camara numeric NOT NULL CONSTRAINT uk_camara_codigo UNIQUE,
-  descricao     varchar(60) NOT NULL
+  descricao     varchar(60) NOT NULL,
+  numero_camara numeric,
+  ativo         numeric(1) DEFAULT 1 NOT NULL
 );
 
 CREATE SEQUENCE zelta_mat.sq_endereco_almoxarifado;
+-- BUSCA is the address's numeric code inside its warehouse. TIPO_ENDERECO: U single,
+-- C collective (NUMERO_POSICOES positions), L free. MODO_ARMAZENAGEM: C boxes / pieces,
+-- P pallets. SITUACAO: D unblocked, B blocked; it follows the address's blocking history
+-- (160_almoxarifados.sql) and is never written by the windows.
 CREATE TABLE zelta_mat.endereco_almoxarifado (
-  id_endereco_almoxarifado numeric CONSTRAINT pk_endereco_almoxarifado PRIMARY KEY,
-  codigo_almoxarifado      numeric NOT NULL
-                           CONSTRAINT fk_endereco_almoxarifado_almox REFERENCES zelta_mat.almoxarifado,
-  id_camara                numeric CONSTRAINT fk_endereco_almoxarifado_camara REFERENCES zelta_mat.camara,
-  descricao                varchar(60) NOT NULL,
-  busca                    varchar(30),
-  ativo                    numeric(1) DEFAULT 1
+  id_endereco_almoxarifado  numeric CONSTRAINT pk_endereco_almoxarifado PRIMARY KEY,
+  codigo_almoxarifado       numeric NOT NULL
+                            CONSTRAINT fk_endereco_almoxarifado_almox REFERENCES zelta_mat.almoxarifado,
+  id_camara                 numeric CONSTRAINT fk_endereco_almoxarifado_camara REFERENCES zelta_mat.camara,
+  descricao                 varchar(60) NOT NULL,
+  busca                     numeric(10),
+  ativo                     numeric(1) DEFAULT 1 NOT NULL,
+  unico                     numeric(1) DEFAULT 0 NOT NULL,
+  id_destino_abate          numeric,
+  tipo_endereco             varchar(1) DEFAULT 'L' NOT NULL
+                            CONSTRAINT ck_endereco_almoxarifado_tipo CHECK (tipo_endereco IN ('U', 'C', 'L')),
+  numero_posicoes           numeric DEFAULT 0 NOT NULL,
+  modo_armazenagem          varchar(1) DEFAULT 'C' NOT NULL
+                            CONSTRAINT ck_endereco_almoxarifado_modo CHECK (modo_armazenagem IN ('C', 'P')),
+  permite_misturar_produtos numeric(1) DEFAULT 1 NOT NULL,
+  situacao                  varchar(1) DEFAULT 'D' NOT NULL
+                            CONSTRAINT ck_endereco_almoxarifado_situacao CHECK (situacao IN ('D', 'B'))
 );
 CREATE INDEX ix_endereco_almoxarifado_almox ON zelta_mat.endereco_almoxarifado (codigo_almoxarifado, descricao);
+-- Two sessions adding the same code to one warehouse at once: the second commit fails here,
+-- whatever each of them checked before. Inactive addresses may repeat a code.
+CREATE UNIQUE INDEX uk_endereco_almoxarifado_busca ON zelta_mat.endereco_almoxarifado (codigo_almoxarifado, busca)
+  WHERE ativo = 1;
 
 -- Suppliers.
 CREATE SEQUENCE zelta_mat.sq_fornecedor;

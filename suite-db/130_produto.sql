@@ -203,6 +203,75 @@ CREATE TABLE zelta_ven.cota_venda_produto (
   CONSTRAINT uk_cota_venda_produto UNIQUE (sequencial_produto, id_cota_venda)
 );
 
+-- Languages of the product descriptions; maintained by the production planning module.
+CREATE TABLE zelta_pcp.idioma (
+  id_idioma numeric CONSTRAINT pk_idioma PRIMARY KEY,
+  descricao varchar(60) NOT NULL,
+  unicode   numeric(1) DEFAULT 0 NOT NULL
+);
+
+-- Satellite rows of a product row, removed with it.
+-- Traceability compositions: the products whose lots trace into this one.
+CREATE SEQUENCE zelta_ven.sq_composicao_rastreabilidade;
+CREATE TABLE zelta_ven.composicao_rastreabilidade (
+  id_composicao_rastreabilidade numeric CONSTRAINT pk_composicao_rastreabilidade PRIMARY KEY,
+  sequencial_produto            numeric NOT NULL CONSTRAINT fk_comp_rastreabilidade_produto REFERENCES zelta_ven.produto ON DELETE CASCADE,
+  sequencial_produto_filho      numeric NOT NULL CONSTRAINT fk_comp_rastreabilidade_filho REFERENCES zelta_ven.produto
+);
+CREATE INDEX ix_composicao_rastreabilidade ON zelta_ven.composicao_rastreabilidade (sequencial_produto);
+
+-- Similar products: the products this one may replace.
+CREATE SEQUENCE zelta_ven.sq_grupo_produto;
+CREATE TABLE zelta_ven.grupo_produto (
+  id_grupo_produto    numeric CONSTRAINT pk_grupo_produto PRIMARY KEY,
+  sequencial_produto  numeric NOT NULL CONSTRAINT fk_grupo_produto_produto REFERENCES zelta_ven.produto ON DELETE CASCADE,
+  produto_substituido numeric NOT NULL CONSTRAINT fk_grupo_produto_substituido REFERENCES zelta_ven.produto
+);
+CREATE INDEX ix_grupo_produto ON zelta_ven.grupo_produto (sequencial_produto);
+
+-- Descriptions of a product per language (hexadecimal for a Unicode language).
+CREATE SEQUENCE zelta_ven.sq_produto_pcp;
+CREATE TABLE zelta_ven.produto_pcp (
+  id_produto_pcp       numeric CONSTRAINT pk_produto_pcp PRIMARY KEY,
+  id_idioma            numeric NOT NULL CONSTRAINT fk_produto_pcp_idioma REFERENCES zelta_pcp.idioma,
+  sequencial_produto   numeric NOT NULL CONSTRAINT fk_produto_pcp_produto REFERENCES zelta_ven.produto ON DELETE CASCADE,
+  descricao            varchar(4000),
+  descricao_ministerio varchar(4000)
+);
+CREATE INDEX ix_produto_pcp ON zelta_ven.produto_pcp (sequencial_produto);
+
+-- Composition printed on the certificate and the transit guide.
+CREATE SEQUENCE zelta_ven.sq_composicao_certificado;
+CREATE TABLE zelta_ven.composicao_certificado (
+  id_composicao_certificado numeric CONSTRAINT pk_composicao_certificado PRIMARY KEY,
+  sequencial_produto        numeric NOT NULL CONSTRAINT fk_composicao_certificado_produto REFERENCES zelta_ven.produto ON DELETE CASCADE,
+  descricao                 varchar(100),
+  quantidade                numeric,
+  percentual                numeric
+);
+CREATE INDEX ix_composicao_certificado ON zelta_ven.composicao_certificado (sequencial_produto);
+
+-- Nutrition facts; CODIGO numbers the lines within the product.
+CREATE SEQUENCE zelta_ven.sq_tabela_nutricional;
+CREATE TABLE zelta_ven.tabela_nutricional (
+  id_tabela_nutricional numeric CONSTRAINT pk_tabela_nutricional PRIMARY KEY,
+  sequencial_produto    numeric NOT NULL CONSTRAINT fk_tabela_nutricional_produto REFERENCES zelta_ven.produto ON DELETE CASCADE,
+  codigo                numeric,
+  descricao             varchar(100),
+  quantidade            varchar(30),
+  percentual_diario     varchar(30)
+);
+CREATE INDEX ix_tabela_nutricional ON zelta_ven.tabela_nutricional (sequencial_produto);
+
+-- Products that may share a pallet with this one.
+CREATE SEQUENCE zelta_ven.sq_produto_similar_pallet;
+CREATE TABLE zelta_ven.produto_similar_pallet (
+  id_produto_similar_pallet numeric CONSTRAINT pk_produto_similar_pallet PRIMARY KEY,
+  sequencial_produto        numeric NOT NULL CONSTRAINT fk_similar_pallet_produto REFERENCES zelta_ven.produto ON DELETE CASCADE,
+  sequencial_produto_filho  numeric NOT NULL CONSTRAINT fk_similar_pallet_filho REFERENCES zelta_ven.produto
+);
+CREATE INDEX ix_produto_similar_pallet ON zelta_ven.produto_similar_pallet (sequencial_produto);
+
 -- Price tables and the products they list.
 CREATE SEQUENCE zelta_ven.sq_tabela_preco;
 CREATE TABLE zelta_ven.tabela_preco (

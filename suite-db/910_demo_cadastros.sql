@@ -26,10 +26,10 @@ INSERT INTO zelta_ven.layout_exp (id_layout_exp, descricao, ativo) VALUES
   (1, 'Etiqueta Padrão 100x50', 1), (2, 'Etiqueta Caixa Master', 1), (3, 'Etiqueta Antiga', 0);
 SELECT setval('zelta_ven.sq_layout_exp', 3);
 
-INSERT INTO zelta_ven.entidade (id_entidade, razao_social, nome_fantasia, cnpj, ativa) VALUES
-  (1, 'Embalagens Pantanal Ltda', 'Pantanal Embalagens', '11222333000144', 1),
-  (2, 'Cooperativa de Produtores de Leite do Sul', 'Coopleite', '22333444000155', 1),
-  (3, 'Distribuidora Antiga Ltda', 'Antiga', '33444555000166', 0);
+INSERT INTO zelta_ven.entidade (id_entidade, razao_social, nome_fantasia, cnpj, ativa, codigo_entidade) VALUES
+  (1, 'Embalagens Pantanal Ltda', 'Pantanal Embalagens', '11222333000144', 1, 101),
+  (2, 'Cooperativa de Produtores de Leite do Sul', 'Coopleite', '22333444000155', 1, 102),
+  (3, 'Distribuidora Antiga Ltda', 'Antiga', '33444555000166', 0, 103);
 SELECT setval('zelta_ven.sq_entidade', 3);
 
 -- Brands and identifications.
@@ -142,12 +142,12 @@ SELECT setval('zelta_mat.sq_camara', 2);
 
 INSERT INTO zelta_mat.endereco_almoxarifado (id_endereco_almoxarifado, codigo_almoxarifado, id_camara,
                                              descricao, busca, ativo) VALUES
-  (1, 1, NULL, 'RUA A - PRATELEIRA 01', 'A01', 1),
-  (2, 1, NULL, 'RUA A - PRATELEIRA 02', 'A02', 1),
-  (3, 1, NULL, 'RUA B - PRATELEIRA 01 (DESATIVADA)', 'B01', 0),
-  (4, 2, 1, 'CÂMARA FRIA - POSIÇÃO 01', 'CF01', 1),
-  (5, 3, NULL, 'GALPÃO 1 - BOX 01', 'G101', 1),
-  (6, 4, 2, 'CONGELADOS - POSIÇÃO 01', 'CG01', 1);
+  (1, 1, NULL, 'RUA A - PRATELEIRA 01', 1, 1),
+  (2, 1, NULL, 'RUA A - PRATELEIRA 02', 2, 1),
+  (3, 1, NULL, 'RUA B - PRATELEIRA 01 (DESATIVADA)', 3, 0),
+  (4, 2, 1, 'CÂMARA FRIA - POSIÇÃO 01', 1, 1),
+  (5, 3, NULL, 'GALPÃO 1 - BOX 01', 1, 1),
+  (6, 4, 2, 'CONGELADOS - POSIÇÃO 01', 1, 1);
 SELECT setval('zelta_mat.sq_endereco_almoxarifado', 6);
 
 INSERT INTO zelta_mat.fornecedor (codigo_fornecedor, razao_social, cgc, nome_fantasia) VALUES

@@ -363,6 +363,37 @@ SELECT m.codigo_almoxarifado, m.codigo_material, t.data, t.tipo, t.quantidade * 
  WHERE m.tipo_material <> 'S' AND (m.codigo_material < 10000 OR m.codigo_material % 10 = 0)
  ORDER BY m.codigo_material, t.data;
 
+-- The whole milk carries the product data of a manufactured good: its compositions, the
+-- products it traces into and may replace or share a pallet with, its descriptions per
+-- language, its certificate composition and its nutrition facts.
+INSERT INTO zelta_pcp.idioma (id_idioma, descricao, unicode) VALUES
+  (1, 'PORTUGUÊS', 0), (2, 'ESPANHOL', 0), (3, 'INGLÊS', 0), (4, 'CHINÊS', 1);
+INSERT INTO zelta_ven.composicao (sequencial_composicao, sequencial_produto, sequencial_produto_filho,
+                                  codigo_almoxarifado, quantidade, baixa_estoque, bonificado,
+                                  percentual_financeiro, percentual_peso)
+SELECT nextval('zelta_ven.sq_composicao'), 4, 3, NULL, 12, 1, 0, 100, 100;
+INSERT INTO zelta_ven.composicao_rastreabilidade (id_composicao_rastreabilidade, sequencial_produto,
+                                                  sequencial_produto_filho)
+SELECT nextval('zelta_ven.sq_composicao_rastreabilidade'), 4, 3;
+INSERT INTO zelta_ven.grupo_produto (id_grupo_produto, sequencial_produto, produto_substituido)
+SELECT nextval('zelta_ven.sq_grupo_produto'), 3, 4;
+INSERT INTO zelta_ven.produto_pcp (id_produto_pcp, id_idioma, sequencial_produto, descricao, descricao_ministerio)
+SELECT nextval('zelta_ven.sq_produto_pcp'), s.*
+  FROM (VALUES (2, 3, 'LECHE UHT ENTERA 1L', 'LECHE UHT ENTERA'),
+               (3, 3, 'WHOLE UHT MILK 1L', 'WHOLE UHT MILK')) s;
+INSERT INTO zelta_ven.composicao_certificado (id_composicao_certificado, sequencial_produto, descricao,
+                                              quantidade, percentual)
+SELECT nextval('zelta_ven.sq_composicao_certificado'), 3, s.*
+  FROM (VALUES ('LEITE INTEGRAL', 0.998, 99.8), ('ESTABILIZANTE CITRATO DE SÓDIO', 0.002, 0.2)) s;
+INSERT INTO zelta_ven.tabela_nutricional (id_tabela_nutricional, sequencial_produto, codigo, descricao,
+                                          quantidade, percentual_diario)
+SELECT nextval('zelta_ven.sq_tabela_nutricional'), 3, s.*
+  FROM (VALUES (1, 'VALOR ENERGÉTICO', '118 kcal', '6%'), (2, 'CARBOIDRATOS', '9,2 g', '3%'),
+               (3, 'PROTEÍNAS', '6,2 g', '8%')) s;
+INSERT INTO zelta_ven.produto_similar_pallet (id_produto_similar_pallet, sequencial_produto,
+                                              sequencial_produto_filho)
+SELECT nextval('zelta_ven.sq_produto_similar_pallet'), 3, 4;
+
 -- A little history for the change log of the materials.
 UPDATE zelta_mat.material SET nome = 'QUEIJO MUSSARELA PECA' WHERE codigo_material = 2001;
 UPDATE zelta_mat.material SET nome = 'QUEIJO MUSSARELA', codigo_unidade_medida = 'KG' WHERE codigo_material = 2001;

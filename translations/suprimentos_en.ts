@@ -948,6 +948,73 @@
     </message>
 </context>
 <context>
+    <name>TF_Copiar_Materiais</name>
+    <message>
+        <source>vNomeTela: Parâmetro deve ser informado.</source>
+        <translation>vNomeTela: Parameter must be given.</translation>
+    </message>
+    <message>
+        <source>Copiar </source>
+        <translation>Copy </translation>
+    </message>
+    <message>
+        <source>Código Origem</source>
+        <translation>Source Code</translation>
+    </message>
+    <message>
+        <source>Novo Código</source>
+        <translation>New Code</translation>
+    </message>
+    <message>
+        <source>Serviço não cadastrado.</source>
+        <translation>Service not registered.</translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado.</source>
+        <translation>Product not registered.</translation>
+    </message>
+    <message>
+        <source>Material não cadastrado.</source>
+        <translation>Material not registered.</translation>
+    </message>
+    <message>
+        <source>Operação concluída com sucesso! &#13;Novo Produto cadastrado.</source>
+        <translation>Operation completed successfully! &#13;New Product registered.</translation>
+    </message>
+    <message>
+        <source>Operação concluída com sucesso! &#13;Novo Serviço cadastrado.</source>
+        <translation>Operation completed successfully! &#13;New Service registered.</translation>
+    </message>
+    <message>
+        <source>Operação concluída com sucesso! &#13;Novo Material cadastrado.</source>
+        <translation>Operation completed successfully! &#13;New Material registered.</translation>
+    </message>
+    <message>
+        <source>Operação não realizada!&#13;Cadastro de origem deve ser informado.</source>
+        <translation>Operation not performed!&#13;The source record must be given.</translation>
+    </message>
+    <message>
+        <source>Código digitado já existe.</source>
+        <translation>The code typed already exists.</translation>
+    </message>
+    <message>
+        <source>O código de origem informado não é %1 válido.</source>
+        <translation>The source code given is not a valid %1.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Layout (%1) parametrizado nos Parâmetros Materiais, encontra-se &quot;Inativo&quot;, alterar o Layout no cadastro de Parâmetros! </source>
+        <translation>ATTENTION: The Layout (%1) set in the Material Parameters is &quot;Inactive&quot;, change the Layout in the Parameters registry! </translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o WebHooks &#13;</source>
+        <translation>Error communicating with the WebHooks &#13;</translation>
+    </message>
+    <message>
+        <source>Problemas ao Copiar </source>
+        <translation>Problems copying </translation>
+    </message>
+</context>
+<context>
     <name>TF_Familia</name>
     <message>
         <source>Famílias</source>
@@ -1071,6 +1138,342 @@
     <message>
         <source>Espécie Volume</source>
         <translation>Package Type</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Almoxarifado</name>
+    <message>
+        <source>Almoxarifados</source>
+        <translation>Warehouses</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>A conta contábil não está ativa !</source>
+        <translation>The accounting account is not active!</translation>
+    </message>
+    <message>
+        <source>A conta contábil não é do último nível !</source>
+        <translation>The accounting account is not of the last level!</translation>
+    </message>
+    <message>
+        <source>Atenção! Entidade relacionada já vinculado ao Almoxarifado ( </source>
+        <translation>Warning! Related entity already linked to Warehouse ( </translation>
+    </message>
+    <message>
+        <source>Atenção! Essa Entidade encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Warning! This Entity is inactive in the System. Check the Entity Registry! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Almoxarifado_Detalhe</name>
+    <message>
+        <source>Detalhes do Almoxarifado</source>
+        <translation>Warehouse Details</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Accounting Account</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Almoxarifado Central</source>
+        <translation>Central Warehouse</translation>
+    </message>
+    <message>
+        <source>Valoriza Estoque</source>
+        <translation>Values Stock</translation>
+    </message>
+    <message>
+        <source>Almoxarifado para Devolução /Controle Qualidade</source>
+        <translation>Returns /Quality Control Warehouse</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Tipo Estoque</source>
+        <translation>Stock Type</translation>
+    </message>
+    <message>
+        <source>Estoque Próprio</source>
+        <translation>Own Stock</translation>
+    </message>
+    <message>
+        <source>Estoque Próprio em Posse de Terceiro</source>
+        <translation>Own Stock Held by a Third Party</translation>
+    </message>
+    <message>
+        <source>Estoque de Terceiro</source>
+        <translation>Third-Party Stock</translation>
+    </message>
+    <message>
+        <source>Entidade</source>
+        <translation>Entity</translation>
+    </message>
+    <message>
+        <source>Endereços</source>
+        <translation>Addresses</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Código End.</source>
+        <translation>Address Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cold Room</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Destino Abate</source>
+        <translation>Slaughter Destination</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Adds</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Bloquear</source>
+        <translation>&amp;Block</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Endereço para o Almoxarifado de Terceiro!</source>
+        <translation>An Address must be given for a Third-Party Warehouse!</translation>
+    </message>
+    <message>
+        <source>&amp;Desbloquear</source>
+        <translation>&amp;Unblock</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Almoxarifado_Detalhe_Enderecamento</name>
+    <message>
+        <source>Detalhes Endereço Almoxarifado</source>
+        <translation>Warehouse Address Details</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cold Room</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Modo Armazenagem</source>
+        <translation>Storage Mode</translation>
+    </message>
+    <message>
+        <source>Caixas / Peças</source>
+        <translation>Boxes / Pieces</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Único</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>Coletivo</source>
+        <translation>Collective</translation>
+    </message>
+    <message>
+        <source>Livre</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Capacidade</source>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <source>Mercado Destino</source>
+        <translation>Destination Market</translation>
+    </message>
+    <message>
+        <source>Permite Misturar Produtos</source>
+        <translation>Allows Mixing Products</translation>
+    </message>
+    <message>
+        <source>Histórico de Bloqueio/Desbloqueio</source>
+        <translation>Block/Unblock History</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Atenção! Já existe um endereço ativo cadastrado com o código </source>
+        <translation>Warning! An active address already exists with the code </translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar o Código Endereço!</source>
+        <translation>Warning! The Address Code must be given!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é permitido ativar um endereção com o almoxarifado inativo!</source>
+        <translation>Warning! An address cannot be activated while its warehouse is inactive!</translation>
+    </message>
+    <message>
+        <source>Câmara não cadastrada!</source>
+        <translation>Cold room not registered!</translation>
+    </message>
+    <message>
+        <source>Câmara inativa!</source>
+        <translation>Cold room inactive!</translation>
+    </message>
+    <message>
+        <source>Destino não cadastrado ou inativo!</source>
+        <translation>Destination not registered or inactive!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CamaraDetalheBloqueioDesbloqueio</name>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Informe o Motivo do Bloqueio</source>
+        <translation>Give the Reason for Blocking</translation>
+    </message>
+    <message>
+        <source>Informe o Motivo do Desbloqueio</source>
+        <translation>Give the Reason for Unblocking</translation>
+    </message>
+    <message>
+        <source>Motivo inválido ou não cadastrado.</source>
+        <translation>Invalid or unregistered reason.</translation>
+    </message>
+    <message>
+        <source>O Campo Motivo deve ser informado. Por favor verifique.</source>
+        <translation>The Reason field must be given. Please check.</translation>
+    </message>
+    <message>
+        <source>O Campo Observação deve ser informado. Por favor verifique.</source>
+        <translation>The Remark field must be given. Please check.</translation>
     </message>
 </context>
 </TS>

@@ -948,6 +948,73 @@
     </message>
 </context>
 <context>
+    <name>TF_Copiar_Materiais</name>
+    <message>
+        <source>vNomeTela: Parâmetro deve ser informado.</source>
+        <translation>vNomeTela: Se debe informar el parámetro.</translation>
+    </message>
+    <message>
+        <source>Copiar </source>
+        <translation>Copiar </translation>
+    </message>
+    <message>
+        <source>Código Origem</source>
+        <translation>Código Origen</translation>
+    </message>
+    <message>
+        <source>Novo Código</source>
+        <translation>Nuevo Código</translation>
+    </message>
+    <message>
+        <source>Serviço não cadastrado.</source>
+        <translation>Servicio no registrado.</translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado.</source>
+        <translation>Producto no registrado.</translation>
+    </message>
+    <message>
+        <source>Material não cadastrado.</source>
+        <translation>Material no registrado.</translation>
+    </message>
+    <message>
+        <source>Operação concluída com sucesso! &#13;Novo Produto cadastrado.</source>
+        <translation>¡Operación concluida con éxito! &#13;Nuevo Producto registrado.</translation>
+    </message>
+    <message>
+        <source>Operação concluída com sucesso! &#13;Novo Serviço cadastrado.</source>
+        <translation>¡Operación concluida con éxito! &#13;Nuevo Servicio registrado.</translation>
+    </message>
+    <message>
+        <source>Operação concluída com sucesso! &#13;Novo Material cadastrado.</source>
+        <translation>¡Operación concluida con éxito! &#13;Nuevo Material registrado.</translation>
+    </message>
+    <message>
+        <source>Operação não realizada!&#13;Cadastro de origem deve ser informado.</source>
+        <translation>¡Operación no realizada!&#13;Se debe informar el registro de origen.</translation>
+    </message>
+    <message>
+        <source>Código digitado já existe.</source>
+        <translation>El código digitado ya existe.</translation>
+    </message>
+    <message>
+        <source>O código de origem informado não é %1 válido.</source>
+        <translation>El código de origen informado no es %1 válido.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Layout (%1) parametrizado nos Parâmetros Materiais, encontra-se &quot;Inativo&quot;, alterar o Layout no cadastro de Parâmetros! </source>
+        <translation>ATENCIÓN: El Layout (%1) parametrizado en los Parámetros Materiales se encuentra &quot;Inactivo&quot;, ¡cambie el Layout en el registro de Parámetros! </translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o WebHooks &#13;</source>
+        <translation>Error al comunicar con el WebHooks &#13;</translation>
+    </message>
+    <message>
+        <source>Problemas ao Copiar </source>
+        <translation>Problemas al Copiar </translation>
+    </message>
+</context>
+<context>
     <name>TF_Familia</name>
     <message>
         <source>Famílias</source>
@@ -1071,6 +1138,342 @@
     <message>
         <source>Espécie Volume</source>
         <translation>Especie de Volumen</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Almoxarifado</name>
+    <message>
+        <source>Almoxarifados</source>
+        <translation>Almacenes</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactivos</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>A conta contábil não está ativa !</source>
+        <translation>¡La cuenta contable no está activa!</translation>
+    </message>
+    <message>
+        <source>A conta contábil não é do último nível !</source>
+        <translation>¡La cuenta contable no es del último nivel!</translation>
+    </message>
+    <message>
+        <source>Atenção! Entidade relacionada já vinculado ao Almoxarifado ( </source>
+        <translation>¡Atención! Entidad relacionada ya vinculada al Almacén ( </translation>
+    </message>
+    <message>
+        <source>Atenção! Essa Entidade encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Esta Entidad está inactiva en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Almoxarifado_Detalhe</name>
+    <message>
+        <source>Detalhes do Almoxarifado</source>
+        <translation>Detalles del Almacén</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Almoxarifado Central</source>
+        <translation>Almacén Central</translation>
+    </message>
+    <message>
+        <source>Valoriza Estoque</source>
+        <translation>Valoriza Stock</translation>
+    </message>
+    <message>
+        <source>Almoxarifado para Devolução /Controle Qualidade</source>
+        <translation>Almacén para Devolución /Control de Calidad</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Tipo Estoque</source>
+        <translation>Tipo de Stock</translation>
+    </message>
+    <message>
+        <source>Estoque Próprio</source>
+        <translation>Stock Propio</translation>
+    </message>
+    <message>
+        <source>Estoque Próprio em Posse de Terceiro</source>
+        <translation>Stock Propio en Poder de Terceros</translation>
+    </message>
+    <message>
+        <source>Estoque de Terceiro</source>
+        <translation>Stock de Terceros</translation>
+    </message>
+    <message>
+        <source>Entidade</source>
+        <translation>Entidad</translation>
+    </message>
+    <message>
+        <source>Endereços</source>
+        <translation>Direcciones</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactivos</translation>
+    </message>
+    <message>
+        <source>Código End.</source>
+        <translation>Código Dir.</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Destino Abate</source>
+        <translation>Destino Faena</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Añade</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>&amp;Bloquear</source>
+        <translation>&amp;Bloquear</translation>
+    </message>
+    <message>
+        <source>É necessário informar o Endereço para o Almoxarifado de Terceiro!</source>
+        <translation>¡Es necesario informar la Dirección para el Almacén de Terceros!</translation>
+    </message>
+    <message>
+        <source>&amp;Desbloquear</source>
+        <translation>&amp;Desbloquear</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Almoxarifado_Detalhe_Enderecamento</name>
+    <message>
+        <source>Detalhes Endereço Almoxarifado</source>
+        <translation>Detalles Dirección Almacén</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Câmara</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Modo Armazenagem</source>
+        <translation>Modo de Almacenaje</translation>
+    </message>
+    <message>
+        <source>Caixas / Peças</source>
+        <translation>Cajas / Piezas</translation>
+    </message>
+    <message>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Único</source>
+        <translation>Único</translation>
+    </message>
+    <message>
+        <source>Coletivo</source>
+        <translation>Colectivo</translation>
+    </message>
+    <message>
+        <source>Livre</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Capacidade</source>
+        <translation>Capacidad</translation>
+    </message>
+    <message>
+        <source>Mercado Destino</source>
+        <translation>Mercado Destino</translation>
+    </message>
+    <message>
+        <source>Permite Misturar Produtos</source>
+        <translation>Permite Mezclar Productos</translation>
+    </message>
+    <message>
+        <source>Histórico de Bloqueio/Desbloqueio</source>
+        <translation>Histórico de Bloqueo/Desbloqueo</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Atenção! Já existe um endereço ativo cadastrado com o código </source>
+        <translation>¡Atención! Ya existe una dirección activa registrada con el código </translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário informar o Código Endereço!</source>
+        <translation>¡Atención! ¡Es necesario informar el Código de Dirección!</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é permitido ativar um endereção com o almoxarifado inativo!</source>
+        <translation>¡Atención! ¡No se permite activar una dirección con el almacén inactivo!</translation>
+    </message>
+    <message>
+        <source>Câmara não cadastrada!</source>
+        <translation>¡Cámara no registrada!</translation>
+    </message>
+    <message>
+        <source>Câmara inativa!</source>
+        <translation>¡Cámara inactiva!</translation>
+    </message>
+    <message>
+        <source>Destino não cadastrado ou inativo!</source>
+        <translation>¡Destino no registrado o inactivo!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_CamaraDetalheBloqueioDesbloqueio</name>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Informe o Motivo do Bloqueio</source>
+        <translation>Informe el Motivo del Bloqueo</translation>
+    </message>
+    <message>
+        <source>Informe o Motivo do Desbloqueio</source>
+        <translation>Informe el Motivo del Desbloqueo</translation>
+    </message>
+    <message>
+        <source>Motivo inválido ou não cadastrado.</source>
+        <translation>Motivo inválido o no registrado.</translation>
+    </message>
+    <message>
+        <source>O Campo Motivo deve ser informado. Por favor verifique.</source>
+        <translation>El Campo Motivo debe ser informado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>O Campo Observação deve ser informado. Por favor verifique.</source>
+        <translation>El Campo Observación debe ser informado. Por favor verifique.</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // The main window "Suprimentos" on the suite database, driven as the user does: kinds,
 // situations, the quick search, block and unblock through the reason dialog. Rows written
 // are checked from a second session.
+#include "materials/U_Copiar_Materiais.h"
 #include "materials/U_Material.h"
 #include "materials/U_Material_Detalhe.h"
 #include "materials/U_Motivo_Bloqueio.h"
@@ -714,8 +715,20 @@ private slots:
         j->B_Novo->click();
         j->B_Altera->click();
         j->B_Exclui->click();
-        j->SpeedButton1->click();
-        j->Copiar1->trigger();
+        {
+            // Unplugged, "&Copiar" opens the copy dialog of the kind.
+            QStringList copias;
+            supr::test::ModalAnswer vigia(
+                supr::test::isA<TF_Copiar_Materiais>(),
+                [&](QWidget* w) {
+                    copias << w->windowTitle();
+                    static_cast<TF_Copiar_Materiais*>(w)->SpeedButton1->click();
+                },
+                {.every = true});
+            j->SpeedButton1->click();
+            j->Copiar1->trigger();
+            QCOMPARE(copias, (QStringList{"Copiar Material", "Copiar Material"}));
+        }
         QStringList chamadas;
         j->AbreEditor = [&](const QString& op, plat::Query* q) {
             QCOMPARE(q, j->Q_Material);

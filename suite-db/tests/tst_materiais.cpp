@@ -331,7 +331,7 @@ private slots:
                        "select string_agg(codigo_almoxarifado::text, ',' order by 1) "
                        "from zelta_mat.v_almoxarifado")
                      .toString(),
-                 QString("1,2,3,4"));
+                 QString("1,2,3,4,6"));
     }
 
     void groupRights_data() {

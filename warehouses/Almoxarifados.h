@@ -1,0 +1,51 @@
+#pragma once
+// What the warehouse windows share: the accounting account a warehouse may use, the
+// message of an inactive third party, and finding a row again after a list is re-read.
+#include "platform/Query.h"
+
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+class QButtonGroup;
+class QGroupBox;
+class QRadioButton;
+class QWidget;
+
+namespace almox {
+
+// The radio group "Situação" of the warehouse windows: "Ativos" (id 1, chosen) and
+// "Inativos" (id 0), with the captions given in the window's language.
+struct RadioSituacao {
+    QGroupBox* grupo;
+    QRadioButton* ativos;
+    QRadioButton* inativos;
+    QButtonGroup* botoes;
+};
+RadioSituacao CriaRadioSituacao(QWidget* pai, const QString& titulo, const QString& ativos,
+                                const QString& inativos);
+
+// The accounts a warehouse of `empresa` may use: the company's own and those of the
+// companies that are its branches. A condition on the accounts aliased C.
+QString EscopoContas(double empresa);
+
+struct Conta {
+    double codigo = 0;
+    QString descricao;
+    int ativa = 0;
+    double possuiFilhos = 0;
+};
+// The account numbered `numero` in the scope of `empresa`; none when the text is not a
+// number or no account has it.
+std::optional<Conta> ContaDoAlmoxarifado(double empresa, const QString& numero);
+
+// "Atenção! Essa Entidade encontra-se inativada no Sistema. ..."
+QString MensagemEntidadeInativa();
+
+// Moves `q` to the row whose `campo` reads as `valor`; goes to the first row when none does
+// (or `valor` is empty). True when found.
+bool Localiza(plat::Query* q, const QString& campo, const QString& valor);
+// The text of `campo` on the current row of `q`; empty when closed or without rows.
+QString ValorAtual(plat::Query* q, const QString& campo);
+
+}  // namespace almox
