@@ -185,7 +185,8 @@ void TF_Material_Detalhe::MontaSublistas() {
     }
 
     // ---- Observations: dated and signed by the database. A material not saved yet is saved
-    // first, so that the observation has a material to belong to.
+    // first, so that the observation has a material to belong to; as for a conversion, that
+    // save does not ask for the default conversion yet.
     TF_Material_Detalhe_Observacao::Prepara(Q_Observacao_Material, &Upd_Observacao_Material,
                                             DS_Material);
     DS_Observacao_Material = new plat::DataSource(Q_Observacao_Material, this);
@@ -194,7 +195,7 @@ void TF_Material_Detalhe::MontaSublistas() {
     LigaLista(
         DBGrid_Observacao, QStringLiteral("Observacao"),
         [this] {
-            if (Inserindo()) GravaPrincipal(0);
+            if (Inserindo()) GravaPrincipal(1);
             ReabreLista(Q_Observacao_Material);
             F_Material_Detalhe_Observacao->NovoRegistro(Q_Observacao_Material);
         },
