@@ -21,7 +21,7 @@ double tempoPsqlMs(const QString& sql, const QString& banco) {
     args << QStringLiteral("-c") << QStringLiteral("\\timing on") << QStringLiteral("-c") << sql;
     QProcess p;
     p.start(QStringLiteral("psql"), args);
-    if (!p.waitForFinished(120000) || p.exitCode() != 0) {
+    if (!p.waitForFinished(600000) || p.exitCode() != 0) {
         std::fprintf(stderr, "psql failed: %s\n", p.readAllStandardError().constData());
         return -1;
     }

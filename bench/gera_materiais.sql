@@ -2,8 +2,10 @@
 -- 1,000,000) for the benchmarks of the materials list: 40 more families of 25 groups each,
 -- the three kinds mixed by family (6 materials, 3 products, 1 service in 10), names drawn
 -- independently of family and kind, about one product row
--- per product plus the billing rows, one blocked material in 23 with its history, and
--- maria allowed on nine group pairs in ten. Run by bench/gera_materiais.sh.
+-- per product plus the billing rows, one blocked material in 23 with its history, the
+-- optional texts filled as a registry has them (an observation on one material in eight, a
+-- storage address, the manufacturer of bought materials, a technical sheet now and then),
+-- and maria allowed on nine group pairs in ten. Run by bench/gera_materiais.sh.
 \if :{?n}
 \else
   \set n 1000000
@@ -39,7 +41,8 @@ INSERT INTO zelta_mat.material (
   codigo_material, nome, tipo_material, situacao, codigo_familia, codigo_grupo, codigo_unidade_medida,
   codigo_almoxarifado, codigo_identificacao, codigo_marca, xyz, peso_liquido, peso_bruto,
   id_tipo_item_efd, id_classificacao_fiscal, classificacao_fiscal, habilita_faturamento,
-  aplicacao_direta, padrao_codigo_barra, id_layout_exp)
+  aplicacao_direta, padrao_codigo_barra, id_layout_exp,
+  observacao, enderecamento, razao_social_fabricante, pais_origem, composicao1, arquivo1)
 SELECT b.codigo,
        (ARRAY['QUEIJO', 'LEITE', 'IOGURTE', 'MANTEIGA', 'CREME', 'PICANHA', 'ALCATRA', 'COSTELA',
               'LINGUIÇA', 'SALSICHA', 'MORTADELA', 'PRESUNTO', 'BACON', 'LOMBO', 'PERNIL', 'CAIXA',
@@ -68,7 +71,16 @@ SELECT b.codigo,
        c.id_classificacao_fiscal, c.codigo_ncm,
        CASE WHEN (k.tipo = 'M' AND b.g % 50 = 0) OR (k.tipo = 'S' AND b.g % 5 = 0) THEN 1 ELSE 0 END,
        CASE k.tipo WHEN 'S' THEN 1 ELSE 0 END, CASE k.tipo WHEN 'M' THEN 'UI' END,
-       CASE k.tipo WHEN 'P' THEN 1 END
+       CASE k.tipo WHEN 'P' THEN 1 END,
+       CASE WHEN b.g % 8 = 0 THEN (ARRAY['Conferir lote e validade no recebimento',
+                                         'Armazenar em local seco e arejado',
+                                         'Compra sob consulta ao setor de qualidade',
+                                         'Substitui o código antigo do cadastro'])[1 + b.g / 8 % 4] END,
+       CASE WHEN k.tipo <> 'S' AND b.g % 3 = 0 THEN 'R' || (b.g % 20) || '-P' || (b.g % 7) || '-N' || (b.g % 5) END,
+       CASE WHEN k.tipo = 'M' AND b.g % 5 = 0 THEN 'FORNECEDOR ' || (b.g % 97) || ' IND. E COM. LTDA' END,
+       CASE WHEN k.tipo = 'M' AND b.g % 5 = 0 THEN CASE WHEN b.g % 4 = 0 THEN 'CHINA' ELSE 'BRASIL' END END,
+       CASE WHEN k.tipo = 'M' AND b.g % 10 = 0 THEN (ARRAY['INOX 304', 'POLIPROPILENO', 'ALGODÃO', 'PAPELÃO'])[1 + b.g / 10 % 4] END,
+       CASE WHEN b.g % 20 = 0 THEN 'ficha_tecnica_' || b.codigo || '.pdf' END
   FROM bench_material b
  CROSS JOIN LATERAL (SELECT CASE WHEN b.g % 40 < 24 THEN 'M' WHEN b.g % 40 < 36 THEN 'P' ELSE 'S' END tipo) k
   JOIN zelta_fis.classificacao_fiscal c

@@ -237,6 +237,9 @@ QString FormatoExibicao(const QString& campo) {
 void ConfiguraQ_Material(plat::Query& q, plat::UpdateSql& upd) {
     q.setObjectName(QStringLiteral("Q_Material"));
     q.setSql(SqlListaMateriais());
+    // A company's materials run to a million rows: the list holds only what is shown and
+    // reads the rest by position, whatever the user scrolls to.
+    q.setWindowed(true);
     q.setCachedUpdates(true);
     upd.insertSql = SqlInsereMaterial();
     upd.modifySql = SqlAlteraMaterial();

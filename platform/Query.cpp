@@ -107,12 +107,18 @@ void Query::open() {
 
     d->rows.clear();
     d->deleted.clear();
+    d->resetWindow();
     d->nextReadOrder = 1;
     d->nextAppendOrder = 1e15;
     if (d->db && d->db != db) d->db->unregisterDataSet(this);
     d->db = db;
     if (stmts.size() == 1 && isSelectLike(stmts.front())) {
-        d->declareCursor(*db, stmts.front());
+        // A transaction's rollback would take a cursor declared in it along: read the plain
+        // way then, which rescues the rows before a rollback.
+        if (d->windowed && !db->inTransaction())
+            d->declareScrollCursor(*db, stmts.front());
+        else
+            d->declareCursor(*db, stmts.front());
     } else {
         QSqlQuery r = db->runPrepared(stmts);
         if (!r.isSelect()) throw Exception(QStringLiteral("The statement returned no result set"));
@@ -125,9 +131,9 @@ void Query::open() {
     d->openedText = sqlText();
     d->active = true;
     db->registerDataSet(this);
-    d->cur = d->rows.empty() ? -1 : 0;
+    d->cur = d->count() == 0 ? -1 : 0;
     d->bof = true;
-    d->eof = d->rows.empty();
+    d->eof = d->cur < 0;
     d->setState(DataSetState::Browse);
     emit dataSetChanged();
     emit recordChanged();
@@ -144,6 +150,7 @@ void Query::close() {
     d->closeCursor();
     d->rows.clear();
     d->deleted.clear();
+    d->resetWindow();
     d->cur = -1;
     d->bof = d->eof = true;
     d->active = false;

@@ -6,6 +6,15 @@
 // Reading is on demand: open() reads the first rows, navigation and fetchMore() read on.
 // No transaction is held open between calls for that.
 //
+// Windowed reading (setWindowed, for lists over large results): the result stays on the
+// server in a scrollable cursor; open() learns its row count and the data set holds only a
+// few blocks of rows around what is shown and the current row, reading others by position
+// when navigation or a grid needs them, so memory stays bounded whatever is reached. Rows
+// inserted, changed or deleted since opening stay layered over the cursor's rows (also after
+// commitUpdates) until the data set is reopened. The cursor is declared outside any
+// transaction; a windowed data set opened while a transaction is open reads as a plain one
+// (every row it reads kept, the rest read before a rollback could take the cursor).
+//
 // Cached updates: edits stay in the data set until applyUpdates() writes them through the
 // update object (or, without one, is an error). applyUpdates() does not forget them:
 // only commitUpdates() does, so that a save rolled back after applyUpdates() can be
@@ -162,13 +171,25 @@ public:
     void first();
     void next();
     void prior();
-    void last();               // reads everything
-    int recNo() const;         // 0-based current row, -1 when none
-    void moveTo(int row);      // reads on as needed
-    int recordCount();         // reads everything
-    int fetchedCount() const;  // rows read so far (including inserted)
+    void last();           // reads everything (windowed: only the last rows)
+    int recNo() const;     // 0-based current row, -1 when none
+    void moveTo(int row);  // reads on as needed
+    int recordCount();     // reads everything (windowed: known from opening)
+    // Rows that can be reached without reading on: those read so far (including inserted);
+    // windowed, every row of the result, read by position when asked for.
+    int fetchedCount() const;
     bool canFetchMore() const;
     int fetchMore(int maxRows = 100);  // returns rows read
+
+    // Windowed reading, from the next open() on (see above).
+    void setWindowed(bool on);
+    bool windowed() const;
+    // True while this opening reads by position (windowed and opened outside a transaction).
+    bool readsByPosition() const;
+    // Rows of the window: a multiple of the block read at a time, at least two blocks.
+    void setWindowRows(int rows);
+    // Rows held in memory now: read rows, the changes layered over them and deleted rows.
+    int rowsHeld() const;
 
     // Grid access without moving the cursor
     QVariant valueAt(int row, int column) const;

@@ -23,13 +23,6 @@ const char* kindName(UpdateKind k) {
     return "";
 }
 
-double orderBefore(const std::vector<Row>& rows, int pos, double fallback) {
-    if (rows.empty()) return fallback;
-    const double next = rows[size_t(pos)].order;
-    const double prev = pos > 0 ? rows[size_t(pos) - 1].order : next - 2;
-    return (prev + next) / 2;
-}
-
 }  // namespace
 
 // Leaving the current row: a changed row is posted, an untouched one cancelled.
@@ -43,9 +36,9 @@ void Query::Impl::checkBrowseMode() {
 
 void Query::Impl::discardEdit() {
     if (insertPending) {
-        rows.erase(rows.begin() + cur);
+        takeRow(cur);
         insertPending = false;
-        if (cur >= int(rows.size())) cur = int(rows.size()) - 1;
+        if (cur >= count()) cur = count() - 1;
         emit q->dataSetChanged();
     }
     buf.clear();
@@ -76,12 +69,12 @@ void Query::Impl::beginNewRow() {
 void Query::edit() {
     d->checkActive();
     if (d->editing()) return;
-    if (d->rows.empty()) {
+    if (d->count() == 0) {
         insert();
         return;
     }
     if (beforeEdit) beforeEdit(*this);
-    d->buf = d->rows[size_t(d->cur)].cur;
+    d->buf = d->loadRow(d->cur).cur;
     d->mod = QList<bool>(d->buf.size(), false);
     d->setState(DataSetState::Edit);
     if (afterEdit) afterEdit(*this);
@@ -94,8 +87,8 @@ void Query::insert() {
     if (beforeScroll) beforeScroll(*this);
     const int pos = d->cur < 0 ? 0 : d->cur;
     Row row;
-    row.order = orderBefore(d->rows, pos, d->nextReadOrder - 0.5);
-    d->rows.insert(d->rows.begin() + pos, std::move(row));
+    row.order = d->orderBefore(pos);
+    d->insertRow(pos, std::move(row));
     d->cur = pos;
     d->beginNewRow();
 }
@@ -107,8 +100,8 @@ void Query::append() {
     if (beforeScroll) beforeScroll(*this);
     Row row;
     row.order = d->nextAppendOrder++;
-    d->rows.push_back(std::move(row));
-    d->cur = int(d->rows.size()) - 1;
+    d->insertRow(d->count(), std::move(row));
+    d->cur = d->count() - 1;
     d->beginNewRow();
 }
 
@@ -117,7 +110,7 @@ void Query::post() {
     if (!d->editing()) notEditing();
     emit aboutToPost();
     if (beforePost) beforePost(*this);
-    Row& row = d->rows[size_t(d->cur)];
+    Row& row = d->layerRow(d->cur);
     const bool inserting = d->insertPending;
     if (inserting || d->mod.contains(true)) {
         if (!d->cached) {
@@ -161,25 +154,25 @@ void Query::deleteRecord() {
         cancel();
         return;
     }
-    if (d->rows.empty())
+    if (d->count() == 0)
         throw Exception(QStringLiteral("Cannot perform this operation on an empty dataset"));
     if (beforeDelete) beforeDelete(*this);
     if (beforeScroll) beforeScroll(*this);
-    Row& row = d->rows[size_t(d->cur)];
+    if (!d->cached) d->applyOne(d->layerRow(d->cur), UpdateKind::Delete);
+    Row row = d->takeRow(d->cur);
     if (!d->cached) {
-        d->applyOne(row, UpdateKind::Delete);
+        d->forgetRow(row);
     } else if (row.status != UpdateStatus::Inserted) {
         // Kept until commitUpdates: the delete statement still has to find it.
         row.status = UpdateStatus::Deleted;
         if (row.seq == 0) row.seq = ++d->seq;
         d->deleted.push_back(std::move(row));
     }
-    d->rows.erase(d->rows.begin() + d->cur);
-    if (d->cur >= int(d->rows.size())) d->cur = int(d->rows.size()) - 1;
+    if (d->cur >= d->count()) d->cur = d->count() - 1;
     d->buf.clear();
     d->mod.clear();
     d->setState(DataSetState::Browse);
-    d->eof = d->rows.empty();
+    d->eof = d->count() == 0;
     emit dataSetChanged();
     emit recordChanged();
     if (afterDelete) afterDelete(*this);
@@ -271,6 +264,7 @@ void Query::commitUpdates() {
         r.status = UpdateStatus::Unmodified;
         r.seq = 0;
     }
+    d->settleDeleted();
     d->deleted.clear();
     d->written.clear();
     emit dataSetChanged();
@@ -292,8 +286,8 @@ void Query::cancelUpdates() {
                      [](const Row& a, const Row& b) { return a.order < b.order; });
     d->rows = std::move(kept);
     d->deleted.clear();
-    if (d->cur >= int(d->rows.size())) d->cur = int(d->rows.size()) - 1;
-    if (d->cur < 0 && !d->rows.empty()) d->cur = 0;
+    if (d->cur >= d->count()) d->cur = d->count() - 1;
+    if (d->cur < 0 && d->count() > 0) d->cur = 0;
     emit dataSetChanged();
     emit recordChanged();
 }

@@ -65,7 +65,8 @@ void Query::Impl::closeCursor() {
 }
 
 int Query::Impl::fetch(int n, bool firstBatch) {
-    if (!cursorOpen || n <= 0) return 0;
+    // Read by position instead, never all along.
+    if (!cursorOpen || n <= 0 || byPosition) return 0;
     QSqlQuery r = db->runPrepared({QStringLiteral("FETCH FORWARD %1 FROM %2").arg(n).arg(cursor)});
     if (firstBatch) buildFields(r.record());
     std::vector<Row> batch;
@@ -86,10 +87,15 @@ int Query::Impl::fetch(int n, bool firstBatch) {
 }
 
 void Query::Impl::fetchAll() {
-    while (cursorOpen) fetch(kBatch * 5);
+    while (cursorOpen && !byPosition) fetch(kBatch * 5);
 }
 
 bool Query::Impl::reach(int i) {
+    if (byPosition) {
+        if (i < 0 || i >= count()) return false;
+        loadRow(i);
+        return true;
+    }
     while (i >= int(rows.size()) && cursorOpen) fetch(std::max(kBatch, i + 1 - int(rows.size())));
     return i >= 0 && i < int(rows.size());
 }
@@ -98,7 +104,7 @@ void Query::Impl::scrollTo(int target) {
     checkActive();
     checkBrowseMode();
     if (target < 0) target = 0;
-    if (!reach(target)) target = int(rows.size()) - 1;
+    if (!reach(target)) target = count() - 1;
     if (target == cur) return;
     if (q->beforeScroll) q->beforeScroll(*q);
     cur = target;
@@ -110,7 +116,7 @@ void Query::Impl::scrollTo(int target) {
 // Navigation
 
 bool Query::isEmpty() const {
-    return d->rows.empty();
+    return d->count() == 0;
 }
 bool Query::eof() const {
     return d->eof;
@@ -122,7 +128,7 @@ bool Query::bof() const {
 void Query::first() {
     d->scrollTo(0);
     d->bof = true;
-    d->eof = d->rows.empty();
+    d->eof = d->count() == 0;
 }
 
 void Query::next() {
@@ -151,9 +157,9 @@ void Query::last() {
     d->checkActive();
     d->checkBrowseMode();
     d->fetchAll();
-    d->scrollTo(int(d->rows.size()) - 1);
+    d->scrollTo(d->count() - 1);
     d->eof = true;
-    d->bof = d->rows.empty();
+    d->bof = d->count() == 0;
 }
 
 int Query::recNo() const {
@@ -163,33 +169,33 @@ int Query::recNo() const {
 void Query::moveTo(int row) {
     d->scrollTo(row);
     d->bof = d->cur <= 0;
-    d->eof = d->rows.empty();
+    d->eof = d->count() == 0;
 }
 
 int Query::recordCount() {
     d->fetchAll();
-    return int(d->rows.size());
+    return d->count();
 }
 
 int Query::fetchedCount() const {
-    return int(d->rows.size());
+    return d->count();
 }
 bool Query::canFetchMore() const {
-    return d->cursorOpen;
+    return d->cursorOpen && !d->byPosition;
 }
 int Query::fetchMore(int maxRows) {
     return d->fetch(maxRows);
 }
 
 QVariant Query::valueAt(int row, int column) const {
-    if (row < 0 || row >= int(d->rows.size())) return {};
     if (row == d->cur && d->editing()) return d->buf.value(column);
-    return d->rows[size_t(row)].cur.value(column);
+    const Row* r = d->rowAt(row);
+    return r ? r->cur.value(column) : QVariant();
 }
 
 UpdateStatus Query::updateStatusAt(int row) const {
-    if (row < 0 || row >= int(d->rows.size())) return UpdateStatus::Unmodified;
-    return d->rows[size_t(row)].status;
+    const Impl::Slot s = d->locate(row);
+    return s.layer >= 0 ? d->rows[size_t(s.layer)].status : UpdateStatus::Unmodified;
 }
 
 }  // namespace plat

@@ -148,18 +148,18 @@ Query* Field::dataSet() const {
 }
 
 QVariant Field::value() const {
-    const auto& d = *q_->d;
+    auto& d = *q_->d;
     if (d.applyRow) return d.applyRow->cur.value(index_);
     if (d.editing()) return d.buf.value(index_);
-    if (d.cur < 0 || d.cur >= int(d.rows.size())) return {};
-    return d.rows[d.cur].cur.value(index_);
+    const Row* r = d.currentRow();
+    return r ? r->cur.value(index_) : QVariant();
 }
 
 QVariant Field::oldValue() const {
-    const auto& d = *q_->d;
+    auto& d = *q_->d;
     if (d.applyRow) return d.applyRow->orig.value(index_);
-    if (d.cur < 0 || d.cur >= int(d.rows.size())) return {};
-    return d.rows[d.cur].orig.value(index_);
+    const Row* r = d.currentRow();
+    return r ? r->orig.value(index_) : QVariant();
 }
 
 void Field::setValue(const QVariant& v) {

@@ -4,6 +4,7 @@
 //   QueryFields.cpp  fields, parameters and the update object's statements
 //   QueryValues.cpp  conversion between the server's values and the fields' types
 //   QueryCursor.cpp  reading the result on demand through a server-side cursor
+//   QueryWindow.cpp  windowed reading: rows by position, changes layered over the cursor's
 //   QueryCache.cpp   editing, posting and the cached updates
 //   QueryWritten.cpp rows written ahead of applyUpdates inside a transaction
 // Platform code only: nothing outside these files includes it.
@@ -24,6 +25,9 @@ namespace plat {
 
 // Rows read when a query opens and each time navigation runs past what has been read.
 constexpr int kBatch = 200;
+// Windowed reading: rows read at a time by position, and rows held by default.
+constexpr int kBlockRows = 100;
+constexpr int kWindowRows = 600;
 
 // --- value conversion (QueryValues.cpp) ---------------------------------------------------
 
@@ -76,6 +80,13 @@ struct WrittenMark {
     quint64 seqBefore = 0;
 };
 
+// Rows of a windowed cursor read together: positions first .. first + rows.size() - 1.
+struct Block {
+    int first = 0;
+    std::vector<Row> rows;
+    quint64 used = 0;  // last use, for dropping the least recently used
+};
+
 struct Query::Impl {
     Query* q;
     QString alias = plat::AliasDataBase();
@@ -93,8 +104,11 @@ struct Query::Impl {
     std::vector<std::unique_ptr<Field>> fields;
     std::vector<std::unique_ptr<Field>> retiredFields;  // widgets may still point at them
     QHash<QString, int> fieldIndex;                     // lower-case name -> index
-    std::vector<Row> rows;                              // rows in navigation order
-    std::vector<Row> deleted;                           // deleted in the cache, not yet committed
+    // Rows in navigation order. Windowed, only the layer: rows added, and rows of the cursor
+    // changed or copied for changing, sorted by order (a cursor row at position p has
+    // order p + 1).
+    std::vector<Row> rows;
+    std::vector<Row> deleted;  // deleted in the cache, not yet committed
     int cur = -1;
     bool bof = true;
     bool eof = true;
@@ -105,6 +119,17 @@ struct Query::Impl {
     QMetaObject::Connection rollbackHook;
     double nextReadOrder = 1;
     double nextAppendOrder = 1e15;
+
+    // Windowed reading (QueryWindow.cpp)
+    bool windowed = false;    // asked for
+    bool byPosition = false;  // this opening reads by position
+    int windowRows = kWindowRows;
+    int serverCount = 0;  // rows of the cursor
+    int cursorPos = -1;   // rows before the server's cursor position, -1 when unknown
+    std::vector<Block> blocks;
+    std::vector<int> gone;  // cursor positions deleted for good, sorted
+    quint64 useClock = 0;
+    bool readFailed = false;  // reads that may not fail stop trying until navigation succeeds
 
     QList<QVariant> buf;  // the current row while editing or inserting
     QList<bool> mod;
@@ -140,6 +165,30 @@ struct Query::Impl {
     void fetchAll();
     bool reach(int i);  // makes sure row i has been read when it exists
     void scrollTo(int target);
+
+    // Windowed reading and rows by navigation index, for both ways of reading
+    // (QueryWindow.cpp)
+    void declareScrollCursor(Database& database, const QString& select);
+    void resetWindow();
+    int count();  // rows in navigation order
+    struct Slot {
+        int layer = -1;   // index into rows
+        int server = -1;  // cursor position of a row not in the layer
+    };
+    Slot locate(int i);
+    int serverPos(const Row& r) const;  // cursor position of a row, -1 for an added row
+    const Row* rowAt(int i);            // nullptr when it cannot be read; never throws
+    const Row& loadRow(int i);          // reads it when needed; throws when it cannot
+    const Row* currentRow() { return cur < 0 ? nullptr : rowAt(cur); }
+    Row& layerRow(int i);            // the row to change, copied into the layer first
+    void insertRow(int pos, Row r);  // at navigation index pos (r.order set)
+    Row takeRow(int i);              // out of navigation
+    double orderBefore(int pos);     // order for a row inserted at pos
+    void forgetRow(const Row& r);    // a cursor row deleted for good stays hidden
+    void settleDeleted();            // committed deletes stay hidden
+    const Row* serverRow(int p, bool mayThrow);
+    void loadBlock(int first);
+    int heldRows() const;
 
     // Editing and cached updates (QueryCache.cpp)
     void checkBrowseMode();

@@ -24,8 +24,8 @@ Row* findByOrder(std::vector<Row>& rows, double order) {
 void Query::applyCurrent() {
     d->checkActive();
     if (d->editing()) post();
-    if (d->cur < 0 || d->cur >= int(d->rows.size())) return;
-    Row& row = d->rows[size_t(d->cur)];
+    if (d->cur < 0 || d->cur >= d->count()) return;
+    Row& row = d->layerRow(d->cur);
     if (row.status == UpdateStatus::Unmodified) return;
     Database* database = d->db ? d->db.data() : this->database();
     const UpdateKind kind =

@@ -92,6 +92,68 @@ private slots:
         QCOMPARE(s.grid.currentIndex().row(), kRows - 1);
     }
 
+    // Over a windowed data set the grid knows every row from the start and reads only what
+    // it shows: Ctrl+End, a scroll-bar drag and the way back hold a window of rows.
+    void windowedDataSetReadByPosition() {
+        const int total = 200000;
+        Query q;
+        q.setSqlText(QStringLiteral("SELECT g AS id, 'linha ' || g AS nome FROM generate_series(1, "
+                                    "%1) g ORDER BY g")
+                         .arg(total));
+        q.setWindowed(true);
+        q.setWindowRows(300);
+        q.open();
+        DataSource ds(&q);
+        Shown s(&ds);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.grid));
+        GridModel* m = s.grid.gridModel();
+        QCOMPARE(m->rowCount(), total);
+        QVERIFY(!m->canFetchMore({}));
+        auto shownFirst = [&] {
+            QCoreApplication::processEvents();
+            return m->data(s.grid.indexAt(QPoint(2, 2)), Qt::DisplayRole).toString();
+        };
+        QCOMPARE(shownFirst(), QStringLiteral("1"));
+
+        s.grid.setFocus();
+        QTest::keyClick(&s.grid, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(q.recNo(), total - 1);
+        QCOMPARE(q.fieldByName(QStringLiteral("nome")).asString(),
+                 QStringLiteral("linha %1").arg(total));
+        QCOMPARE(s.grid.currentIndex().row(), total - 1);
+        QVERIFY(s.grid.visualRect(s.grid.currentIndex()).isValid());
+        shownFirst();
+        QVERIFY(q.rowsHeld() <= 300);
+
+        // Dragging the bar to the middle shows the rows there; the current row stays.
+        QScrollBar* bar = s.grid.verticalScrollBar();
+        bar->setValue(bar->maximum() / 2);
+        const int top = shownFirst().toInt();
+        QVERIFY(top > total / 4 && top < total * 3 / 4);
+        QCOMPARE(m->data(m->index(top, 1), Qt::DisplayRole).toString(),
+                 QStringLiteral("linha %1").arg(top + 1));
+        QCOMPARE(q.recNo(), total - 1);
+        QCOMPARE(q.fieldByName(QStringLiteral("id")).asInteger(), total);
+        QVERIFY(q.rowsHeld() <= 300);
+
+        // And back to the top with the keyboard.
+        QTest::keyClick(&s.grid, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(q.recNo(), 0);
+        QCOMPARE(shownFirst(), QStringLiteral("1"));
+        QTest::keyClick(&s.grid, Qt::Key_PageDown);
+        QVERIFY(q.recNo() > 1);
+        QCOMPARE(q.fieldByName(QStringLiteral("id")).asInteger(), q.recNo() + 1);
+        QVERIFY(q.rowsHeld() <= 300);
+
+        // A row added shows at once, the count follows.
+        q.setCachedUpdates(true);
+        q.insert();
+        q.fieldByName(QStringLiteral("id")).setAsInteger(-1);
+        q.post();
+        QCOMPARE(m->rowCount(), total + 1);
+        QCOMPARE(m->data(m->index(q.recNo(), 0), Qt::DisplayRole).toString(), QStringLiteral("-1"));
+    }
+
     void currentRowInStepBothWays() {
         auto q = series();
         DataSource ds(q.get());

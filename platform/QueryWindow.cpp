@@ -1,0 +1,286 @@
+// Rows by navigation index, and windowed reading: a scrollable cursor that keeps the result
+// on the server, a few blocks of its rows held around what is shown and the current row,
+// and the rows added, changed or deleted since it opened layered over them.
+//
+// A windowed data set is a merge of two sequences ordered by Row::order: the cursor's rows
+// (position p has order p + 1), minus the positions deleted, and the layer (rows), whose
+// entries either stand in for a cursor row (integral order in range) or were added between
+// them. The layer holds what the user changed; it is small, so it is walked whole.
+#include "platform/Exceptions.h"
+#include "platform/QueryPrivate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace plat {
+
+namespace {
+
+int scrollCursorCounter() {
+    static int n = 0;
+    return ++n;
+}
+
+bool byOrder(const Row& a, double o) {
+    return a.order < o;
+}
+
+}  // namespace
+
+void Query::Impl::resetWindow() {
+    byPosition = false;
+    serverCount = 0;
+    cursorPos = -1;
+    blocks.clear();
+    gone.clear();
+    readFailed = false;
+}
+
+void Query::Impl::declareScrollCursor(Database& database, const QString& select) {
+    // Declared outside a transaction, the cursor holds the whole result on the server from
+    // here on: it is counted once and then read by position only where the user looks.
+    cursor = QStringLiteral("supr_w%1").arg(scrollCursorCounter());
+    database.runPrepared(
+        {QStringLiteral("DECLARE %1 SCROLL CURSOR WITH HOLD FOR %2").arg(cursor, select)});
+    cursorOpen = true;
+    cursorTx = 0;
+    byPosition = true;
+    try {
+        QSqlQuery r = database.runPrepared(
+            {QStringLiteral("FETCH FORWARD %1 FROM %2").arg(kBlockRows).arg(cursor)});
+        buildFields(r.record());
+        Block b;
+        while (r.next()) {
+            b.rows.push_back(readRow(r));
+            b.rows.back().order = double(b.rows.size());
+        }
+        int n = int(b.rows.size());
+        if (n == kBlockRows) {
+            const QSqlQuery m = database.runPrepared({QStringLiteral("MOVE ALL FROM ") + cursor});
+            n += std::max(0, m.numRowsAffected());
+        }
+        serverCount = n;
+        cursorPos = n;
+        nextReadOrder = n + 1;
+        b.used = ++useClock;
+        if (!b.rows.empty()) blocks.push_back(std::move(b));
+    } catch (...) {
+        closeCursor();
+        resetWindow();
+        throw;
+    }
+}
+
+int Query::Impl::serverPos(const Row& r) const {
+    if (!byPosition || r.order < 1 || r.order > serverCount || r.order != std::floor(r.order))
+        return -1;
+    return int(r.order) - 1;
+}
+
+int Query::Impl::count() {
+    if (!byPosition) return int(rows.size());
+    int n = serverCount - int(gone.size());
+    for (const Row& r : deleted)
+        if (serverPos(r) >= 0) --n;
+    for (const Row& r : rows)
+        if (serverPos(r) < 0) ++n;
+    return n;
+}
+
+Query::Impl::Slot Query::Impl::locate(int i) {
+    Slot s;
+    if (i < 0) return s;
+    if (!byPosition) {
+        if (i < int(rows.size())) s.layer = i;
+        return s;
+    }
+    if (rows.empty() && deleted.empty() && gone.empty()) {
+        if (i < serverCount) s.server = i;
+        return s;
+    }
+    std::vector<int> hidden = gone;
+    for (const Row& r : deleted)
+        if (const int p = serverPos(r); p >= 0) hidden.push_back(p);
+    std::sort(hidden.begin(), hidden.end());
+    constexpr double none = std::numeric_limits<double>::infinity();
+    size_t l = 0, h = 0;
+    int p = 0;  // next cursor position not accounted for
+    int v = 0;  // its navigation index
+    for (;;) {
+        const double lo = l < rows.size() ? rows[l].order : none;
+        const double ho = h < hidden.size() ? hidden[h] + 1.0 : none;
+        const double next = std::min(lo, ho);
+        // Cursor rows untouched before the next entry: orders below it.
+        const double below = std::ceil(next - 1);
+        const int end = below >= serverCount ? serverCount : below <= p ? p : int(below);
+        if (i < v + (end - p)) {
+            s.server = p + (i - v);
+            return s;
+        }
+        v += end - p;
+        p = end;
+        if (next == none) return s;
+        if (ho <= lo) {
+            p = std::max(p, hidden[h] + 1);
+            ++h;
+            continue;
+        }
+        if (const int sp = serverPos(rows[l]); sp >= 0) p = std::max(p, sp + 1);
+        if (i == v) {
+            s.layer = int(l);
+            return s;
+        }
+        ++v;
+        ++l;
+    }
+}
+
+const Row* Query::Impl::serverRow(int p, bool mayThrow) {
+    for (Block& b : blocks)
+        if (p >= b.first && p < b.first + int(b.rows.size())) {
+            b.used = ++useClock;
+            return &b.rows[size_t(p - b.first)];
+        }
+    if (!mayThrow && readFailed) return nullptr;
+    try {
+        loadBlock(p - p % kBlockRows);
+        readFailed = false;
+    } catch (...) {
+        readFailed = true;
+        if (mayThrow) throw;
+        return nullptr;
+    }
+    for (Block& b : blocks)
+        if (p >= b.first && p < b.first + int(b.rows.size())) return &b.rows[size_t(p - b.first)];
+    if (mayThrow)
+        throw EDatabaseError(QStringLiteral("Row %1 of the result could not be read").arg(p + 1),
+                             QString());
+    return nullptr;
+}
+
+void Query::Impl::loadBlock(int first) {
+    if (!cursorOpen || !db) throw Exception(QStringLiteral("The data set's cursor is closed"));
+    // The block of the current row stays: its fields are read without reading again.
+    int keep = -1;
+    if (cur >= 0)
+        if (const Slot s = locate(cur); s.server >= 0) keep = s.server - s.server % kBlockRows;
+    const size_t most = size_t(std::max(2, windowRows / kBlockRows));
+    while (blocks.size() >= most) {
+        auto victim = blocks.end();
+        for (auto it = blocks.begin(); it != blocks.end(); ++it)
+            if (it->first != keep && (victim == blocks.end() || it->used < victim->used))
+                victim = it;
+        if (victim == blocks.end()) break;
+        blocks.erase(victim);
+    }
+    Block b;
+    b.first = first;
+    try {
+        if (cursorPos != first) {
+            // Where the server stands is known only after a statement that succeeded.
+            cursorPos = -1;
+            db->runPrepared({QStringLiteral("MOVE ABSOLUTE %1 FROM %2").arg(first).arg(cursor)});
+        }
+        QSqlQuery r = db->runPrepared(
+            {QStringLiteral("FETCH FORWARD %1 FROM %2").arg(kBlockRows).arg(cursor)});
+        while (r.next()) {
+            b.rows.push_back(readRow(r));
+            b.rows.back().order = first + double(b.rows.size());
+        }
+        cursorPos = first + int(b.rows.size());
+    } catch (...) {
+        cursorPos = -1;
+        throw;
+    }
+    b.used = ++useClock;
+    if (!b.rows.empty()) blocks.push_back(std::move(b));
+}
+
+const Row* Query::Impl::rowAt(int i) {
+    const Slot s = locate(i);
+    if (s.layer >= 0) return &rows[size_t(s.layer)];
+    if (s.server >= 0) return serverRow(s.server, false);
+    return nullptr;
+}
+
+const Row& Query::Impl::loadRow(int i) {
+    const Slot s = locate(i);
+    if (s.layer >= 0) return rows[size_t(s.layer)];
+    if (s.server < 0) throw Exception(QStringLiteral("Row %1 out of range").arg(i));
+    return *serverRow(s.server, true);
+}
+
+Row& Query::Impl::layerRow(int i) {
+    const Slot s = locate(i);
+    if (s.layer >= 0) return rows[size_t(s.layer)];
+    if (s.server < 0) throw Exception(QStringLiteral("Row %1 out of range").arg(i));
+    Row copy = *serverRow(s.server, true);
+    auto at = std::lower_bound(rows.begin(), rows.end(), copy.order, byOrder);
+    return *rows.insert(at, std::move(copy));
+}
+
+void Query::Impl::insertRow(int pos, Row r) {
+    if (!byPosition) {
+        rows.insert(rows.begin() + pos, std::move(r));
+        return;
+    }
+    rows.insert(std::lower_bound(rows.begin(), rows.end(), r.order, byOrder), std::move(r));
+}
+
+Row Query::Impl::takeRow(int i) {
+    Row& r = layerRow(i);
+    Row out = std::move(r);
+    rows.erase(rows.begin() + (&r - rows.data()));
+    return out;
+}
+
+double Query::Impl::orderBefore(int pos) {
+    const int n = count();
+    if (n == 0) return nextReadOrder - 0.5;
+    auto orderAt = [this](int i) {
+        const Slot s = locate(i);
+        return s.layer >= 0 ? rows[size_t(s.layer)].order : s.server + 1.0;
+    };
+    const double next = orderAt(pos);
+    const double prev = pos > 0 ? orderAt(pos - 1) : next - 2;
+    double o = (prev + next) / 2;
+    // Halfway between two cursor rows may fall on a deleted one's order: never take it.
+    while (byPosition && o >= 1 && o <= serverCount && o == std::floor(o)) o = (o + next) / 2;
+    return o;
+}
+
+void Query::Impl::forgetRow(const Row& r) {
+    if (const int p = serverPos(r); p >= 0)
+        gone.insert(std::lower_bound(gone.begin(), gone.end(), p), p);
+}
+
+void Query::Impl::settleDeleted() {
+    for (const Row& r : deleted) forgetRow(r);
+}
+
+int Query::Impl::heldRows() const {
+    size_t n = rows.size() + deleted.size();
+    for (const Block& b : blocks) n += b.rows.size();
+    return int(n);
+}
+
+// ---------------------------------------------------------------------------------------
+
+void Query::setWindowed(bool on) {
+    d->windowed = on;
+}
+bool Query::windowed() const {
+    return d->windowed;
+}
+bool Query::readsByPosition() const {
+    return d->byPosition;
+}
+void Query::setWindowRows(int rows) {
+    d->windowRows = std::max(2 * kBlockRows, rows);
+}
+int Query::rowsHeld() const {
+    return d->heldRows();
+}
+
+}  // namespace plat
