@@ -118,7 +118,10 @@ private slots:
                     supr::test::isWindow(ed->F_Material_Detalhe_Observacao), [this](QWidget*) {
                         QTest::keyClicks(ed->F_Material_Detalhe_Observacao->OBSERVACAO,
                                          "Primeira compra");
-                        ed->F_Material_Detalhe_Observacao->B_Grava->click();
+                        auto* o = ed->F_Material_Detalhe_Observacao;
+                        o->B_Grava->click();
+                        // A refused save leaves it open: closed here, the rows are judged.
+                        if (o->isVisible()) o->done(plat::mrCancel);
                     });
                 ed->Botao("B_Adiciona_Observacao")->click();
             }));
