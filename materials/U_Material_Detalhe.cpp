@@ -95,6 +95,7 @@ TF_Material_Detalhe::TF_Material_Detalhe(plat::DataSource* dsMaterial, QWidget* 
     MontaEFD();
     MontaProdutos();
     MontaConversoes();
+    MontaSublistas();
 
     F_Material_Detalhe_Conversao_Unidade =
         new TF_Material_Detalhe_Conversao_Unidade(this, DS_Conversao_Unidade, this);
@@ -613,17 +614,10 @@ void TF_Material_Detalhe::MontaEFD() {
 
 #undef CODIGO
 
-// Every list of the material's satellite rows; the ones whose editors come later list their
-// rows read-only.
+// Every list of the material's satellite rows; the lists a sub-editor edits take their
+// statements from it (MontaSublistas).
 void TF_Material_Detalhe::MontaListas() {
-    Q_Unidade_Equivalente =
-        Consulta(QStringLiteral("Q_Unidade_Equivalente"),
-                 {QStringLiteral("SELECT /*PRG# 1733*/ UE.*, U.DESCRICAO DESCRICAO_UNIDADE_MEDIDA"),
-                  QStringLiteral("  FROM ZELTA_MAT.UNIDADE_EQUIVALENTE UE"),
-                  QStringLiteral("  LEFT JOIN ZELTA_MAT.UNIDADE_MEDIDA U ON "
-                                 "U.CODIGO_UNIDADE_MEDIDA = UE.CODIGO_UNIDADE_MEDIDA"),
-                  QStringLiteral(" WHERE UE.CODIGO_MATERIAL = :CODIGO_MATERIAL"),
-                  QStringLiteral(" ORDER BY UE.ID_UNIDADE_EQUIVALENTE")});
+    Q_Unidade_Equivalente = Consulta(QStringLiteral("Q_Unidade_Equivalente"), {});
     Q_Estoque = Consulta(
         QStringLiteral("Q_Estoque"),
         {QStringLiteral("SELECT /*PRG# 1733*/ X.*, SUM(X.QUANTIDADE_ATUAL) OVER () ESTOQUE_TOTAL"),
@@ -645,36 +639,9 @@ void TF_Material_Detalhe::MontaListas() {
                         "SYSDATE) ULTIMA_ENTRADA,"),
          QStringLiteral(
              "       ZELTA_MAT.DATA_ULTIMA_SAIDA(:CODIGO_MATERIAL) ULTIMA_SAIDA FROM DUAL")});
-    Q_Enderecamento = Consulta(
-        QStringLiteral("Q_Enderecamento"),
-        {QStringLiteral("SELECT /*PRG# 1733*/ E.*, DECODE(E.ATIVO, 1, 'Sim', 'Não') ATIVADO, "
-                        "A.NOME, A.CODIGO_EMPRESA,"),
-         QStringLiteral("       EA.DESCRICAO ENDERECAMENTO, U.DESCRICAO DESCRICAO_UNIDADE_MEDIDA,"),
-         QStringLiteral("       I.DESCRICAO DESCRICAO_IDENTIFICACAO, "
-                        "ZELTA.PERMISSAO_EMPRESA(A.CODIGO_EMPRESA) PERMISSAO"),
-         QStringLiteral("  FROM ZELTA_MAT.ESTOQUE E"),
-         QStringLiteral(
-             "  JOIN ZELTA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO"),
-         QStringLiteral("  LEFT JOIN ZELTA_MAT.ENDERECO_ALMOXARIFADO EA ON "
-                        "EA.ID_ENDERECO_ALMOXARIFADO = E.ID_ENDERECO_ALMOXARIFADO"),
-         QStringLiteral("  LEFT JOIN ZELTA_MAT.UNIDADE_MEDIDA U ON U.CODIGO_UNIDADE_MEDIDA = "
-                        "E.CODIGO_UNIDADE_MEDIDA"),
-         QStringLiteral("  LEFT JOIN ZELTA_MAT.IDENTIFICACAO I ON I.CODIGO_IDENTIFICACAO = "
-                        "E.CODIGO_IDENTIFICACAO"),
-         QStringLiteral(" WHERE E.CODIGO_MATERIAL = :CODIGO_MATERIAL"),
-         QStringLiteral(" ORDER BY E.CODIGO_ALMOXARIFADO")});
-    Q_Fornecimento =
-        Consulta(QStringLiteral("Q_Fornecimento"),
-                 {QStringLiteral("SELECT /*PRG# 1733*/ * FROM ZELTA_MAT.V_MATERIAL_FORNECEDOR"),
-                  QStringLiteral(" WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL"),
-                  QStringLiteral(" ORDER BY SEQUENCIAL_MATERIAL_FORNECEDOR")});
-    Q_Observacao_Material = Consulta(
-        QStringLiteral("Q_Observacao_Material"),
-        {QStringLiteral("SELECT /*PRG# 1733*/ ID_OBSERVACAO_MATERIAL, CODIGO_MATERIAL, TRUNC(DATA) "
-                        "DATA, USUARIO, OBSERVACAO"),
-         QStringLiteral(
-             "  FROM ZELTA_MAT.OBSERVACAO_MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL"),
-         QStringLiteral(" ORDER BY TRUNC(DATA) DESC, ID_OBSERVACAO_MATERIAL DESC")});
+    Q_Enderecamento = Consulta(QStringLiteral("Q_Enderecamento"), {});
+    Q_Fornecimento = Consulta(QStringLiteral("Q_Fornecimento"), {});
+    Q_Observacao_Material = Consulta(QStringLiteral("Q_Observacao_Material"), {});
     Q_Bloqueio = Consulta(QStringLiteral("Q_Bloqueio"),
                           {QStringLiteral("SELECT /*PRG# 1733*/ DATA, MOTIVO, DECODE(TIPO, 'B', "
                                           "'Bloqueado', 'Desbloqueado') TIPO, USUARIO"),

@@ -22,7 +22,13 @@
 
 class QComboBox;
 class QGroupBox;
+class QComboBox;
+class QDateEdit;
 class TF_Material_Detalhe_Conversao_Unidade;
+class TF_Material_Detalhe_Unidade_Equivalente;
+class TF_Detalhe_Material_Enderecamento;
+class TF_Material_Detalhe_Fornecimento;
+class TF_Material_Detalhe_Observacao;
 
 class TF_Material_Detalhe : public TF_DetailGrid2 {
     Q_OBJECT
@@ -172,6 +178,38 @@ public:
 
     TF_Material_Detalhe_Conversao_Unidade* F_Material_Detalhe_Conversao_Unidade;
 
+    // ---- Sub-record lists and their editors (U_Material_Detalhe_Sublistas.cpp)
+    plat::UpdateSql Upd_Unidade_Equivalente;
+    plat::DataSource* DS_Unidade_Equivalente = nullptr;
+    plat::UpdateSql Upd_Enderecamento;
+    plat::DataSource* DS_Enderecamento = nullptr;
+    plat::UpdateSql Upd_Fornecimento;
+    plat::DataSource* DS_Fornecimento = nullptr;
+    plat::UpdateSql Upd_Observacao_Material;
+    plat::DataSource* DS_Observacao_Material = nullptr;
+    plat::Query* Q_Cota_Produto = nullptr;
+    plat::UpdateSql Upd_Cota_Produto;
+    plat::Grid* DBGrid_Cota_Produto = nullptr;
+    TF_Material_Detalhe_Unidade_Equivalente* F_Material_Detalhe_Unidade_Equivalente = nullptr;
+    TF_Detalhe_Material_Enderecamento* F_Detalhe_Material_Enderecamento = nullptr;
+    TF_Material_Detalhe_Fornecimento* F_Material_Detalhe_Fornecimento = nullptr;
+    TF_Material_Detalhe_Observacao* F_Material_Detalhe_Observacao = nullptr;
+    // Buttons of a list by its name ("Unidade_Equivalente", "Enderecamento", "Fornecimento",
+    // "Observacao", "Cota"): B_Adiciona_<lista>, B_Modifica_<lista>, B_Exclui_<lista>.
+    QToolButton* Botao(const QString& nome) const;
+    QToolButton* B_Tabela_Preco = nullptr;
+    QComboBox* CB_Tabela_Historico = nullptr;
+    QDateEdit* DT_Inicial_Historico = nullptr;
+    QDateEdit* DT_Final_Historico = nullptr;
+    QToolButton* B_Pesquisa_Historico = nullptr;
+    void PesquisaHistorico();
+    void B_Exclui_FornecimentoClick();
+    void B_Exclui_EnderecamentoClick();
+    void B_Adiciona_CotaClick();
+    void B_Exclui_CotaClick();
+    void B_Tabela_PrecoClick();
+    void AjustaCotas();
+
     // ---- Lookup and registry buttons, by field name
     QToolButton* Pesquisa(const QString& campo) const;
     QToolButton* Cadastro(const QString& campo) const;
@@ -263,6 +301,14 @@ private:
     void GravaFornecedoresDoGrupo();
     void PostaIntegracao();
     bool ProdutoPrincipalSemCota();
+
+    // Sub-record lists (U_Material_Detalhe_Sublistas.cpp)
+    void MontaSublistas();
+    // Buttons above the grid and a popup menu with their items; a double click modifies.
+    void LigaLista(plat::Grid* grade, const QString& nome, std::function<void()> adiciona,
+                   std::function<void()> modifica, std::function<void()> exclui);
+    void ReabreLista(plat::Query* q);
+    QHash<QString, QToolButton*> botoesListas_;
 
     // Product rows (U_Material_Detalhe_Produto.cpp)
     void MontaProdutoSql();

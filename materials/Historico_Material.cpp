@@ -1,0 +1,80 @@
+#include "materials/Historico_Material.h"
+
+#include "platform/Dialogs.h"
+
+#include <QCoreApplication>
+
+namespace materiais {
+
+namespace {
+
+QString tr(const char* texto) {
+    return QCoreApplication::translate("TF_Material_Detalhe", texto);
+}
+
+}  // namespace
+
+void ConfiguraQ_Historico(plat::Query& q) {
+    // Each change is in both logs: the union keeps it once, the key column being the
+    // material in every source.
+    const QString dias = QStringLiteral(" BETWEEN :DATA_INICIAL AND :DATA_FINAL");
+    q.setSql({
+        QStringLiteral("SELECT /*PRG# 1733*/ X.* FROM ("),
+        QStringLiteral("  SELECT PL.DATA_ALTERACAO, PL.USUARIO, 'MATERIAL' NOME_TABELA, "
+                       "PL.CHAVE_TABELA,"),
+        QStringLiteral("         PL.NOME_CAMPO, PL.VALOR_ANTERIOR, PL.VALOR_ATUAL"),
+        QStringLiteral("    FROM ZELTA.PARAMETRO_LOG PL"),
+        QStringLiteral("   WHERE PL.NOME_TABELA = 'ZELTA_MAT.MATERIAL'"),
+        QStringLiteral("     AND PL.CHAVE_TABELA = :MATERIAL"),
+        QStringLiteral("     AND TRUNC(PL.DATA_ALTERACAO)") + dias,
+        QStringLiteral("  UNION"),
+        QStringLiteral("  SELECT PL.DATA_ALTERACAO, PL.USUARIO, 'PRODUTO' NOME_TABELA, "
+                       "TO_CHAR(P.CODIGO_MATERIAL) CHAVE_TABELA,"),
+        QStringLiteral("         PL.NOME_CAMPO, PL.VALOR_ANTERIOR, PL.VALOR_ATUAL"),
+        QStringLiteral("    FROM ZELTA.PARAMETRO_LOG PL, ZELTA_VEN.PRODUTO P"),
+        QStringLiteral("   WHERE PL.NOME_TABELA = 'ZELTA_VEN.PRODUTO'"),
+        QStringLiteral("     AND PL.CHAVE_TABELA = TO_CHAR(P.SEQUENCIAL_PRODUTO)"),
+        QStringLiteral("     AND TO_CHAR(P.CODIGO_MATERIAL) = :MATERIAL"),
+        QStringLiteral("     AND TRUNC(PL.DATA_ALTERACAO)") + dias,
+        QStringLiteral("  UNION"),
+        QStringLiteral("  SELECT L.DATA DATA_ALTERACAO, L.USUARIO, DECODE(L.DONO, 'ZELTA_MAT', "
+                       "'MATERIAL', 'PRODUTO') NOME_TABELA,"),
+        QStringLiteral("         L.CHAVE CHAVE_TABELA, E.NOME_CAMPO, E.VALOR_ANTERIOR, "
+                       "E.VALOR_ATUAL"),
+        QStringLiteral("    FROM \"DALVESSA$AUD\".LOG_AUDITORIA L,"),
+        QStringLiteral("         TABLE(ZELTA.ENTRADAS_AUDITORIA(L.VALORES1)) E"),
+        QStringLiteral("   WHERE ((L.DONO = 'ZELTA_MAT' AND L.TABELA = 'MATERIAL') OR"),
+        QStringLiteral("          (L.DONO = 'ZELTA_VEN' AND L.TABELA = 'PRODUTO'))"),
+        QStringLiteral("     AND L.CHAVE = :MATERIAL"),
+        QStringLiteral("     AND TRUNC(L.DATA)") + dias,
+        QStringLiteral(") X"),
+        QStringLiteral(" WHERE X.CHAVE_TABELA = :MATERIAL"),
+        QStringLiteral("   AND (:TABELA = '<<TODAS>>' OR X.NOME_TABELA = :TABELA)"),
+        QStringLiteral("   AND X.NOME_CAMPO NOT IN ('USUARIO_ALTERACAO', 'DATA_ALTERACAO')"),
+        QStringLiteral(" ORDER BY X.DATA_ALTERACAO DESC, X.NOME_TABELA, X.NOME_CAMPO"),
+    });
+}
+
+bool PesquisaHistorico(plat::Query& q, const QVariant& material, const QString& tabela,
+                       const QDate& inicio, const QDate& fim) {
+    if (!inicio.isValid() || !fim.isValid()) {
+        plat::MessageDlg(tr("Informe uma data inicial e final."), plat::MsgDlgType::Information,
+                         plat::mbOK);
+        return false;
+    }
+    if (inicio > fim) {
+        plat::MessageDlg(tr("A data inicial não pode ser maior que a data final."),
+                         plat::MsgDlgType::Information, plat::mbOK);
+        return false;
+    }
+    q.close();
+    q.paramByName(QStringLiteral("MATERIAL"))
+        .setAsString(material.isNull() ? QString() : QString::number(material.toDouble(), 'f', 0));
+    q.paramByName(QStringLiteral("TABELA")).setAsString(tabela);
+    q.paramByName(QStringLiteral("DATA_INICIAL")).setAsDate(inicio);
+    q.paramByName(QStringLiteral("DATA_FINAL")).setAsDate(fim);
+    q.open();
+    return true;
+}
+
+}  // namespace materiais

@@ -1,0 +1,101 @@
+#pragma once
+// What the tests of the material's small editors share: the suite database (material_support),
+// the shared lookup dialogs, every message box answered and kept, and a sub-editor driven
+// inside its real modal window.
+#include "ModalAnswer.h"
+#include "framework/C_DetailGrid2.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "material_support.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+
+class AmbienteSubeditores : public AmbienteMateriais {
+public:
+    QStringList caixas;  // texts of the message boxes, in order
+    std::unique_ptr<supr::test::ModalAnswer> respondeCaixas;
+
+    void inicia() {
+        AmbienteMateriais::inicia();
+        F_PesquisaGlobal = new TF_PesquisaGlobal;
+        F_PesquisaGlobal2 = new TF_PesquisaGlobal2;
+    }
+    void termina() {
+        respondeCaixas.reset();
+        delete std::exchange(F_PesquisaGlobal2, nullptr);
+        delete std::exchange(F_PesquisaGlobal, nullptr);
+        AmbienteMateriais::termina();
+    }
+    // What was shown: the boxes and the errors.
+    QString diagnostico() const { return (caixas + erros).join(QStringLiteral(" | ")); }
+
+    // Every box is answered: Yes where it asks, else its first button; its text is kept.
+    void respondeTodas() {
+        caixas.clear();
+        erros.clear();
+        respondeCaixas = std::make_unique<supr::test::ModalAnswer>(
+            supr::test::isA<QMessageBox>(),
+            [this](QWidget* w) {
+                auto* box = static_cast<QMessageBox*>(w);
+                const auto visto = supr::test::readBox(box);
+                caixas << visto.text;
+                supr::test::press(box, visto.buttons.contains(QMessageBox::Yes)
+                                           ? QMessageBox::Yes
+                                           : visto.buttons.value(0));
+            },
+            supr::test::ModalOptions{.every = true});
+    }
+
+    // Runs `fn` inside the modal window `janela` that `entra` opens; false when it never
+    // opened. The window is closed afterwards when `fn` left it open.
+    static bool noEditor(QWidget* janela, const std::function<void()>& entra,
+                         const std::function<void()>& fn) {
+        bool abriu = false;
+        supr::test::answerNextModal(supr::test::isWindow(janela), [&](QWidget* w) {
+            abriu = true;
+            auto fecha = qScopeGuard([w] {
+                if (w->isVisible()) static_cast<QDialog*>(w)->done(plat::mrCancel);
+            });
+            plat::guard(fn);
+        });
+        entra();
+        return abriu;
+    }
+
+    // Chooses the row whose column `coluna` holds `valor` in the next lookup `nome`.
+    static void escolhe(const QString& nome, const QString& coluna, const QVariant& valor) {
+        supr::test::answerNextModal(
+            [nome](QWidget* m) { return m->objectName() == nome; },
+            [coluna, valor](QWidget* w) {
+                auto* p = static_cast<TF_PesquisaBase*>(w);
+                for (p->Query->first(); !p->Query->eof(); p->Query->next())
+                    if (p->Query->fieldByName(coluna).asString() == valor.toString()) break;
+                QVERIFY2(!p->Query->eof(), qPrintable(valor.toString()));
+                p->B_OK->click();
+            });
+    }
+
+    // Types `texto` into the edit as the user does, then moves the focus to `proximo`
+    // (the edit's exit step runs); true when the focus could leave.
+    static bool digitaESai(QLineEdit* e, const QString& texto, QWidget* proximo) {
+        // A lookup or a box shown before may have taken the activation.
+        e->window()->activateWindow();
+        QTest::qWaitForWindowActive(e->window());
+        e->setFocus();
+        e->selectAll();
+        if (texto.isEmpty())
+            QTest::keyClick(e, Qt::Key_Delete);
+        else
+            QTest::keyClicks(e, texto);
+        proximo->setFocus();
+        // A refused exit takes the focus back once the focus change is over (the window's
+        // own focus: a box shown on the way may have taken the activation).
+        return !QTest::qWaitFor([e] { return e->window()->focusWidget() == e; }, 200);
+    }
+};
