@@ -1476,4 +1476,750 @@
         <translation>The Remark field must be given. Please check.</translation>
     </message>
 </context>
+<context>
+    <name>TF_Material_Detalhe</name>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Compra</source>
+        <translation>Purchasing</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Billing</translation>
+    </message>
+    <message>
+        <source>EFD</source>
+        <translation>EFD</translation>
+    </message>
+    <message>
+        <source>Produtos</source>
+        <translation>Products</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Histórico Alteração</source>
+        <translation>Change History</translation>
+    </message>
+    <message>
+        <source>Histórico de Bloqueio </source>
+        <translation>Block History </translation>
+    </message>
+    <message>
+        <source>Detalhes Suprimento</source>
+        <translation>Supply Details</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Cadastro</source>
+        <translation>Registry</translation>
+    </message>
+    <message>
+        <source>Cadastro de Famílias</source>
+        <translation>Family Registry</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupos</source>
+        <translation>Group Registry</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>&amp;Observações</source>
+        <translation>&amp;Remarks</translation>
+    </message>
+    <message>
+        <source>Cadastro de Identificações</source>
+        <translation>Identification Registry</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Cadastro de Unidades de Medida</source>
+        <translation>Units of Measure Registry</translation>
+    </message>
+    <message>
+        <source>Unidade Principal</source>
+        <translation>Main Unit</translation>
+    </message>
+    <message>
+        <source>Cadastro de Marcas</source>
+        <translation>Brand Registry</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Aplicação Direta</source>
+        <translation>Direct Application</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Classificação Fiscal</source>
+        <translation>Tax Classification</translation>
+    </message>
+    <message>
+        <source>Código NCM</source>
+        <translation>NCM Code</translation>
+    </message>
+    <message>
+        <source>Tipo Etiqueta</source>
+        <translation>Label Type</translation>
+    </message>
+    <message>
+        <source>Utiliza Controle de Lote de Validade</source>
+        <translation>Uses Batch Expiry Control</translation>
+    </message>
+    <message>
+        <source>Destaca IPI Base de Cálculo Imposto</source>
+        <translation>Shows IPI in the Tax Calculation Base</translation>
+    </message>
+    <message>
+        <source>Uso Interno</source>
+        <translation>Internal Use</translation>
+    </message>
+    <message>
+        <source>GTIN-8</source>
+        <translation>GTIN-8</translation>
+    </message>
+    <message>
+        <source>GTIN-12</source>
+        <translation>GTIN-12</translation>
+    </message>
+    <message>
+        <source>GTIN-13</source>
+        <translation>GTIN-13</translation>
+    </message>
+    <message>
+        <source>GTIN-14</source>
+        <translation>GTIN-14</translation>
+    </message>
+    <message>
+        <source>Código Barra</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Fator Conversão</source>
+        <translation>Conversion Factor</translation>
+    </message>
+    <message>
+        <source>Un&amp;idades Equivalentes</source>
+        <translation>Equ&amp;ivalent Units</translation>
+    </message>
+    <message>
+        <source>Durabilidade EPI</source>
+        <translation>PPE Durability</translation>
+    </message>
+    <message>
+        <source>Validação Durabilidade</source>
+        <translation>Durability Validation</translation>
+    </message>
+    <message>
+        <source>Tipo de Devolução</source>
+        <translation>Return Type</translation>
+    </message>
+    <message>
+        <source>Cadastro de Almoxarifados</source>
+        <translation>Warehouse Registry</translation>
+    </message>
+    <message>
+        <source>Almoxarifado Padrão</source>
+        <translation>Default Warehouse</translation>
+    </message>
+    <message>
+        <source>Transferência</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupos ICMS</source>
+        <translation>ICMS Group Registry</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>ICMS Group</translation>
+    </message>
+    <message>
+        <source>Última Entrada</source>
+        <translation>Last Receipt</translation>
+    </message>
+    <message>
+        <source>Ultima Saída</source>
+        <translation>Last Issue</translation>
+    </message>
+    <message>
+        <source>Estoque Atual </source>
+        <translation>Current Stock </translation>
+    </message>
+    <message>
+        <source>Valor inicial a ser considerado quando ainda não se tem movimentação de compra registrada no sistema</source>
+        <translation>Initial value to be used while no purchase movement has been recorded in the system</translation>
+    </message>
+    <message>
+        <source>Valor Última Compra</source>
+        <translation>Last Purchase Value</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupos de Separação</source>
+        <translation>Picking Group Registry</translation>
+    </message>
+    <message>
+        <source>Grupo de Separação</source>
+        <translation>Picking Group</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Custo Médio</source>
+        <translation>Average Cost</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Estoque por Almoxarifado</source>
+        <translation>Stock by Warehouse</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Endereçamento</source>
+        <translation>Addressing</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Estoque Mínimo</source>
+        <translation>Minimum Stock</translation>
+    </message>
+    <message>
+        <source>Estoque Máximo</source>
+        <translation>Maximum Stock</translation>
+    </message>
+    <message>
+        <source>Almoxarifados</source>
+        <translation>Warehouses</translation>
+    </message>
+    <message>
+        <source>Lead Time</source>
+        <translation>Lead Time</translation>
+    </message>
+    <message>
+        <source>Forma Compra </source>
+        <translation>Purchase Method </translation>
+    </message>
+    <message>
+        <source>Processo de Compra</source>
+        <translation>Purchase Process</translation>
+    </message>
+    <message>
+        <source>Compra Direta</source>
+        <translation>Direct Purchase</translation>
+    </message>
+    <message>
+        <source>Ambos</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>Lote Econômico</source>
+        <translation>Economic Order Quantity</translation>
+    </message>
+    <message>
+        <source>Conversão de Unidades</source>
+        <translation>Unit Conversion</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Unidade Compra</source>
+        <translation>Purchase Unit</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Cod. Fabricante</source>
+        <translation>Manufacturer Code</translation>
+    </message>
+    <message>
+        <source>Descrição Material Fornecedor</source>
+        <translation>Supplier&apos;s Material Description</translation>
+    </message>
+    <message>
+        <source>UND.</source>
+        <translation>UNIT</translation>
+    </message>
+    <message>
+        <source>Fornecedores</source>
+        <translation>Suppliers</translation>
+    </message>
+    <message>
+        <source>Habilita para o Faturamento</source>
+        <translation>Enable for Billing</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Cadastro de Linhas</source>
+        <translation>Line Registry</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Gerar Produto</source>
+        <translation>Generate Product</translation>
+    </message>
+    <message>
+        <source>Faturamento de Serviços</source>
+        <translation>Service Billing</translation>
+    </message>
+    <message>
+        <source>Mensalidade</source>
+        <translation>Monthly Fee</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Total Amount</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <translation>Km</translation>
+    </message>
+    <message>
+        <source>Usuarios</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Sob demanda</source>
+        <translation>On demand</translation>
+    </message>
+    <message>
+        <source>Tipo Serviço</source>
+        <translation>Service Type</translation>
+    </message>
+    <message>
+        <source>Apontamento</source>
+        <translation>Metering</translation>
+    </message>
+    <message>
+        <source>Código Atividade</source>
+        <translation>Activity Code</translation>
+    </message>
+    <message>
+        <source>Gênero</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Código EX</source>
+        <translation>EX Code</translation>
+    </message>
+    <message>
+        <source>Código do Serviço</source>
+        <translation>Service Code</translation>
+    </message>
+    <message>
+        <source>Alíquota ICMS</source>
+        <translation>ICMS Rate</translation>
+    </message>
+    <message>
+        <source>Código ANP</source>
+        <translation>ANP Code</translation>
+    </message>
+    <message>
+        <source>Percentual de Gás Natural p/ GLP</source>
+        <translation>Natural Gas Percentage for LPG</translation>
+    </message>
+    <message>
+        <source>Número RECOPI</source>
+        <translation>RECOPI Number</translation>
+    </message>
+    <message>
+        <source>Papel Imune</source>
+        <translation>Tax-Immune Paper</translation>
+    </message>
+    <message>
+        <source>Descrição ANP</source>
+        <translation>ANP Description</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Valor Anterior</source>
+        <translation>Previous Value</translation>
+    </message>
+    <message>
+        <source>Valor Novo</source>
+        <translation>New Value</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Tam.</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Código Barras</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Já existe um material cadastrado com este código!</source>
+        <translation>WARNING: A material is already registered with this code!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O grupo informado não está ativo !</source>
+        <translation>WARNING: The group given is not active!</translation>
+    </message>
+    <message>
+        <source>Almoxarifado não cadastrado ou não esta ativo no Sistema!</source>
+        <translation>Warehouse not registered or not active in the System!</translation>
+    </message>
+    <message>
+        <source>Grupo de Separação não cadastrado no sistema!</source>
+        <translation>Picking Group not registered in the system!</translation>
+    </message>
+    <message>
+        <source>O Layout (</source>
+        <translation>The Layout (</translation>
+    </message>
+    <message>
+        <source>) encontra-se inativo! Por favor, verifique! </source>
+        <translation>) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>Código Atividade não cadastrado!</source>
+        <translation>Activity Code not registered!</translation>
+    </message>
+    <message>
+        <source>Atualizar Produto</source>
+        <translation>Update Product</translation>
+    </message>
+    <message>
+        <source>Atenção! O Fator de Conversão tem que ser maior que zero</source>
+        <translation>Warning! The Conversion Factor must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Produto gerado! </source>
+        <translation>Product generated! </translation>
+    </message>
+    <message>
+        <source>Produto atualizado! </source>
+        <translation>Product updated! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Tipo de Devolução inexistente ou a empresa não tem permissão !</source>
+        <translation>WARNING: Return Type does not exist or the company does not have permission!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o Almoxarifado Padrão!</source>
+        <translation>The Default Warehouse is required!</translation>
+    </message>
+    <message>
+        <source>O código de produto ANP deve ter 9 posições! Por favor, verifique!</source>
+        <translation>The ANP product code must have 9 digits! Please check!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso Líquido/Peso Bruto&quot; do produto deve ser preenchido e maior que zero!</source>
+        <translation>The product&apos;s &quot;Net Weight/Gross Weight&quot; must be filled in and greater than zero!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o campo Tipo na Aba EFD. Por favor, verifique!</source>
+        <translation>The Type field on the EFD Tab must be filled in. Please check!</translation>
+    </message>
+    <message>
+        <source>Campo Código NCM não preenchido! É necessário informar a Classificação Fiscal na Aba Geral. Por favor, verifique!</source>
+        <translation>NCM Code field not filled in! The Tax Classification must be given on the General Tab. Please check!</translation>
+    </message>
+    <message>
+        <source>Para Materiais do Tipo EFD diferente de  07, 08, 09, 10 e 99, o preenchimento do Campo NCM é obrigatório! Por favor, informe a Classificação Fiscal na Aba Geral!</source>
+        <translation>For Materials of an EFD Type other than  07, 08, 09, 10 and 99, the NCM Field is required! Please give the Tax Classification on the General Tab!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta Família, permite Estoque Negativo, Cuidado!!!</source>
+        <translation>Warning! This Family allows Negative Stock, be careful!!!</translation>
+    </message>
+    <message>
+        <source>O NCM </source>
+        <translation>The NCM </translation>
+    </message>
+    <message>
+        <source> informado para o Serviço &lt;</source>
+        <translation> given for the Service &lt;</translation>
+    </message>
+    <message>
+        <source> informado para o Material &lt;</source>
+        <translation> given for the Material &lt;</translation>
+    </message>
+    <message>
+        <source>&gt; com o término &lt;</source>
+        <translation>&gt; with end date &lt;</translation>
+    </message>
+    <message>
+        <source>&gt; está fora da vigência, por favor, verifique!</source>
+        <translation>&gt; is no longer in force, please check!</translation>
+    </message>
+    <message>
+        <source>O campo &quot;TIPO&quot; da aba EFD precisa ser informado, verifique !</source>
+        <translation>The &quot;TYPE&quot; field on the EFD tab must be filled in, please check!</translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o WebHooks </source>
+        <translation>Error communicating with the WebHooks </translation>
+    </message>
+    <message>
+        <source>É necessário ter uma unidade conversão marcada como default !</source>
+        <translation>A conversion unit must be marked as default!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário configurar as cotas para o produto principal !</source>
+        <translation>WARNING: The quotas for the main product must be configured!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário definir um produto com a unidade de venda igual a unidade principal!</source>
+        <translation>WARNING! A product whose sales unit equals the main unit must be defined!</translation>
+    </message>
+    <message>
+        <source>Não foi gravado nenhum produto. O Material será excluído! Deseja continuar?</source>
+        <translation>No product has been saved. The Material will be deleted! Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o Código do Produto!</source>
+        <translation>The Product Code is required!</translation>
+    </message>
+    <message>
+        <source>Ficha técnica inexistente !</source>
+        <translation>Technical sheet does not exist!</translation>
+    </message>
+    <message>
+        <source>A ficha técnica deve ser do tipo &apos;Produto Acabado&apos; !</source>
+        <translation>The technical sheet must be of type &apos;Finished Product&apos;!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o campo &quot;Classificação Fiscal&quot; na aba &quot;Geral&quot;!</source>
+        <translation>The &quot;Tax Classification&quot; field on the &quot;General&quot; tab is required!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O campo Classificação Fiscal deve ser preenchido. Por favor verifique!</source>
+        <translation>WARNING: The Tax Classification field must be filled in. Please check!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o campo &quot;Espécie&quot;!</source>
+        <translation>The &quot;Species&quot; field is required!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o campo &quot;Grupo ICMS&quot;!</source>
+        <translation>The &quot;ICMS Group&quot; field is required!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso Líquido/Peso Bruto&quot; do produto deve ser maior do que zero!</source>
+        <translation>The product&apos;s &quot;Net Weight/Gross Weight&quot; must be greater than zero!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso da Embalagem Individual&quot; do produto não pode ser menor que zero!</source>
+        <translation>The product&apos;s &quot;Individual Packaging Weight&quot; cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso da Embalagem Coletiva&quot; do produto não pode ser menor que zero!</source>
+        <translation>The product&apos;s &quot;Bulk Packaging Weight&quot; cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso da Tara Trciária Gancheira&quot; do produto não pode ser menor que zero!</source>
+        <translation>The product&apos;s &quot;Tertiary Hook Tare Weight&quot; cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso da Tara Terciária Carretilha&quot; do produto não pode ser menor que zero!</source>
+        <translation>The product&apos;s &quot;Tertiary Trolley Tare Weight&quot; cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar a Linha do Produto!</source>
+        <translation>The Product Line is required!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o Código de Barras do Produto!</source>
+        <translation>The Product Barcode is required!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Código de Barras informado já foi cadastrado e não pode ser duplicado! Por favor Verifique </source>
+        <translation>WARNING: The Barcode given is already registered and cannot be duplicated! Please check </translation>
+    </message>
+    <message>
+        <source>Variação Mínima deve ser maior ou igual a zero!</source>
+        <translation>Minimum Variation must be greater than or equal to zero!</translation>
+    </message>
+    <message>
+        <source>Variação Máxima deve ser maior ou igual a zero!</source>
+        <translation>Maximum Variation must be greater than or equal to zero!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar a Forma de Movimentação do Produto!</source>
+        <translation>The Product Movement Method must be given!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É Necessário informar o Percentual de Peso para a Composição, Produto: </source>
+        <translation>WARNING: The Weight Percentage for the Composition must be given, Product: </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Peso Bruto não Pode ser Menor que o Peso Líquido, Verifique a aba &quot;Geral/Expedição&quot;! </source>
+        <translation>WARNING: The Gross Weight cannot be Less than the Net Weight, check the &quot;General/Shipping&quot; tab! </translation>
+    </message>
+    <message>
+        <source>Informe a Câmara!</source>
+        <translation>Give the Cold Room!</translation>
+    </message>
+    <message>
+        <source>Endereço Almoxarifado não localizado para a Câmara informada!</source>
+        <translation>Warehouse Address not found for the Cold Room given!</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi marcada a opção Validar Faixa Peso, porém não foi informado Peso Mínimo. Por favor, verifique!</source>
+        <translation>Warning! The Validate Weight Range option is checked, but no Minimum Weight was given. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi marcada a opção Validar Faixa Peso, porém não foi informado Peso Máximo. Por favor, verifique!</source>
+        <translation>Warning! The Validate Weight Range option is checked, but no Maximum Weight was given. Please check!</translation>
+    </message>
+    <message>
+        <source>Só é permitido realizar Processo de Atualização Etiqueta nos Produtos com Movimentação Automática com Código de Barra!</source>
+        <translation>The Label Update Process is only allowed for Products with Automatic Movement by Barcode!</translation>
+    </message>
+    <message>
+        <source>Só é permitido marcar &quot;Utiliza etiqueta de peso (prefixo &quot;2&quot;) para separar ou expedir&quot;, caso o produto não permita &quot;Peso Padrão&quot; e for &quot;Etiqueta por Lote&quot;!</source>
+        <translation>&quot;Uses weight label (prefix &quot;2&quot;) for picking or shipping&quot; may only be checked if the product does not allow &quot;Standard Weight&quot; and is &quot;Label per Batch&quot;!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Detalhe_Conversao_Unidade</name>
+    <message>
+        <source>Unidade Compra</source>
+        <translation>Purchase Unit</translation>
+    </message>
+    <message>
+        <source>Fator Conversão</source>
+        <translation>Conversion Factor</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Detalhes Conversão Unidade Medida</source>
+        <translation>Unit of Measure Conversion Details</translation>
+    </message>
+    <message>
+        <source>Já existe uma outra unidade conversão marcada como default !</source>
+        <translation>Another conversion unit is already marked as default!</translation>
+    </message>
+</context>
 </TS>

@@ -1476,4 +1476,750 @@
         <translation>El Campo Observación debe ser informado. Por favor verifique.</translation>
     </message>
 </context>
+<context>
+    <name>TF_Material_Detalhe</name>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Compra</source>
+        <translation>Compra</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Facturación</translation>
+    </message>
+    <message>
+        <source>EFD</source>
+        <translation>EFD</translation>
+    </message>
+    <message>
+        <source>Produtos</source>
+        <translation>Productos</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Histórico Alteração</source>
+        <translation>Historial de Modificaciones</translation>
+    </message>
+    <message>
+        <source>Histórico de Bloqueio </source>
+        <translation>Historial de Bloqueo </translation>
+    </message>
+    <message>
+        <source>Detalhes Suprimento</source>
+        <translation>Detalles del Suministro</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Cadastro</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Cadastro de Famílias</source>
+        <translation>Registro de Familias</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupos</source>
+        <translation>Registro de Grupos</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>&amp;Observações</source>
+        <translation>&amp;Observaciones</translation>
+    </message>
+    <message>
+        <source>Cadastro de Identificações</source>
+        <translation>Registro de Identificaciones</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>Cadastro de Unidades de Medida</source>
+        <translation>Registro de Unidades de Medida</translation>
+    </message>
+    <message>
+        <source>Unidade Principal</source>
+        <translation>Unidad Principal</translation>
+    </message>
+    <message>
+        <source>Cadastro de Marcas</source>
+        <translation>Registro de Marcas</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Aplicação Direta</source>
+        <translation>Aplicación Directa</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <source>Classificação Fiscal</source>
+        <translation>Clasificación Fiscal</translation>
+    </message>
+    <message>
+        <source>Código NCM</source>
+        <translation>Código NCM</translation>
+    </message>
+    <message>
+        <source>Tipo Etiqueta</source>
+        <translation>Tipo de Etiqueta</translation>
+    </message>
+    <message>
+        <source>Utiliza Controle de Lote de Validade</source>
+        <translation>Utiliza Control de Lote de Caducidad</translation>
+    </message>
+    <message>
+        <source>Destaca IPI Base de Cálculo Imposto</source>
+        <translation>Destaca IPI en la Base de Cálculo del Impuesto</translation>
+    </message>
+    <message>
+        <source>Uso Interno</source>
+        <translation>Uso Interno</translation>
+    </message>
+    <message>
+        <source>GTIN-8</source>
+        <translation>GTIN-8</translation>
+    </message>
+    <message>
+        <source>GTIN-12</source>
+        <translation>GTIN-12</translation>
+    </message>
+    <message>
+        <source>GTIN-13</source>
+        <translation>GTIN-13</translation>
+    </message>
+    <message>
+        <source>GTIN-14</source>
+        <translation>GTIN-14</translation>
+    </message>
+    <message>
+        <source>Código Barra</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unidad de Medida</translation>
+    </message>
+    <message>
+        <source>Fator Conversão</source>
+        <translation>Factor de Conversión</translation>
+    </message>
+    <message>
+        <source>Un&amp;idades Equivalentes</source>
+        <translation>Un&amp;idades Equivalentes</translation>
+    </message>
+    <message>
+        <source>Durabilidade EPI</source>
+        <translation>Durabilidad EPI</translation>
+    </message>
+    <message>
+        <source>Validação Durabilidade</source>
+        <translation>Validación de Durabilidad</translation>
+    </message>
+    <message>
+        <source>Tipo de Devolução</source>
+        <translation>Tipo de Devolución</translation>
+    </message>
+    <message>
+        <source>Cadastro de Almoxarifados</source>
+        <translation>Registro de Almacenes</translation>
+    </message>
+    <message>
+        <source>Almoxarifado Padrão</source>
+        <translation>Almacén Predeterminado</translation>
+    </message>
+    <message>
+        <source>Transferência</source>
+        <translation>Transferencia</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupos ICMS</source>
+        <translation>Registro de Grupos ICMS</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>Grupo ICMS</translation>
+    </message>
+    <message>
+        <source>Última Entrada</source>
+        <translation>Última Entrada</translation>
+    </message>
+    <message>
+        <source>Ultima Saída</source>
+        <translation>Última Salida</translation>
+    </message>
+    <message>
+        <source>Estoque Atual </source>
+        <translation>Stock Actual </translation>
+    </message>
+    <message>
+        <source>Valor inicial a ser considerado quando ainda não se tem movimentação de compra registrada no sistema</source>
+        <translation>Valor inicial a considerar cuando aún no hay movimientos de compra registrados en el sistema</translation>
+    </message>
+    <message>
+        <source>Valor Última Compra</source>
+        <translation>Valor Última Compra</translation>
+    </message>
+    <message>
+        <source>Cadastro de Grupos de Separação</source>
+        <translation>Registro de Grupos de Separación</translation>
+    </message>
+    <message>
+        <source>Grupo de Separação</source>
+        <translation>Grupo de Separación</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Custo Médio</source>
+        <translation>Costo Promedio</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Estoque por Almoxarifado</source>
+        <translation>Stock por Almacén</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Endereçamento</source>
+        <translation>Direccionamiento</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <source>Estoque Mínimo</source>
+        <translation>Stock Mínimo</translation>
+    </message>
+    <message>
+        <source>Estoque Máximo</source>
+        <translation>Stock Máximo</translation>
+    </message>
+    <message>
+        <source>Almoxarifados</source>
+        <translation>Almacenes</translation>
+    </message>
+    <message>
+        <source>Lead Time</source>
+        <translation>Lead Time</translation>
+    </message>
+    <message>
+        <source>Forma Compra </source>
+        <translation>Forma de Compra </translation>
+    </message>
+    <message>
+        <source>Processo de Compra</source>
+        <translation>Proceso de Compra</translation>
+    </message>
+    <message>
+        <source>Compra Direta</source>
+        <translation>Compra Directa</translation>
+    </message>
+    <message>
+        <source>Ambos</source>
+        <translation>Ambos</translation>
+    </message>
+    <message>
+        <source>Lote Econômico</source>
+        <translation>Lote Económico</translation>
+    </message>
+    <message>
+        <source>Conversão de Unidades</source>
+        <translation>Conversión de Unidades</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Añade</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>Unidade Compra</source>
+        <translation>Unidad de Compra</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Cod. Fabricante</source>
+        <translation>Cód. Fabricante</translation>
+    </message>
+    <message>
+        <source>Descrição Material Fornecedor</source>
+        <translation>Descripción del Material del Proveedor</translation>
+    </message>
+    <message>
+        <source>UND.</source>
+        <translation>UND.</translation>
+    </message>
+    <message>
+        <source>Fornecedores</source>
+        <translation>Proveedores</translation>
+    </message>
+    <message>
+        <source>Habilita para o Faturamento</source>
+        <translation>Habilitar para la Facturación</translation>
+    </message>
+    <message>
+        <source>Pesquisar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Cadastro de Linhas</source>
+        <translation>Registro de Líneas</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Gerar Produto</source>
+        <translation>Generar Producto</translation>
+    </message>
+    <message>
+        <source>Faturamento de Serviços</source>
+        <translation>Facturación de Servicios</translation>
+    </message>
+    <message>
+        <source>Mensalidade</source>
+        <translation>Mensualidad</translation>
+    </message>
+    <message>
+        <source>Valor Total</source>
+        <translation>Valor Total</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source>Km</source>
+        <translation>Km</translation>
+    </message>
+    <message>
+        <source>Usuarios</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>Sob demanda</source>
+        <translation>Bajo demanda</translation>
+    </message>
+    <message>
+        <source>Tipo Serviço</source>
+        <translation>Tipo de Servicio</translation>
+    </message>
+    <message>
+        <source>Apontamento</source>
+        <translation>Medición</translation>
+    </message>
+    <message>
+        <source>Código Atividade</source>
+        <translation>Código de Actividad</translation>
+    </message>
+    <message>
+        <source>Gênero</source>
+        <translation>Género</translation>
+    </message>
+    <message>
+        <source>Código EX</source>
+        <translation>Código EX</translation>
+    </message>
+    <message>
+        <source>Código do Serviço</source>
+        <translation>Código del Servicio</translation>
+    </message>
+    <message>
+        <source>Alíquota ICMS</source>
+        <translation>Alícuota ICMS</translation>
+    </message>
+    <message>
+        <source>Código ANP</source>
+        <translation>Código ANP</translation>
+    </message>
+    <message>
+        <source>Percentual de Gás Natural p/ GLP</source>
+        <translation>Porcentaje de Gas Natural p/ GLP</translation>
+    </message>
+    <message>
+        <source>Número RECOPI</source>
+        <translation>Número RECOPI</translation>
+    </message>
+    <message>
+        <source>Papel Imune</source>
+        <translation>Papel Inmune</translation>
+    </message>
+    <message>
+        <source>Descrição ANP</source>
+        <translation>Descripción ANP</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Valor Anterior</source>
+        <translation>Valor Anterior</translation>
+    </message>
+    <message>
+        <source>Valor Novo</source>
+        <translation>Valor Nuevo</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Ação</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <source>Tam.</source>
+        <translation>Tam.</translation>
+    </message>
+    <message>
+        <source>Código Barras</source>
+        <translation>Código de Barras</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Já existe um material cadastrado com este código!</source>
+        <translation>ATENCIÓN: ¡Ya existe un material registrado con este código!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O grupo informado não está ativo !</source>
+        <translation>ATENCIÓN: ¡El grupo indicado no está activo!</translation>
+    </message>
+    <message>
+        <source>Almoxarifado não cadastrado ou não esta ativo no Sistema!</source>
+        <translation>¡Almacén no registrado o no activo en el Sistema!</translation>
+    </message>
+    <message>
+        <source>Grupo de Separação não cadastrado no sistema!</source>
+        <translation>¡Grupo de Separación no registrado en el sistema!</translation>
+    </message>
+    <message>
+        <source>O Layout (</source>
+        <translation>¡El Diseño (</translation>
+    </message>
+    <message>
+        <source>) encontra-se inativo! Por favor, verifique! </source>
+        <translation>) está inactivo! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>Código Atividade não cadastrado!</source>
+        <translation>¡Código de Actividad no registrado!</translation>
+    </message>
+    <message>
+        <source>Atualizar Produto</source>
+        <translation>Actualizar Producto</translation>
+    </message>
+    <message>
+        <source>Atenção! O Fator de Conversão tem que ser maior que zero</source>
+        <translation>¡Atención! El Factor de Conversión debe ser mayor que cero</translation>
+    </message>
+    <message>
+        <source>Produto gerado! </source>
+        <translation>¡Producto generado! </translation>
+    </message>
+    <message>
+        <source>Produto atualizado! </source>
+        <translation>¡Producto actualizado! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Tipo de Devolução inexistente ou a empresa não tem permissão !</source>
+        <translation>ATENCIÓN: ¡Tipo de Devolución inexistente o la empresa no tiene permiso!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o Almoxarifado Padrão!</source>
+        <translation>¡Es obligatorio indicar el Almacén Predeterminado!</translation>
+    </message>
+    <message>
+        <source>O código de produto ANP deve ter 9 posições! Por favor, verifique!</source>
+        <translation>¡El código de producto ANP debe tener 9 posiciones! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso Líquido/Peso Bruto&quot; do produto deve ser preenchido e maior que zero!</source>
+        <translation>¡El &quot;Peso Neto/Peso Bruto&quot; del producto debe completarse y ser mayor que cero!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o campo Tipo na Aba EFD. Por favor, verifique!</source>
+        <translation>Es necesario indicar el campo Tipo en la Pestaña EFD. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Campo Código NCM não preenchido! É necessário informar a Classificação Fiscal na Aba Geral. Por favor, verifique!</source>
+        <translation>¡Campo Código NCM no completado! Es necesario indicar la Clasificación Fiscal en la Pestaña General. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Para Materiais do Tipo EFD diferente de  07, 08, 09, 10 e 99, o preenchimento do Campo NCM é obrigatório! Por favor, informe a Classificação Fiscal na Aba Geral!</source>
+        <translation>¡Para Materiales de Tipo EFD distinto de  07, 08, 09, 10 y 99, es obligatorio completar el Campo NCM! ¡Por favor, indique la Clasificación Fiscal en la Pestaña General!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta Família, permite Estoque Negativo, Cuidado!!!</source>
+        <translation>¡Atención! Esta Familia permite Stock Negativo, ¡¡¡Cuidado!!!</translation>
+    </message>
+    <message>
+        <source>O NCM </source>
+        <translation>El NCM </translation>
+    </message>
+    <message>
+        <source> informado para o Serviço &lt;</source>
+        <translation> indicado para el Servicio &lt;</translation>
+    </message>
+    <message>
+        <source> informado para o Material &lt;</source>
+        <translation> indicado para el Material &lt;</translation>
+    </message>
+    <message>
+        <source>&gt; com o término &lt;</source>
+        <translation>&gt; con fecha de término &lt;</translation>
+    </message>
+    <message>
+        <source>&gt; está fora da vigência, por favor, verifique!</source>
+        <translation>&gt; está fuera de vigencia, ¡por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>O campo &quot;TIPO&quot; da aba EFD precisa ser informado, verifique !</source>
+        <translation>¡El campo &quot;TIPO&quot; de la pestaña EFD debe indicarse, verifique!</translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o WebHooks </source>
+        <translation>Error al comunicarse con los WebHooks </translation>
+    </message>
+    <message>
+        <source>É necessário ter uma unidade conversão marcada como default !</source>
+        <translation>¡Es necesario tener una unidad de conversión marcada como predeterminada!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário configurar as cotas para o produto principal !</source>
+        <translation>ATENCIÓN: ¡Es necesario configurar las cuotas para el producto principal!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário definir um produto com a unidade de venda igual a unidade principal!</source>
+        <translation>¡ATENCIÓN! ¡Es necesario definir un producto con la unidad de venta igual a la unidad principal!</translation>
+    </message>
+    <message>
+        <source>Não foi gravado nenhum produto. O Material será excluído! Deseja continuar?</source>
+        <translation>No se ha guardado ningún producto. ¡El Material será eliminado! ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o Código do Produto!</source>
+        <translation>¡Es obligatorio indicar el Código del Producto!</translation>
+    </message>
+    <message>
+        <source>Ficha técnica inexistente !</source>
+        <translation>¡Ficha técnica inexistente!</translation>
+    </message>
+    <message>
+        <source>A ficha técnica deve ser do tipo &apos;Produto Acabado&apos; !</source>
+        <translation>¡La ficha técnica debe ser del tipo &apos;Producto Terminado&apos;!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o campo &quot;Classificação Fiscal&quot; na aba &quot;Geral&quot;!</source>
+        <translation>¡Es obligatorio indicar el campo &quot;Clasificación Fiscal&quot; en la pestaña &quot;General&quot;!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O campo Classificação Fiscal deve ser preenchido. Por favor verifique!</source>
+        <translation>ATENCIÓN: El campo Clasificación Fiscal debe completarse. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o campo &quot;Espécie&quot;!</source>
+        <translation>¡Es obligatorio indicar el campo &quot;Especie&quot;!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o campo &quot;Grupo ICMS&quot;!</source>
+        <translation>¡Es obligatorio indicar el campo &quot;Grupo ICMS&quot;!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso Líquido/Peso Bruto&quot; do produto deve ser maior do que zero!</source>
+        <translation>¡El &quot;Peso Neto/Peso Bruto&quot; del producto debe ser mayor que cero!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso da Embalagem Individual&quot; do produto não pode ser menor que zero!</source>
+        <translation>¡El &quot;Peso del Embalaje Individual&quot; del producto no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso da Embalagem Coletiva&quot; do produto não pode ser menor que zero!</source>
+        <translation>¡El &quot;Peso del Embalaje Colectivo&quot; del producto no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso da Tara Trciária Gancheira&quot; do produto não pode ser menor que zero!</source>
+        <translation>¡El &quot;Peso de la Tara Terciaria de Gancho&quot; del producto no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso da Tara Terciária Carretilha&quot; do produto não pode ser menor que zero!</source>
+        <translation>¡El &quot;Peso de la Tara Terciaria de Carretilla&quot; del producto no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar a Linha do Produto!</source>
+        <translation>¡Es obligatorio indicar la Línea del Producto!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o Código de Barras do Produto!</source>
+        <translation>¡Es obligatorio indicar el Código de Barras del Producto!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Código de Barras informado já foi cadastrado e não pode ser duplicado! Por favor Verifique </source>
+        <translation>ATENCIÓN: ¡El Código de Barras indicado ya está registrado y no puede duplicarse! Por favor, verifique </translation>
+    </message>
+    <message>
+        <source>Variação Mínima deve ser maior ou igual a zero!</source>
+        <translation>¡La Variación Mínima debe ser mayor o igual a cero!</translation>
+    </message>
+    <message>
+        <source>Variação Máxima deve ser maior ou igual a zero!</source>
+        <translation>¡La Variación Máxima debe ser mayor o igual a cero!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar a Forma de Movimentação do Produto!</source>
+        <translation>¡Es Necesario Indicar la Forma de Movimiento del Producto!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É Necessário informar o Percentual de Peso para a Composição, Produto: </source>
+        <translation>ATENCIÓN: Es Necesario indicar el Porcentaje de Peso para la Composición, Producto: </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Peso Bruto não Pode ser Menor que o Peso Líquido, Verifique a aba &quot;Geral/Expedição&quot;! </source>
+        <translation>ATENCIÓN: El Peso Bruto no Puede ser Menor que el Peso Neto, ¡Verifique la pestaña &quot;General/Expedición&quot;! </translation>
+    </message>
+    <message>
+        <source>Informe a Câmara!</source>
+        <translation>¡Indique la Cámara!</translation>
+    </message>
+    <message>
+        <source>Endereço Almoxarifado não localizado para a Câmara informada!</source>
+        <translation>¡Dirección de Almacén no encontrada para la Cámara indicada!</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi marcada a opção Validar Faixa Peso, porém não foi informado Peso Mínimo. Por favor, verifique!</source>
+        <translation>¡Atención! Se marcó la opción Validar Rango de Peso, pero no se indicó el Peso Mínimo. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi marcada a opção Validar Faixa Peso, porém não foi informado Peso Máximo. Por favor, verifique!</source>
+        <translation>¡Atención! Se marcó la opción Validar Rango de Peso, pero no se indicó el Peso Máximo. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Só é permitido realizar Processo de Atualização Etiqueta nos Produtos com Movimentação Automática com Código de Barra!</source>
+        <translation>¡Solo se permite realizar el Proceso de Actualización de Etiqueta en los Productos con Movimiento Automático con Código de Barras!</translation>
+    </message>
+    <message>
+        <source>Só é permitido marcar &quot;Utiliza etiqueta de peso (prefixo &quot;2&quot;) para separar ou expedir&quot;, caso o produto não permita &quot;Peso Padrão&quot; e for &quot;Etiqueta por Lote&quot;!</source>
+        <translation>¡Solo se permite marcar &quot;Utiliza etiqueta de peso (prefijo &quot;2&quot;) para separar o expedir&quot; si el producto no permite &quot;Peso Estándar&quot; y es &quot;Etiqueta por Lote&quot;!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Detalhe_Conversao_Unidade</name>
+    <message>
+        <source>Unidade Compra</source>
+        <translation>Unidad de Compra</translation>
+    </message>
+    <message>
+        <source>Fator Conversão</source>
+        <translation>Factor de Conversión</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Detalhes Conversão Unidade Medida</source>
+        <translation>Detalles de Conversión de Unidad de Medida</translation>
+    </message>
+    <message>
+        <source>Já existe uma outra unidade conversão marcada como default !</source>
+        <translation>¡Ya existe otra unidad de conversión marcada como predeterminada!</translation>
+    </message>
+</context>
 </TS>
