@@ -553,10 +553,14 @@ void TF_Material_Detalhe::MontaFaturamento() {
             cb->setDataField(QStringLiteral("DESCRICAO_") + nome);
             return cb;
         };
+        // The items are the view's own descriptions, which the lists show for the stored code:
+        // they stay as the database writes them, whatever the language of the window.
         TIPO_SERVICO = lista(GB_Faturamento_Servicos, QStringLiteral("TIPO_SERVICO"),
-                             {tr("Mensalidade"), tr("Valor Total"), tr("Horas"), tr("Km")});
-        QUANTIDADE_SERVICO = lista(GB_Faturamento_Servicos, QStringLiteral("QUANTIDADE_SERVICO"),
-                                   {tr("Usuarios"), tr("Sob demanda"), tr("Horas")});
+                             {QStringLiteral("Mensalidade"), QStringLiteral("Valor Total"),
+                              QStringLiteral("Horas"), QStringLiteral("Km")});
+        QUANTIDADE_SERVICO = lista(
+            GB_Faturamento_Servicos, QStringLiteral("QUANTIDADE_SERVICO"),
+            {QStringLiteral("Usuarios"), QStringLiteral("Sob demanda"), QStringLiteral("Horas")});
         c.linha(tr("Tipo Serviço"), {TIPO_SERVICO});
         c.linha(tr("Apontamento"), {QUANTIDADE_SERVICO});
         CODIGO(GB_Faturamento_Servicos, CODIGO_ATIVIDADE, DESCRICAO_ATIVIDADE);

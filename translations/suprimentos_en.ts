@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>&amp;Adiciona</source>
-        <translation>&amp;Adds</translation>
+        <translation>&amp;Add</translation>
     </message>
     <message>
         <source>&amp;Modifica</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>&amp;Adiciona</source>
-        <translation>&amp;Adds</translation>
+        <translation>&amp;Add</translation>
     </message>
     <message>
         <source>&amp;Modifica</source>
@@ -781,7 +781,7 @@
     </message>
     <message>
         <source>&amp;Adiciona</source>
-        <translation>&amp;Adds</translation>
+        <translation>&amp;Add</translation>
     </message>
     <message>
         <source>&amp;Modifica</source>
@@ -1303,7 +1303,7 @@
     </message>
     <message>
         <source>&amp;Adiciona</source>
-        <translation>&amp;Adds</translation>
+        <translation>&amp;Add</translation>
     </message>
     <message>
         <source>&amp;Modifica</source>
@@ -1857,30 +1857,6 @@
     <message>
         <source>Faturamento de Serviços</source>
         <translation>Service Billing</translation>
-    </message>
-    <message>
-        <source>Mensalidade</source>
-        <translation>Monthly Fee</translation>
-    </message>
-    <message>
-        <source>Valor Total</source>
-        <translation>Total Amount</translation>
-    </message>
-    <message>
-        <source>Horas</source>
-        <translation>Hours</translation>
-    </message>
-    <message>
-        <source>Km</source>
-        <translation>Km</translation>
-    </message>
-    <message>
-        <source>Usuarios</source>
-        <translation>Users</translation>
-    </message>
-    <message>
-        <source>Sob demanda</source>
-        <translation>On demand</translation>
     </message>
     <message>
         <source>Tipo Serviço</source>

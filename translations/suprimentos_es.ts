@@ -1859,30 +1859,6 @@
         <translation>Facturación de Servicios</translation>
     </message>
     <message>
-        <source>Mensalidade</source>
-        <translation>Mensualidad</translation>
-    </message>
-    <message>
-        <source>Valor Total</source>
-        <translation>Valor Total</translation>
-    </message>
-    <message>
-        <source>Horas</source>
-        <translation>Horas</translation>
-    </message>
-    <message>
-        <source>Km</source>
-        <translation>Km</translation>
-    </message>
-    <message>
-        <source>Usuarios</source>
-        <translation>Usuarios</translation>
-    </message>
-    <message>
-        <source>Sob demanda</source>
-        <translation>Bajo demanda</translation>
-    </message>
-    <message>
         <source>Tipo Serviço</source>
         <translation>Tipo de Servicio</translation>
     </message>
