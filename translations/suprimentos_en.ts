@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>&amp;Adiciona</source>
-        <translation>&amp;Adds</translation>
+        <translation>&amp;Add</translation>
     </message>
     <message>
         <source>&amp;Modifica</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>&amp;Adiciona</source>
-        <translation>&amp;Adds</translation>
+        <translation>&amp;Add</translation>
     </message>
     <message>
         <source>&amp;Modifica</source>
@@ -781,7 +781,7 @@
     </message>
     <message>
         <source>&amp;Adiciona</source>
-        <translation>&amp;Adds</translation>
+        <translation>&amp;Add</translation>
     </message>
     <message>
         <source>&amp;Modifica</source>
@@ -1303,7 +1303,7 @@
     </message>
     <message>
         <source>&amp;Adiciona</source>
-        <translation>&amp;Adds</translation>
+        <translation>&amp;Add</translation>
     </message>
     <message>
         <source>&amp;Modifica</source>
@@ -2174,6 +2174,54 @@
         <source>Só é permitido marcar &quot;Utiliza etiqueta de peso (prefixo &quot;2&quot;) para separar ou expedir&quot;, caso o produto não permita &quot;Peso Padrão&quot; e for &quot;Etiqueta por Lote&quot;!</source>
         <translation>&quot;Uses weight label (prefix &quot;2&quot;) for picking or shipping&quot; may only be checked if the product does not allow &quot;Standard Weight&quot; and is &quot;Label per Batch&quot;!</translation>
     </message>
+    <message>
+        <source>Selecciona&amp;r Tudo</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>Cota</source>
+        <translation>Quota</translation>
+    </message>
+    <message>
+        <source>Cotas</source>
+        <translation>Quotas</translation>
+    </message>
+    <message>
+        <source>Tabela Preços</source>
+        <translation>Price Table</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Start Date</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o(s) registro(s)?</source>
+        <translation>Do you want to delete the record(s)?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário selecionar o(s) fornecedor(es) !</source>
+        <translation>WARNING: The supplier(s) must be selected!</translation>
+    </message>
+    <message>
+        <source>Este item não pode ser excluido! </source>
+        <translation>This item cannot be deleted! </translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Do you want to delete the record?</translation>
+    </message>
+    <message>
+        <source>Informe uma data inicial e final.</source>
+        <translation>Enter a start and an end date.</translation>
+    </message>
+    <message>
+        <source>A data inicial não pode ser maior que a data final.</source>
+        <translation>The start date cannot be later than the end date.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Material_Detalhe_Conversao_Unidade</name>
@@ -2196,6 +2244,272 @@
     <message>
         <source>Já existe uma outra unidade conversão marcada como default !</source>
         <translation>Another conversion unit is already marked as default!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Detalhe_Material_Enderecamento</name>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Storeroom</translation>
+    </message>
+    <message>
+        <source>Endereçamento</source>
+        <translation>Addressing</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Estoque Mínimo</source>
+        <translation>Minimum Stock</translation>
+    </message>
+    <message>
+        <source>Estoque Máximo</source>
+        <translation>Maximum Stock</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Detalhes Endereçamento</source>
+        <translation>Addressing Details</translation>
+    </message>
+    <message>
+        <source>Almoxarifado não cadastrado ou não esta ativo no Sistema!</source>
+        <translation>Storeroom not registered or not active in the System!</translation>
+    </message>
+    <message>
+        <source>Endereçamento não cadastrado no Sistema!</source>
+        <translation>Addressing not registered in the System!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Endereçamento </source>
+        <translation>WARNING: Addressing </translation>
+    </message>
+    <message>
+        <source>, não está ativo no Sistema. Por favor verifique!</source>
+        <translation>, is not active in the System. Please check!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Almoxarifado inexistente ou a empresa não tem permissão !</source>
+        <translation>WARNING: Storeroom does not exist or the company does not have permission!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Detalhe_Fornecimento</name>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Descrição Material </source>
+        <translation>Material Description </translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Código do Fabricante</source>
+        <translation>Manufacturer Code</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>SubCategoría</source>
+        <translation>Subcategory</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>SubGrupo</source>
+        <translation>Subgroup</translation>
+    </message>
+    <message>
+        <source>Detalhes Fornecimento</source>
+        <translation>Supply Details</translation>
+    </message>
+    <message>
+        <source>Fornecedor não cadastrado no Sistema!</source>
+        <translation>Supplier not registered in the System!</translation>
+    </message>
+    <message>
+        <source>Atenção! Este material já está cadastrado para este fornecedor! Por favor, verifique!</source>
+        <translation>Warning! This material is already registered for this supplier! Please check!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Detalhe_Observacao</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Material Detalhe Observação</source>
+        <translation>Material Remark Details</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Detalhe_Tabela_Preco</name>
+    <message>
+        <source>Preço</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Detalhes Tabela Preço</source>
+        <translation>Price Table Details</translation>
+    </message>
+    <message>
+        <source> Escolha em que opção o produto será incluído na tabela de preço </source>
+        <translation> Choose how the product will be included in the price table </translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Específica</source>
+        <translation>Specific</translation>
+    </message>
+    <message>
+        <source>Permite Desconto</source>
+        <translation>Allows Discount</translation>
+    </message>
+    <message>
+        <source>Venda Liberada</source>
+        <translation>Sale Released</translation>
+    </message>
+    <message>
+        <source>Permite Alterar Preço Venda</source>
+        <translation>Allows Changing Sale Price</translation>
+    </message>
+    <message>
+        <source>Sob Consulta</source>
+        <translation>On Request</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source> - não é um produto principal.!</source>
+        <translation> - is not a main product!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Detalhe_Unidade_Equivalente</name>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Fator Conversão</source>
+        <translation>Conversion Factor</translation>
+    </message>
+    <message>
+        <source>Método</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Unidade Menor</source>
+        <translation>Smaller Unit</translation>
+    </message>
+    <message>
+        <source>Unidade Maior</source>
+        <translation>Larger Unit</translation>
+    </message>
+    <message>
+        <source>Proporção</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>Detalhes Unidade Equivalente</source>
+        <translation>Equivalent Unit Details</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Receituario_Detalhe</name>
+    <message>
+        <source>Cultura</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>Praga</source>
+        <translation>Pest</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Dosagem</source>
+        <translation>Dosage</translation>
+    </message>
+    <message>
+        <source>Formulação</source>
+        <translation>Formulation</translation>
+    </message>
+    <message>
+        <source>Concentração</source>
+        <translation>Concentration</translation>
+    </message>
+    <message>
+        <source>Modalidade Aplicação</source>
+        <translation>Application Method</translation>
+    </message>
+    <message>
+        <source>Intervalo Segurança</source>
+        <translation>Safety Interval</translation>
+    </message>
+    <message>
+        <source>Época Aplicação</source>
+        <translation>Application Time</translation>
+    </message>
+    <message>
+        <source>Manejo</source>
+        <translation>Management</translation>
+    </message>
+    <message>
+        <source>Recomendações</source>
+        <translation>Recommendations</translation>
+    </message>
+    <message>
+        <source>Número Aplicações</source>
+        <translation>Number of Applications</translation>
+    </message>
+    <message>
+        <source>Detalhes do Receituário</source>
+        <translation>Prescription Details</translation>
+    </message>
+    <message>
+        <source> Recomendações Técnicas</source>
+        <translation> Technical Recommendations</translation>
     </message>
 </context>
 </TS>

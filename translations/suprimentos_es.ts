@@ -2174,6 +2174,54 @@
         <source>Só é permitido marcar &quot;Utiliza etiqueta de peso (prefixo &quot;2&quot;) para separar ou expedir&quot;, caso o produto não permita &quot;Peso Padrão&quot; e for &quot;Etiqueta por Lote&quot;!</source>
         <translation>¡Solo se permite marcar &quot;Utiliza etiqueta de peso (prefijo &quot;2&quot;) para separar o expedir&quot; si el producto no permite &quot;Peso Estándar&quot; y es &quot;Etiqueta por Lote&quot;!</translation>
     </message>
+    <message>
+        <source>Selecciona&amp;r Tudo</source>
+        <translation>Selecciona&amp;r Todo</translation>
+    </message>
+    <message>
+        <source>Cota</source>
+        <translation>Cuota</translation>
+    </message>
+    <message>
+        <source>Cotas</source>
+        <translation>Cuotas</translation>
+    </message>
+    <message>
+        <source>Tabela Preços</source>
+        <translation>Tabla de Precios</translation>
+    </message>
+    <message>
+        <source>Data Inicial</source>
+        <translation>Fecha Inicial</translation>
+    </message>
+    <message>
+        <source>Data Final</source>
+        <translation>Fecha Final</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o(s) registro(s)?</source>
+        <translation>¿Desea borrar el(los) registro(s)?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário selecionar o(s) fornecedor(es) !</source>
+        <translation>ATENCIÓN: ¡Es necesario seleccionar el(los) proveedor(es)!</translation>
+    </message>
+    <message>
+        <source>Este item não pode ser excluido! </source>
+        <translation>¡Este ítem no puede ser borrado! </translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>¿Desea borrar el registro?</translation>
+    </message>
+    <message>
+        <source>Informe uma data inicial e final.</source>
+        <translation>Informe una fecha inicial y final.</translation>
+    </message>
+    <message>
+        <source>A data inicial não pode ser maior que a data final.</source>
+        <translation>La fecha inicial no puede ser mayor que la fecha final.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Material_Detalhe_Conversao_Unidade</name>
@@ -2196,6 +2244,272 @@
     <message>
         <source>Já existe uma outra unidade conversão marcada como default !</source>
         <translation>¡Ya existe otra unidad de conversión marcada como predeterminada!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Detalhe_Material_Enderecamento</name>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Endereçamento</source>
+        <translation>Direccionamiento</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unidad Medida</translation>
+    </message>
+    <message>
+        <source>Estoque Mínimo</source>
+        <translation>Stock Mínimo</translation>
+    </message>
+    <message>
+        <source>Estoque Máximo</source>
+        <translation>Stock Máximo</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Detalhes Endereçamento</source>
+        <translation>Detalles del Direccionamiento</translation>
+    </message>
+    <message>
+        <source>Almoxarifado não cadastrado ou não esta ativo no Sistema!</source>
+        <translation>¡Almacén no registrado o no activo en el Sistema!</translation>
+    </message>
+    <message>
+        <source>Endereçamento não cadastrado no Sistema!</source>
+        <translation>¡Direccionamiento no registrado en el Sistema!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Endereçamento </source>
+        <translation>ATENCIÓN: Direccionamiento </translation>
+    </message>
+    <message>
+        <source>, não está ativo no Sistema. Por favor verifique!</source>
+        <translation>, no está activo en el Sistema. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Almoxarifado inexistente ou a empresa não tem permissão !</source>
+        <translation>ATENCIÓN: ¡Almacén inexistente o la empresa no tiene permiso!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Detalhe_Fornecimento</name>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Descrição Material </source>
+        <translation>Descripción Material </translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unidad Medida</translation>
+    </message>
+    <message>
+        <source>Código do Fabricante</source>
+        <translation>Código del Fabricante</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>SubCategoría</source>
+        <translation>Subcategoría</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>SubGrupo</source>
+        <translation>Subgrupo</translation>
+    </message>
+    <message>
+        <source>Detalhes Fornecimento</source>
+        <translation>Detalles del Suministro</translation>
+    </message>
+    <message>
+        <source>Fornecedor não cadastrado no Sistema!</source>
+        <translation>¡Proveedor no registrado en el Sistema!</translation>
+    </message>
+    <message>
+        <source>Atenção! Este material já está cadastrado para este fornecedor! Por favor, verifique!</source>
+        <translation>¡Atención! ¡Este material ya está registrado para este proveedor! ¡Por favor, verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Detalhe_Observacao</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Material Detalhe Observação</source>
+        <translation>Detalle de Observación del Material</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Detalhe_Tabela_Preco</name>
+    <message>
+        <source>Preço</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Detalhes Tabela Preço</source>
+        <translation>Detalles de la Tabla de Precios</translation>
+    </message>
+    <message>
+        <source> Escolha em que opção o produto será incluído na tabela de preço </source>
+        <translation> Elija en qué opción el producto será incluido en la tabla de precios </translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Específica</source>
+        <translation>Específica</translation>
+    </message>
+    <message>
+        <source>Permite Desconto</source>
+        <translation>Permite Descuento</translation>
+    </message>
+    <message>
+        <source>Venda Liberada</source>
+        <translation>Venta Liberada</translation>
+    </message>
+    <message>
+        <source>Permite Alterar Preço Venda</source>
+        <translation>Permite Modificar Precio de Venta</translation>
+    </message>
+    <message>
+        <source>Sob Consulta</source>
+        <translation>Bajo Consulta</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Tabela</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source> - não é um produto principal.!</source>
+        <translation> - ¡no es un producto principal!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Detalhe_Unidade_Equivalente</name>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Fator Conversão</source>
+        <translation>Factor de Conversión</translation>
+    </message>
+    <message>
+        <source>Método</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>Unidade Menor</source>
+        <translation>Unidad Menor</translation>
+    </message>
+    <message>
+        <source>Unidade Maior</source>
+        <translation>Unidad Mayor</translation>
+    </message>
+    <message>
+        <source>Proporção</source>
+        <translation>Proporción</translation>
+    </message>
+    <message>
+        <source>Detalhes Unidade Equivalente</source>
+        <translation>Detalles de la Unidad Equivalente</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Receituario_Detalhe</name>
+    <message>
+        <source>Cultura</source>
+        <translation>Cultivo</translation>
+    </message>
+    <message>
+        <source>Praga</source>
+        <translation>Plaga</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Dosagem</source>
+        <translation>Dosis</translation>
+    </message>
+    <message>
+        <source>Formulação</source>
+        <translation>Formulación</translation>
+    </message>
+    <message>
+        <source>Concentração</source>
+        <translation>Concentración</translation>
+    </message>
+    <message>
+        <source>Modalidade Aplicação</source>
+        <translation>Modalidad de Aplicación</translation>
+    </message>
+    <message>
+        <source>Intervalo Segurança</source>
+        <translation>Intervalo de Seguridad</translation>
+    </message>
+    <message>
+        <source>Época Aplicação</source>
+        <translation>Época de Aplicación</translation>
+    </message>
+    <message>
+        <source>Manejo</source>
+        <translation>Manejo</translation>
+    </message>
+    <message>
+        <source>Recomendações</source>
+        <translation>Recomendaciones</translation>
+    </message>
+    <message>
+        <source>Número Aplicações</source>
+        <translation>Número de Aplicaciones</translation>
+    </message>
+    <message>
+        <source>Detalhes do Receituário</source>
+        <translation>Detalles del Recetario</translation>
+    </message>
+    <message>
+        <source> Recomendações Técnicas</source>
+        <translation> Recomendaciones Técnicas</translation>
     </message>
 </context>
 </TS>
