@@ -6,14 +6,6 @@
 
 namespace materiais {
 
-namespace {
-
-QString tr(const char* texto) {
-    return QCoreApplication::translate("TF_Material_Detalhe", texto);
-}
-
-}  // namespace
-
 void ConfiguraQ_Historico(plat::Query& q) {
     // Each change is in both logs: the union keeps it once, the key column being the
     // material in every source.
@@ -58,13 +50,16 @@ void ConfiguraQ_Historico(plat::Query& q) {
 bool PesquisaHistorico(plat::Query& q, const QVariant& material, const QString& tabela,
                        const QDate& inicio, const QDate& fim) {
     if (!inicio.isValid() || !fim.isValid()) {
-        plat::MessageDlg(tr("Informe uma data inicial e final."), plat::MsgDlgType::Information,
-                         plat::mbOK);
+        plat::MessageDlg(
+            QCoreApplication::translate("TF_Material_Detalhe", "Informe uma data inicial e final."),
+            plat::MsgDlgType::Information, plat::mbOK);
         return false;
     }
     if (inicio > fim) {
-        plat::MessageDlg(tr("A data inicial não pode ser maior que a data final."),
-                         plat::MsgDlgType::Information, plat::mbOK);
+        plat::MessageDlg(
+            QCoreApplication::translate("TF_Material_Detalhe",
+                                        "A data inicial não pode ser maior que a data final."),
+            plat::MsgDlgType::Information, plat::mbOK);
         return false;
     }
     q.close();

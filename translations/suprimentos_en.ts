@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>&amp;Adiciona</source>
-        <translation>&amp;Add</translation>
+        <translation>&amp;Adds</translation>
     </message>
     <message>
         <source>&amp;Modifica</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>&amp;Adiciona</source>
-        <translation>&amp;Add</translation>
+        <translation>&amp;Adds</translation>
     </message>
     <message>
         <source>&amp;Modifica</source>
@@ -781,7 +781,7 @@
     </message>
     <message>
         <source>&amp;Adiciona</source>
-        <translation>&amp;Add</translation>
+        <translation>&amp;Adds</translation>
     </message>
     <message>
         <source>&amp;Modifica</source>
@@ -1303,7 +1303,7 @@
     </message>
     <message>
         <source>&amp;Adiciona</source>
-        <translation>&amp;Add</translation>
+        <translation>&amp;Adds</translation>
     </message>
     <message>
         <source>&amp;Modifica</source>
