@@ -4,6 +4,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/Compartilhados.h"
+#include "materials/Campos_Subeditor.h"
 #include "materials/U_Material_Detalhe.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -100,25 +101,8 @@ bool TF_Material_Detalhe::Visivel() const {
 void TF_Material_Detalhe::NovaPesquisa(const QString& campo, plat::DBEdit* edit,
                                        std::function<QVariant()> abre,
                                        std::function<void()> saida) {
-    QToolButton* botao = pesquisas_.value(campo);
-    auto pesquisa = [this, edit, abre, saida, botao] {
-        if (botao && !botao->isEnabled()) return;
-        if (!edit->link()->canModify() && !edit->link()->edit()) return;
-        edit->setFocus(Qt::OtherFocusReason);
-        const QVariant valor = abre();
-        if (valor.isNull() || !valor.isValid()) return;
-        edit->field()->dataSet()->edit();
-        edit->field()->setValue(valor);
-        if (saida) saida();
-    };
-    if (botao)
-        plat::connectGuarded(botao, &QToolButton::clicked, this, [pesquisa](bool) { pesquisa(); });
-    auto* f3 = new QAction(edit);
-    f3->setShortcut(QKeySequence(Qt::Key_F3));
-    f3->setShortcutContext(Qt::WidgetShortcut);
-    edit->addAction(f3);
-    plat::connectGuarded(f3, &QAction::triggered, this, [pesquisa](bool) { pesquisa(); });
-    if (saida) edit->OnExit = saida;
+    // Button and F3 behave as in every sub-editor of the material.
+    subeditor::LigaPesquisa(this, edit, pesquisas_.value(campo), std::move(abre), std::move(saida));
 }
 
 void TF_Material_Detalhe::LigaPesquisas() {
