@@ -374,6 +374,19 @@ void TF_Material_Detalhe::Q_ProdutoBeforePost(plat::Query& q) {
     if (movimentacao == QLatin1String("A") && Vazio(campo("FORMA_MOVIMENTACAO")))
         erro(tr("É Necessário Informar a Forma de Movimentação do Produto!"),
              plat::MsgDlgType::Warning);
+    // Labels already in stock were issued under the automatic movement: a product switched to
+    // manual movement would strand them, whichever path posts the row.
+    plat::Field& movimentacaoCampo = q.fieldByName(QStringLiteral("MOVIMENTACAO_PRODUCAO"));
+    if (!nova && movimentacao == QLatin1String("M") &&
+        movimentacaoCampo.oldValue().toString() != QLatin1String("M") && validarEstoqueProduto()) {
+        const QString almoxarifado = QString::number(qlonglong(cod_almoxarifado));
+        cod_almoxarifado = 0;
+        recusa(tr("Não foi possível alterar a Forma de Movimentação pois existem etiquetas ativas "
+                  "no estoque(Almoxarifado ") +
+               almoxarifado +
+               tr("). Efetue um inventário para que as etiquetas sejam canceladas e então "
+                  "proceda com a alteração!"));
+    }
     if (movimentacao == QLatin1String("M")) define("FORMA_MOVIMENTACAO", QStringLiteral("S"));
     // 15. Compositions.
     plat::Field& romaneio = q.fieldByName(QStringLiteral("ROMANEIO_COMPOSICAO"));

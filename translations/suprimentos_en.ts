@@ -2075,6 +2075,14 @@
         <translation>The Product Code is required!</translation>
     </message>
     <message>
+        <source>Não foi possível alterar a Forma de Movimentação pois existem etiquetas ativas no estoque(Almoxarifado </source>
+        <translation>The Movement Form could not be changed because there are active labels in stock (Warehouse </translation>
+    </message>
+    <message>
+        <source>). Efetue um inventário para que as etiquetas sejam canceladas e então proceda com a alteração!</source>
+        <translation>). Take an inventory so that the labels are cancelled, then make the change!</translation>
+    </message>
+    <message>
         <source>Ficha técnica inexistente !</source>
         <translation>Technical sheet does not exist!</translation>
     </message>

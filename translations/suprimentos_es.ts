@@ -2075,6 +2075,14 @@
         <translation>¡Es obligatorio indicar el Código del Producto!</translation>
     </message>
     <message>
+        <source>Não foi possível alterar a Forma de Movimentação pois existem etiquetas ativas no estoque(Almoxarifado </source>
+        <translation>No fue posible cambiar la Forma de Movimiento porque existen etiquetas activas en el stock (Almacén </translation>
+    </message>
+    <message>
+        <source>). Efetue um inventário para que as etiquetas sejam canceladas e então proceda com a alteração!</source>
+        <translation>). Efectúe un inventario para que las etiquetas sean canceladas y luego proceda con el cambio.</translation>
+    </message>
+    <message>
         <source>Ficha técnica inexistente !</source>
         <translation>¡Ficha técnica inexistente!</translation>
     </message>

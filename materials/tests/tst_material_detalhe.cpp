@@ -553,6 +553,79 @@ private slots:
         QVERIFY2(caixas.contains(mensagem), qPrintable(caixas.join('\n')));
     }
 
+    // A product with active labels in stock cannot be switched to manual movement; once the
+    // labels are gone (cancelled, shipped or released) it can, and is stored with movement
+    // form 'S' whatever was chosen.
+    void movimentacaoManualComEtiquetas_data() {
+        QTest::addColumn<QString>("etiqueta");  // tipo, cancelado, expedido, entrada, saída
+        QTest::addColumn<bool>("recusa");
+        QTest::newRow("sem etiqueta") << QString() << false;
+        QTest::newRow("no estoque") << "'E', 0, 0, 0, 0" << true;
+        QTest::newRow("na recepção, liberada") << "'G', 0, 0, 1, 0" << true;
+        QTest::newRow("na recepção, já saiu") << "'G', 0, 0, 1, 1" << false;
+        QTest::newRow("cancelada") << "'E', 1, 0, 0, 0" << false;
+        QTest::newRow("expedida") << "'E', 0, 1, 0, 0" << false;
+    }
+    void movimentacaoManualComEtiquetas() {
+        QFETCH(QString, etiqueta);
+        QFETCH(bool, recusa);
+        abreLista(QStringLiteral("P"));
+        const QVariant codigo = valor(QStringLiteral(
+            "SELECT min(m.codigo_material) FROM zelta_mat.material m JOIN zelta_ven.produto p ON "
+            "p.codigo_material = m.codigo_material WHERE m.tipo_material = 'P' AND m.situacao = "
+            "'D'"));
+        const QString almoxarifado =
+            valor(QStringLiteral("SELECT max(codigo_almoxarifado) FROM zelta_mat.almoxarifado"))
+                .toString();
+        executa(QStringLiteral("DELETE FROM zelta_ven.etiqueta"));
+        executa(QStringLiteral("UPDATE zelta_ven.produto SET movimentacao_producao = 'A', "
+                               "forma_movimentacao = 'C' WHERE codigo_material = %1")
+                    .arg(codigo.toString()));
+        if (!etiqueta.isEmpty())
+            executa(QStringLiteral("INSERT INTO zelta_ven.etiqueta (sequencial_produto, "
+                                   "codigo_almoxarifado, tipo, cancelado, expedido, "
+                                   "liberado_entrada, liberado_saida) SELECT "
+                                   "sequencial_produto, %1, %2 FROM zelta_ven.produto WHERE "
+                                   "codigo_material = %3")
+                        .arg(almoxarifado, etiqueta, codigo.toString()));
+        QVERIFY(localiza(codigo));
+        bool recusou = false;
+        QString estado, forma;
+        QVERIFY(noEditor(
+            [this] { ed->AlteraRegistro(Q_Material.get()); },
+            [&] {
+                QVERIFY(!ed->Q_Produto->isEmpty());
+                ed->Q_Produto->edit();
+                ed->Q_Produto->fieldByName(QStringLiteral("MOVIMENTACAO_PRODUCAO"))
+                    .setValue(QStringLiteral("M"));
+                try {
+                    ed->Q_Produto->post();
+                } catch (const plat::EAbort&) {
+                    recusou = true;
+                }
+                estado = ed->Q_Produto->state() == plat::DataSetState::Edit
+                             ? QStringLiteral("edição")
+                             : QStringLiteral("gravado");
+                forma = ed->Q_Produto->fieldByName(QStringLiteral("FORMA_MOVIMENTACAO")).asString();
+                ed->Q_Produto->cancelUpdates();
+            }));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QCOMPARE(recusou, recusa);
+        if (recusa) {
+            QCOMPARE(estado, QStringLiteral("edição"));
+            QCOMPARE(caixas.value(0),
+                     QStringLiteral("Não foi possível alterar a Forma de Movimentação pois existem "
+                                    "etiquetas ativas no estoque(Almoxarifado %1). Efetue um "
+                                    "inventário para que as etiquetas sejam canceladas e então "
+                                    "proceda com a alteração!")
+                         .arg(almoxarifado));
+            QCOMPARE(ed->cod_almoxarifado, 0.0);
+        } else {
+            QCOMPARE(estado, QStringLiteral("gravado"));
+            QCOMPARE(forma, QStringLiteral("S"));
+        }
+    }
+
     // Delete takes every product row and stock row of the material with it.
     void exclusaoLevaProdutosEEstoques() {
         abreLista(QStringLiteral("P"));
