@@ -344,9 +344,12 @@ void Grid::updateFooter() {
     footer_->setText(q ? footerFn_(*q) : QString());
 }
 
+// The table view keeps its headers in the viewport's left and top margins: the footer only
+// ever takes the bottom one.
 void Grid::placeFooter() {
     const int h = footer_ && footerFn_ ? footer_->sizeHint().height() : 0;
-    setViewportMargins(0, 0, 0, h);
+    const QMargins m = viewportMargins();
+    if (m.bottom() != h) setViewportMargins(m.left(), m.top(), m.right(), h);
     if (footer_ && footerFn_) {
         const QRect vp = viewport()->geometry();
         footer_->setGeometry(vp.left(), vp.bottom() + 1, vp.width(), h);
@@ -355,6 +358,12 @@ void Grid::placeFooter() {
 
 void Grid::resizeEvent(QResizeEvent* e) {
     QTableView::resizeEvent(e);
+    placeFooter();
+}
+
+// The table view sets every margin when its headers change size, the bottom one to zero.
+void Grid::updateGeometries() {
+    QTableView::updateGeometries();
     placeFooter();
 }
 

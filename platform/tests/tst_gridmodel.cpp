@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace plat;
@@ -250,6 +251,52 @@ private slots:
         QCOMPARE(m->columnCount(), 4);
         QCOMPARE(m->fieldName(3), QStringLiteral("DIA"));
         QCOMPARE(m->data(m->index(0, 2), Qt::DisplayRole).toString(), QStringLiteral("1,5"));
+    }
+
+    // Column titles and the row header stay beside the rows, with or without a footer, and
+    // the footer sits below the last row shown.
+    void headersAndFooterKeepTheirPlaces() {
+        // Every row read at once: no later fetch lays the view out again.
+        Query q;
+        q.setSqlText(
+            QStringLiteral("SELECT g AS id, 'linha ' || g AS nome FROM "
+                           "generate_series(1, 5) g ORDER BY g"));
+        q.open();
+        DataSource ds(&q);
+        // Inside a window's layout, as every list shows it.
+        QWidget janela;
+        auto* l = new QVBoxLayout(&janela);
+        struct {
+            Grid& grid;
+        } s{*new Grid(&janela)};
+        l->addWidget(&s.grid);
+        s.grid.setDataSource(&ds);
+        janela.resize(500, 300);
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        auto confere = [&](const char* quando) {
+            QCoreApplication::processEvents();
+            const QRect vp = s.grid.viewport()->geometry();
+            const QRect titulos = s.grid.horizontalHeader()->geometry();
+            const QRect linhas = s.grid.verticalHeader()->geometry();
+            QVERIFY2(titulos.height() > 0 && titulos.top() >= 0 && vp.top() > titulos.bottom(),
+                     quando);
+            QVERIFY2(linhas.width() > 0 && linhas.left() >= 0 && vp.left() > linhas.right(),
+                     quando);
+            if (!s.grid.footerText().isEmpty()) {
+                QWidget* rodape = nullptr;
+                for (auto* w : s.grid.findChildren<QLabel*>())
+                    if (w->text() == s.grid.footerText()) rodape = w;
+                QVERIFY2(rodape && rodape->geometry().top() > vp.bottom(), quando);
+            }
+        };
+        confere("sem rodapé");
+        janela.resize(550, 320);
+        confere("sem rodapé, redimensionada");
+        s.grid.setFooter([](Query&) { return QStringLiteral("Total"); });
+        confere("com rodapé");
+        janela.resize(600, 350);
+        confere("redimensionada");
     }
 
     void rowColoursRebindingAndFooter() {
