@@ -574,6 +574,16 @@ bool TF_Material::eventFilter(QObject* alvo, QEvent* e) {
 // ---------------------------------------------------------------------------------------
 // Block and unblock
 
+bool TF_Material::AindaListado(const QVariant& codigo) {
+    plat::Query situacao;
+    situacao.setSql({QStringLiteral("SELECT /*PRG# 1731*/ SITUACAO FROM ZELTA_MAT.MATERIAL"),
+                     QStringLiteral(" WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL")});
+    situacao.paramByName(QStringLiteral("CODIGO_MATERIAL")).setValue(codigo);
+    situacao.open();
+    return !situacao.isEmpty() &&
+           situacao.fieldByName(QStringLiteral("SITUACAO")).asString() == SituacaoAtual();
+}
+
 void TF_Material::b_bloquearClick() {
     if (!TemLinha()) return;
     const QVariant codigo = Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL")).value();
@@ -591,14 +601,23 @@ void TF_Material::b_bloquearClick() {
             Q_Bloquear->paramByName(QStringLiteral("ID_MOTIVO_BLOQUEIO_MATERIAL"))
                 .setAsInteger(dialogo->CodigoMotivo());
             Q_Bloquear->execSql();
-            // The same row again when it is still listed.
+            const int posicao = Q_Material->recNo();
             ReabreMateriais(TipoAtual(), SituacaoAtual());
-            for (Q_Material->first(); !Q_Material->eof(); Q_Material->next()) {
-                if (Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL")).value() == codigo &&
-                    Q_Material->fieldByName(QStringLiteral("CODIGO_PRODUTO")).value() == produto)
-                    break;
+            // The same row again when it is still listed. A material whose situation
+            // changed has left the list: the row that took its place is current, without
+            // reading a long list through in search of it.
+            if (AindaListado(codigo)) {
+                for (Q_Material->first(); !Q_Material->eof(); Q_Material->next()) {
+                    if (Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL")).value() ==
+                            codigo &&
+                        Q_Material->fieldByName(QStringLiteral("CODIGO_PRODUTO")).value() ==
+                            produto)
+                        break;
+                }
+                if (Q_Material->eof()) Q_Material->first();
+            } else if (!Q_Material->isEmpty()) {
+                Q_Material->moveTo(posicao);
             }
-            if (Q_Material->eof()) Q_Material->first();
         }
     }
     AtualizaBotaoBloquear();

@@ -98,6 +98,8 @@ protected:
 
 private:
     void retranslateUi();
+    // Whether a material's situation still matches the list's, so that its rows are listed.
+    bool AindaListado(const QVariant& codigo);
     void ReabreMateriais(const QString& tipo, const QString& situacao);
     // The grid's columns for a kind, with the visibility of the two sets of audit columns.
     void MontaColunas(const QString& tipo, bool colunasMaterial, bool colunasProduto);

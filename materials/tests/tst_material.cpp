@@ -297,11 +297,18 @@ private slots:
     void bloqueiaEDesbloqueia() {
         Janela j = abre();
         QVERIFY(posiciona(j->Q_Material, "1004"));
+        const int posicao = j->Q_Material->recNo();
+        j->Q_Material->next();
+        const QString seguinte = j->Q_Material->fieldByName("CODIGO_MATERIAL").asString();
+        QVERIFY(posiciona(j->Q_Material, "1004"));
         const int antes = historico("1004");
         QString tipo;
         respondeMotivo("3", &tipo);
         j->b_bloquear->click();
         QCOMPARE(tipo, QString("B"));
+        // The blocked material left the list: the row that took its place is current.
+        QCOMPARE(j->Q_Material->recNo(), posicao);
+        QCOMPARE(j->Q_Material->fieldByName("CODIGO_MATERIAL").asString(), seguinte);
         QCOMPARE(historico("1004"), antes + 1);
         QCOMPARE(amb.valor("select motivo || '/' || tipo || '/' || usuario || '/' || "
                            "id_motivo_bloqueio_material from zelta_mat.historico_bloqueio_material "
