@@ -42,7 +42,16 @@ void GridModel::reset() {
     rows_ = q ? q->fetchedCount() : 0;
     columnsShown_ = !columns_.isEmpty() ? int(columns_.size()) : (q ? q->fieldCount() : 0);
     endResetModel();
+    indicatorRow_ = -1;
+    moveIndicator(q ? q->recNo() : -1);
     emit currentRowChanged(q ? q->recNo() : -1);
+}
+
+void GridModel::moveIndicator(int row) {
+    const int old = indicatorRow_;
+    indicatorRow_ = row >= 0 && row < rows_ ? row : -1;
+    if (old >= 0 && old < rows_) emit headerDataChanged(Qt::Vertical, old, old);
+    if (indicatorRow_ >= 0) emit headerDataChanged(Qt::Vertical, indicatorRow_, indicatorRow_);
 }
 
 void GridModel::rowsFetched(int first, int last) {
@@ -59,6 +68,7 @@ void GridModel::rowsFetched(int first, int last) {
 void GridModel::currentRowUpdated() {
     Query* q = dataSet();
     if (!q) {
+        moveIndicator(-1);
         emit currentRowChanged(-1);
         return;
     }
@@ -69,6 +79,7 @@ void GridModel::currentRowUpdated() {
     const int row = q->recNo();
     if (row >= 0 && row < rows_ && columnsShown_ > 0)
         emit dataChanged(index(row, 0), index(row, columnsShown_ - 1));
+    moveIndicator(row);
     emit currentRowChanged(row);
 }
 
@@ -202,8 +213,22 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal)
-        return QAbstractTableModel::headerData(section, orientation, role);
+    // The row header is the current-row indicator: a mark on the current row after what the
+    // data set is doing there (browsing, editing, inserting), nothing on the others.
+    if (orientation != Qt::Horizontal) {
+        if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignCenter);
+        if (role != Qt::DisplayRole) return {};
+        Query* q = dataSet();
+        if (!q || section != indicatorRow_) return QString();
+        switch (q->state()) {
+            case DataSetState::Insert:
+                return QStringLiteral("*");
+            case DataSetState::Edit:
+                return QStringLiteral("I");
+            default:
+                return QStringLiteral("\u25B6");
+        }
+    }
     const GridColumn c = column(section);
     switch (role) {
         case Qt::DisplayRole: {

@@ -98,6 +98,8 @@ private:
     QList<GridColumn> columns_;
     int rows_ = 0;
     int columnsShown_ = 0;
+    int indicatorRow_ = -1;  // the row whose header shows the current-row mark
+    void moveIndicator(int row);
 };
 
 }  // namespace plat

@@ -299,6 +299,41 @@ private slots:
         confere("redimensionada");
     }
 
+    // The row header marks only the current row, after what the data set does there.
+    void rowHeaderMarksTheCurrentRow() {
+        scratch::exec(sessions.host, QStringLiteral("DELETE FROM public.scratch_item"));
+        scratch::exec(
+            sessions.host,
+            QStringLiteral("INSERT INTO public.scratch_item (id, nome) VALUES (1, 'a'), (2, 'b')"));
+        Query items;
+        items.setSqlText(QStringLiteral("SELECT id, nome FROM public.scratch_item ORDER BY id"));
+        items.setCachedUpdates(true);
+        items.open();
+        DataSource ds(&items);
+        Shown s(&ds);
+        GridModel* m = s.grid.gridModel();
+        QSignalSpy mudou(m, &QAbstractItemModel::headerDataChanged);
+        auto marcas = [m] {
+            QStringList r;
+            for (int i = 0; i < m->rowCount(); ++i)
+                r << m->headerData(i, Qt::Vertical, Qt::DisplayRole).toString();
+            return r;
+        };
+        const QString seta = QStringLiteral("\u25B6");
+        QCOMPARE(marcas(), (QStringList{seta, QString()}));
+        items.next();
+        QCOMPARE(marcas(), (QStringList{QString(), seta}));
+        QVERIFY(!mudou.isEmpty());
+        items.edit();
+        QCOMPARE(marcas(), (QStringList{QString(), QStringLiteral("I")}));
+        items.cancel();
+        items.append();
+        QCOMPARE(marcas(), (QStringList{QString(), QString(), QStringLiteral("*")}));
+        items.cancel();
+        QCOMPARE(marcas(), (QStringList{QString(), seta}));
+        items.cancelUpdates();
+    }
+
     void rowColoursRebindingAndFooter() {
         scratch::exec(sessions.host, QStringLiteral("DELETE FROM public.scratch_item"));
         scratch::exec(
