@@ -10,7 +10,7 @@ db="${1:-zelta_bench}"
 : "${PGHOST:?run eval \"\$(scripts/db)\" first}" "${PGPORT:?}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 log="$(readlink -f "$root/build/pg")/server.log"
-super() { runuser -u postgres -- psql -X -q -v ON_ERROR_STOP=1 -h "$PGHOST" -p "$PGPORT" -d postgres "$@"; }
+super() { runuser -u postgres -- psql -X -q -v ON_ERROR_STOP=1 -h "$PGHOST" -p "$PGPORT" -U postgres -d postgres "$@"; }
 desliga() {
   super -c "ALTER DATABASE $db RESET session_preload_libraries" \
     -c "ALTER DATABASE $db RESET auto_explain.log_min_duration" \

@@ -5,6 +5,8 @@
 // on the window's own buttons:
 //   opening  "&Altera" clicked until the editor is shown with all its lists read and the
 //            event loop idle (every measured opening follows an unmeasured first one)
+//   history  the start date of the change history a year back, then its tab entered (which
+//            searches) until idle
 //   save     "&Grava" with nothing changed until the editor is closed and the list idle
 // Medians of the runs are printed with the rows the editor's lists hold and the size of the
 // tables they read.
@@ -27,6 +29,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -40,6 +43,7 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <cstdio>
@@ -309,24 +313,40 @@ int main(int argc, char** argv) {
 
     const QSet<QString> pids{valor(QStringLiteral("SELECT pg_backend_pid()")).toString()};
     const qint64 inicioLog = tamanhoDoArquivo(log);
-    std::vector<double> aberturas, gravacoes;
+    std::vector<double> aberturas, historicos, gravacoes;
     for (int r = 0; r < rodadas; ++r) {
         double inicioGrava = -1;
         aberturas.push_back(abreEditor(altera, t, [&] {
+            QWidget* ed = janela("F_Material_Detalhe");
+            // The change history of the last year, as the user asks for it: the start date,
+            // then the tab (entering it searches).
+            auto* abas = filho<QTabWidget>(ed, "PageControl1");
+            filho<QDateEdit>(ed, "DT_Inicial_Historico")
+                ->setDate(QDate::currentDate().addYears(-1));
+            QElapsedTimer h;
+            h.start();
+            abas->setCurrentWidget(filho<QWidget>(ed, "TS_Historico"));
+            ateOcioso([] { return !QApplication::overrideCursor(); });
+            historicos.push_back(h.nsecsElapsed() / 1e6);
+            if (r == 0)
+                std::printf("history rows: %d\n",
+                            filho<QTableView>(ed, "DBGrid_Historico")->model()->rowCount());
             inicioGrava = t.nsecsElapsed() / 1e6;
-            filho<QAbstractButton>(janela("F_Material_Detalhe"), "B_Grava")->click();
+            filho<QAbstractButton>(ed, "B_Grava")->click();
             if (janela("F_Material_Detalhe"))
                 falha(QStringLiteral("the save did not close the editor"));
         }));
         // Back in the list's loop with the editor closed: the save ends when the list is idle.
         ateOcioso([] { return !QApplication::overrideCursor(); });
         gravacoes.push_back(t.nsecsElapsed() / 1e6 - inicioGrava);
-        std::printf("run %d: opening %.1f ms, save %.1f ms\n", r + 1, aberturas.back(),
-                    gravacoes.back());
+        std::printf("run %d: opening %.1f ms, history %.1f ms, save %.1f ms\n", r + 1,
+                    aberturas.back(), historicos.back(), gravacoes.back());
     }
-    std::printf("\n%-34s %12s\n", "step (medians)", "ms");
-    std::printf("%-34s %12.1f\n", "opening (\"&Altera\" to idle)", bench::mediana(aberturas));
-    std::printf("%-34s %12.1f\n", "save (\"&Grava\" unchanged)", bench::mediana(gravacoes));
+    std::printf("\n%-40s %12s\n", "step (medians)", "ms");
+    std::printf("%-40s %12.1f\n", "opening (\"&Altera\" to idle)", bench::mediana(aberturas));
+    std::printf("%-40s %12.1f\n", "history tab (last year)", bench::mediana(historicos));
+    std::printf("%-40s %12.1f\n", "save (\"&Grava\" unchanged, to idle)",
+                bench::mediana(gravacoes));
 
     if (!log.isEmpty()) {
         // auto_explain writes a cursor's plan when the cursor closes: give the log a moment.
