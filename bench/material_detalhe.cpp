@@ -16,8 +16,8 @@
 //
 // With --explain LOG (see bench/explica_material_detalhe.sh, which turns auto_explain on for
 // the database), one run is made and every statement the editor's session ran during the
-// opening and the save is read back from the server's log (JSON plans), with each sequential
-// scan of a table of more than 10,000 rows reported.
+// opening, the history and the save is read back from the server's log (JSON plans), with each
+// sequential scan of a table of more than 10,000 rows reported.
 //
 //   eval "$(scripts/db)"; PGDATABASE=zelta_bench build/bench/bench_material_detalhe [runs]
 //       [--material N] [--explain LOG]
@@ -157,6 +157,7 @@ struct Plano {
 };
 
 void varre(const QJsonObject& no, QStringList& tabelas) {
+    // The schema is in verbose plans only.
     if (no.value(QStringLiteral("Node Type")).toString() == QLatin1String("Seq Scan"))
         tabelas << no.value(QStringLiteral("Schema")).toString() + u'.' +
                        no.value(QStringLiteral("Relation Name")).toString();
@@ -180,7 +181,8 @@ std::vector<Plano> planosDoLog(const QString& caminho, qint64 desde, const QSet<
         const double n =
             valor(QStringLiteral(
                       "SELECT greatest(c.reltuples, 0) FROM pg_class c JOIN pg_namespace n "
-                      "ON n.oid = c.relnamespace WHERE n.nspname || '.' || c.relname = '%1'")
+                      "ON n.oid = c.relnamespace WHERE n.nspname || '.' || c.relname = '%1' "
+                      "AND c.relkind = 'r'")
                       .arg(QString(tabela).replace(u'\'', QStringLiteral("''"))))
                 .toDouble();
         return linhasDaTabela[tabela] = n;
@@ -355,7 +357,7 @@ int main(int argc, char** argv) {
         ateOcioso([&] { return espera.elapsed() > 1000; });
         const std::vector<Plano> planos = planosDoLog(log, inicioLog, pids);
         int grandes = 0;
-        std::printf("\nstatements of the opening and the save (session %s): %zu\n",
+        std::printf("\nstatements of the opening, the history and the save (session %s): %zu\n",
                     qPrintable(QStringList(pids.begin(), pids.end()).join(u',')), planos.size());
         for (const Plano& p : planos) {
             std::printf("%s %s\n", p.varreduras.isEmpty() ? "  " : "!!",
