@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <algorithm>
 #include <cstdio>
 
@@ -39,6 +40,29 @@ QSqlDatabase abreConexaoHost() {
         return {};
     }
     return host;
+}
+
+bool abreSessaoHost() {
+    QSqlDatabase db = abreConexaoHost();
+    if (!db.isOpen()) return false;
+    QSqlQuery q(db);
+    const QStringList passos{
+        QStringLiteral("select zelta.set_nls_parameters()"),
+        QStringLiteral("select \"zelta$pkg_zelta\".set_empresa(1)"),
+        QStringLiteral("insert into zelta.zelta_session (name, c_value, n_value) "
+                       "select '*BDE*SERVER NAME', '%1', 1 union all "
+                       "select '*BDE*DATABASE NAME', current_database(), 2 union all "
+                       "select '*BDE*USER NAME', upper(session_user), 3 union all "
+                       "select '*BDE*PORT', '%2', 4 union all "
+                       "select '*BDE*LANGUAGE', '1', 5 union all "
+                       "select '*BDE*DEFAULT COMPANY', '1', 6")
+            .arg(qEnvironmentVariable("PGHOST"), qEnvironmentVariable("PGPORT"))};
+    for (const QString& s : passos)
+        if (!q.exec(s)) {
+            std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+            return false;
+        }
+    return true;
 }
 
 }  // namespace bench

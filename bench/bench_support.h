@@ -18,4 +18,9 @@ double tempoPsqlMs(const QString& sql, const QString& banco = {});
 // database and returns an invalid connection.
 QSqlDatabase abreConexaoHost();
 
+// The host connection with the session the suite's hosts leave for the module (see
+// host/main.cpp): NLS parameters, company 1 and the *BDE* session rows. False, with the
+// reason on stderr, when it cannot.
+bool abreSessaoHost();
+
 }  // namespace bench

@@ -94,30 +94,6 @@ QString instrucaoDoCursor() {
     return por < 0 ? QString() : s.mid(por + 5);
 }
 
-// The host's session as the suite's hosts leave it for the module (see host/main.cpp).
-bool abreSessao() {
-    QSqlDatabase db = bench::abreConexaoHost();
-    if (!db.isOpen()) return false;
-    QSqlQuery q(db);
-    const QStringList passos{
-        QStringLiteral("select zelta.set_nls_parameters()"),
-        QStringLiteral("select \"zelta$pkg_zelta\".set_empresa(1)"),
-        QStringLiteral("insert into zelta.zelta_session (name, c_value, n_value) "
-                       "select '*BDE*SERVER NAME', '%1', 1 union all "
-                       "select '*BDE*DATABASE NAME', current_database(), 2 union all "
-                       "select '*BDE*USER NAME', upper(session_user), 3 union all "
-                       "select '*BDE*PORT', '%2', 4 union all "
-                       "select '*BDE*LANGUAGE', '1', 5 union all "
-                       "select '*BDE*DEFAULT COMPANY', '1', 6")
-            .arg(qEnvironmentVariable("PGHOST"), qEnvironmentVariable("PGPORT"))};
-    for (const QString& s : passos)
-        if (!q.exec(s)) {
-            std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
-            return false;
-        }
-    return true;
-}
-
 struct Medidas {
     std::vector<double> modulo, psql;
     long picoKb = 0;
@@ -130,7 +106,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int rodadas = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     if (argc > 2) kBusca = QString::fromLocal8Bit(argv[2]);
-    if (!abreSessao()) return 1;
+    if (!bench::abreSessaoHost()) return 1;
     // A dialog nobody answers would stop the run: say what it says and stop.
     QTimer vigia;
     QObject::connect(&vigia, &QTimer::timeout, [] {

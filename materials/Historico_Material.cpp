@@ -26,7 +26,9 @@ void ConfiguraQ_Historico(plat::Query& q) {
         QStringLiteral("    FROM ZELTA.PARAMETRO_LOG PL, ZELTA_VEN.PRODUTO P"),
         QStringLiteral("   WHERE PL.NOME_TABELA = 'ZELTA_VEN.PRODUTO'"),
         QStringLiteral("     AND PL.CHAVE_TABELA = TO_CHAR(P.SEQUENCIAL_PRODUTO)"),
-        QStringLiteral("     AND TO_CHAR(P.CODIGO_MATERIAL) = :MATERIAL"),
+        // The column compared as it is (the code arrives as text and is read as a number),
+        // so that the material's product rows come by their index, not by a full read.
+        QStringLiteral("     AND P.CODIGO_MATERIAL = :MATERIAL"),
         QStringLiteral("     AND TRUNC(PL.DATA_ALTERACAO)") + dias,
         QStringLiteral("  UNION"),
         QStringLiteral("  SELECT L.DATA DATA_ALTERACAO, L.USUARIO, DECODE(L.DONO, 'ZELTA_MAT', "
