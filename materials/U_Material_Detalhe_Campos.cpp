@@ -675,6 +675,7 @@ void TF_Material_Detalhe::FormShow() {
     AjustaFaturamento();
     NOME->setFocus();
     ValidarTabelasFilhasProduto = true;
+    MostraHistoricoFiltro();
     CodigoProdutoAnpExit();
     PapelImuneClick();
 }
