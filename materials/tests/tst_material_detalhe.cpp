@@ -108,6 +108,22 @@ class TstMaterialDetalhe : public QObject {
                                     });
         ed->B_Adiciona_Conversao->click();
     }
+    // A material of the raw materials family, not billable yet, without product rows.
+    qlonglong materialSemProduto() {
+        return valor(QStringLiteral(
+                         "SELECT min(m.codigo_material) FROM zelta_mat.material m WHERE "
+                         "m.tipo_material = 'M' AND m.situacao = 'D' AND m.codigo_familia = 1 "
+                         "AND coalesce(m.habilita_faturamento, 0) = 0 "
+                         "AND NOT EXISTS (SELECT 1 FROM zelta_ven.produto p WHERE "
+                         "p.codigo_material = m.codigo_material)"))
+            .toLongLong();
+    }
+    // Marks "Habilita para o Faturamento" on its tab: the billing row waits in insert.
+    void marcaFaturamento() {
+        ed->PageControl1->setCurrentWidget(ed->TS_Faturamento);
+        ed->HABILITA_FATURAMENTO->click();
+        QCOMPARE(ed->Q_Produto->state(), plat::DataSetState::Insert);
+    }
     QList<QByteArray> operacoes() {
         QList<QByteArray> r;
         for (const auto& req : server->requests()) {
@@ -452,15 +468,57 @@ private slots:
                  0);
     }
 
+    // A product row left unwritten (a billing row never generated, an automatic row the
+    // product rules refused) is dropped: the next opening lists only its material's rows.
+    void produtoPendenteNaoPassaAOutroMaterial_data() {
+        QTest::addColumn<QString>("caminho");
+        QTest::newRow("faturamento não gerado") << "faturamento";
+        QTest::newRow("automático recusado") << "automatico";
+    }
+    void produtoPendenteNaoPassaAOutroMaterial() {
+        QFETCH(QString, caminho);
+        bool pendente = true;
+        if (caminho == QLatin1String("faturamento")) {
+            const qlonglong m = materialSemProduto();
+            QVERIFY(localiza(m));
+            QVERIFY(noEditor([this] { ed->AlteraRegistro(Q_Material.get()); },
+                             [&] { marcaFaturamento(); }));
+        } else {
+            // The family makes a row per unit; the product's rows have no classification of
+            // their own yet, so the first one is refused.
+            abreLista(QStringLiteral("P"));
+            QVERIFY(noEditor([this] { ed->NovoRegistro(Q_Material.get()); },
+                             [&] {
+                                 ed->NOME->field()->setValue(QStringLiteral("QUEIJO AUTOMATICO"));
+                                 digita(ed->CODIGO_FAMILIA, 3);
+                                 digita(ed->CODIGO_GRUPO, 1);
+                                 campo("PESO_BRUTO").setValue(1);
+                                 campo("PESO_LIQUIDO").setValue(1);
+                                 digita(ed->CODIGO_TIPO_EFD, QStringLiteral("04"));
+                                 adicionaConversaoPadrao(QStringLiteral("KG"));
+                                 ed->PageControl1->setCurrentWidget(ed->TS_Produtos);
+                                 pendente = ed->Q_Produto->state() != plat::DataSetState::Browse;
+                             }));
+            QVERIFY2(caixas.contains(QStringLiteral("ATENÇÃO: O campo Classificação Fiscal deve "
+                                                    "ser preenchido. Por favor verifique!")),
+                     qPrintable(caixas.join('\n')));
+            QVERIFY(!pendente);
+        }
+        abreLista(QStringLiteral("P"));
+        QVERIFY(localiza(2001));
+        QStringList materiais;
+        QVERIFY(
+            noEditor([this] { ed->AlteraRegistro(Q_Material.get()); },
+                     [&] {
+                         for (ed->Q_Produto->first(); !ed->Q_Produto->eof(); ed->Q_Produto->next())
+                             materiais << ed->Q_Produto->fieldByName("CODIGO_MATERIAL").asString();
+                     }));
+        QCOMPARE(materiais.join(QLatin1Char(',')), QStringLiteral("2001,2001"));
+    }
+
     // A billable material whose product code is taken gets the next free one.
     void produtoDeFaturamentoPegaProximoCodigoLivre() {
-        const qlonglong m =
-            valor(QStringLiteral("SELECT min(m.codigo_material) FROM zelta_mat.material m WHERE "
-                                 "m.tipo_material = 'M' AND "
-                                 "m.situacao = 'D' AND m.codigo_familia = 1 AND NOT EXISTS (SELECT "
-                                 "1 FROM zelta_ven.produto p "
-                                 "WHERE p.codigo_material = m.codigo_material)"))
-                .toLongLong();
+        const qlonglong m = materialSemProduto();
         QVERIFY(m > 0);
         executa(QStringLiteral(
                     "INSERT INTO zelta_ven.produto (sequencial_produto, codigo_produto, descricao) "
@@ -471,9 +529,7 @@ private slots:
         QVERIFY(localiza(m));
         QVERIFY(noEditor([this] { ed->AlteraRegistro(Q_Material.get()); },
                          [&] {
-                             ed->PageControl1->setCurrentWidget(ed->TS_Faturamento);
-                             ed->HABILITA_FATURAMENTO->click();
-                             QCOMPARE(ed->Q_Produto->state(), plat::DataSetState::Insert);
+                             marcaFaturamento();
                              ed->B_Gerar_Produto->click();
                              ed->B_Grava->click();
                          }));
