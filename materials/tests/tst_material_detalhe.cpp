@@ -427,22 +427,86 @@ private slots:
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<double>("peso");
         QTest::addColumn<QString>("efd");
-        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("coluna");  // set last; empty: none
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<bool>("saida");        // the column's exit step runs
+        QTest::addColumn<QString>("ncm");       // obrigatorio_ncm of the configuration
+        QTest::addColumn<QString>("mensagem");  // %1: the material's code
+        const QVariant nada;
         QTest::newRow("material sem peso")
             << "M" << 0.0 << "02"
+            << "" << nada << false << "O"
             << "O \"Peso Líquido/Peso Bruto\" do produto deve ser preenchido e maior que zero!";
         QTest::newRow("material sem EFD")
             << "M" << 1.0 << ""
+            << "" << nada << false << "O"
             << "É necessário informar o campo Tipo na Aba EFD. Por favor, verifique!";
         QTest::newRow("serviço sem EFD passa e para depois")
             << "S" << 0.0 << ""
+            << "" << nada << false << "O"
             << "O campo \"TIPO\" da aba EFD precisa ser informado, verifique !";
+        QTest::newRow("layout inativo")
+            << "M" << 1.0 << "02"
+            << "ID_LAYOUT_EXP" << QVariant(3) << false << "O"
+            << "O Layout (3) encontra-se inativo! Por favor, verifique! ";
+        QTest::newRow("grupo inativo") << "M" << 1.0 << "02"
+                                       << "CODIGO_FAMILIA" << QVariant(5) << false << "O"
+                                       << "ATENÇÃO: O grupo informado não está ativo !";
+        QTest::newRow("tipo de devolução inexistente")
+            << "M" << 1.0 << "02"
+            << "CODIGO_TIPO_DEVOLUCAO" << QVariant(9) << false << "O"
+            << "ATENÇÃO: Tipo de Devolução inexistente ou a empresa não tem permissão !";
+        QTest::newRow("sem almoxarifado padrão") << "M" << 1.0 << "02"
+                                                 << "CODIGO_ALMOXARIFADO" << nada << false << "O"
+                                                 << "É obrigatório informar o Almoxarifado Padrão!";
+        QTest::newRow("ANP de 8 posições")
+            << "M" << 1.0 << "02"
+            << "CODIGO_PRODUTO_ANP" << QVariant(QStringLiteral("12345678")) << false << "O"
+            << "O código de produto ANP deve ter 9 posições! Por favor, verifique!";
+        QTest::newRow("NCM sempre obrigatório")
+            << "M" << 1.0 << "07"
+            << "CODIGO_NCM" << nada << false << "T"
+            << "Campo Código NCM não preenchido! É necessário informar a Classificação Fiscal "
+               "na Aba Geral. Por favor, verifique!";
+        QTest::newRow("NCM obrigatório para o tipo 00")
+            << "M" << 1.0 << "00"
+            << "CODIGO_NCM" << nada << false << "O"
+            << "Para Materiais do Tipo EFD diferente de  07, 08, 09, 10 e 99, o preenchimento "
+               "do Campo NCM é obrigatório! Por favor, informe a Classificação Fiscal na Aba "
+               "Geral!";
+        // Every check before posting passed: only the default conversion is missing.
+        QTest::newRow("tipo 07 sem NCM passa")
+            << "M" << 1.0 << "07"
+            << "CODIGO_NCM" << nada << false << "O"
+            << "É necessário ter uma unidade conversão marcada como default !";
+        QTest::newRow("material com NCM fora da vigência")
+            << "M" << 1.0 << "02"
+            << "CODIGO_CLASSIFICACAO_FISCAL" << QVariant(QStringLiteral("0402-A")) << true << "O"
+            << "O NCM 04021010 informado para o Material <%1-VERIFICACAO> com o término "
+               "<31/12/2016> está fora da vigência, por favor, verifique!";
+        QTest::newRow("serviço com NCM fora da vigência")
+            << "S" << 0.0 << "09"
+            << "CODIGO_CLASSIFICACAO_FISCAL" << QVariant(QStringLiteral("0402-A")) << true << "O"
+            << "O NCM 04021010 informado para o Serviço <%1-VERIFICACAO> com o término "
+               "<31/12/2016> está fora da vigência, por favor, verifique!";
     }
     void verificacoesAntesDeGravar() {
         QFETCH(QString, tipo);
         QFETCH(double, peso);
         QFETCH(QString, efd);
+        QFETCH(QString, coluna);
+        QFETCH(QVariant, valor);
+        QFETCH(bool, saida);
+        QFETCH(QString, ncm);
         QFETCH(QString, mensagem);
+        const QString antes =
+            this->valor(QStringLiteral("SELECT obrigatorio_ncm FROM zelta.config_zelta"))
+                .toString();
+        executa(QStringLiteral("UPDATE zelta.config_zelta SET obrigatorio_ncm = '%1'").arg(ncm));
+        auto volta = qScopeGuard([&] {
+            executa(
+                QStringLiteral("UPDATE zelta.config_zelta SET obrigatorio_ncm = '%1'").arg(antes));
+        });
         abreLista(tipo);
         QVariant codigo;
         bool editando = false;
@@ -457,10 +521,17 @@ private slots:
                              campo("PESO_BRUTO").setValue(peso);
                              campo("PESO_LIQUIDO").setValue(peso);
                              digita(ed->CODIGO_TIPO_EFD, efd);
+                             if (saida)
+                                 digita(ed->findChild<plat::DBEdit*>(coluna), valor);
+                             else if (!coluna.isEmpty() && valor.isNull())
+                                 Q_Material->fieldByName(coluna).clear();
+                             else if (!coluna.isEmpty())
+                                 Q_Material->fieldByName(coluna).setValue(valor);
                              ed->B_Grava->click();
                              editando = ed->isVisible() &&
                                         Q_Material->state() != plat::DataSetState::Browse;
                          }));
+        if (mensagem.contains(QLatin1String("%1"))) mensagem = mensagem.arg(codigo.toString());
         QVERIFY2(caixas.contains(mensagem), qPrintable(caixas.join('\n')));
         QVERIFY(editando);
         QCOMPARE(conta(QStringLiteral("zelta_mat.material WHERE codigo_material = ") +
