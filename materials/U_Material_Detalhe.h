@@ -203,6 +203,8 @@ public:
     QDateEdit* DT_Final_Historico = nullptr;
     QToolButton* B_Pesquisa_Historico = nullptr;
     void PesquisaHistorico();
+    // The history filter as every opening starts it.
+    void MostraHistoricoFiltro();
     void B_Exclui_FornecimentoClick();
     void B_Exclui_EnderecamentoClick();
     void B_Adiciona_CotaClick();
@@ -288,7 +290,6 @@ private:
     void AbreListas();
     void AbreEstoque();
     void AjustaFaturamento();
-    void MostraHistoricoFiltro();
     QVariant Campo(const QString& nome) const;
     void Define(const QString& nome, const QVariant& valor);
     QString Tipo() const;

@@ -665,6 +665,11 @@ void TF_Material_Detalhe::FormShow() {
     TF_DetailGrid2::FormShow();
     OnCommit = [this](bool excluindo) { OnCommitMaterial(excluindo); };
     Tag = 0;
+    // A product row the last opening left unwritten belongs to another material.
+    if (Q_Produto->active()) {
+        if (Q_Produto->state() != plat::DataSetState::Browse) Q_Produto->cancel();
+        Q_Produto->cancelUpdates();
+    }
     AbreListas();
     {
         const QSignalBlocker b(PageControl1);
@@ -675,6 +680,7 @@ void TF_Material_Detalhe::FormShow() {
     AjustaFaturamento();
     NOME->setFocus();
     ValidarTabelasFilhasProduto = true;
+    MostraHistoricoFiltro();
     CodigoProdutoAnpExit();
     PapelImuneClick();
 }

@@ -114,8 +114,16 @@ void TF_Material_Detalhe::GeraProdutosAutomaticos() {
         define("DESCRICAO_LINHA", itens->fieldByName(QStringLiteral("DESCRICAO")).value());
         define("SUBSTITUICAO_PIS_COFINS", 0);
         MenoresValoresFiscais(*Q_Produto);
-        // A refused row stops the generation there; the rows written before it remain.
-        Q_Produto->applyCurrent();
+        // A refused row stops the generation there and goes; the rows written before it
+        // remain.
+        try {
+            Q_Produto->applyCurrent();
+        } catch (...) {
+            if (Q_Produto->state() != plat::DataSetState::Browse) Q_Produto->cancel();
+            Q_Produto->cancelUpdates();
+            AbreProdutos();
+            throw;
+        }
     }
     Q_Produto->commitUpdates();
     AbreProdutos();

@@ -293,6 +293,17 @@ void TF_Material_Detalhe::MontaSublistas() {
     });
 }
 
+// The last 30 days by the server's clock; only a product has two tables to choose from.
+void TF_Material_Detalhe::MostraHistoricoFiltro() {
+    const QDate hoje = DataHoraServidor().date();
+    DT_Inicial_Historico->setDate(hoje.addDays(-30));
+    DT_Final_Historico->setDate(hoje);
+    const bool produto = Tipo() == QLatin1String("P");
+    CB_Tabela_Historico->setCurrentText(produto ? QStringLiteral("<<TODAS>>")
+                                                : QStringLiteral("MATERIAL"));
+    CB_Tabela_Historico->setEnabled(produto);
+}
+
 void TF_Material_Detalhe::PesquisaHistorico() {
     materiais::PesquisaHistorico(*Q_Historico, Campo(QStringLiteral("CODIGO_MATERIAL")),
                                  CB_Tabela_Historico->currentText(), DT_Inicial_Historico->date(),

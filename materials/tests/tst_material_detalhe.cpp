@@ -108,6 +108,22 @@ class TstMaterialDetalhe : public QObject {
                                     });
         ed->B_Adiciona_Conversao->click();
     }
+    // A material of the raw materials family, not billable yet, without product rows.
+    qlonglong materialSemProduto() {
+        return valor(QStringLiteral(
+                         "SELECT min(m.codigo_material) FROM zelta_mat.material m WHERE "
+                         "m.tipo_material = 'M' AND m.situacao = 'D' AND m.codigo_familia = 1 "
+                         "AND coalesce(m.habilita_faturamento, 0) = 0 "
+                         "AND NOT EXISTS (SELECT 1 FROM zelta_ven.produto p WHERE "
+                         "p.codigo_material = m.codigo_material)"))
+            .toLongLong();
+    }
+    // Marks "Habilita para o Faturamento" on its tab: the billing row waits in insert.
+    void marcaFaturamento() {
+        ed->PageControl1->setCurrentWidget(ed->TS_Faturamento);
+        ed->HABILITA_FATURAMENTO->click();
+        QCOMPARE(ed->Q_Produto->state(), plat::DataSetState::Insert);
+    }
     QList<QByteArray> operacoes() {
         QList<QByteArray> r;
         for (const auto& req : server->requests()) {
@@ -411,22 +427,86 @@ private slots:
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<double>("peso");
         QTest::addColumn<QString>("efd");
-        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("coluna");  // set last; empty: none
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<bool>("saida");        // the column's exit step runs
+        QTest::addColumn<QString>("ncm");       // obrigatorio_ncm of the configuration
+        QTest::addColumn<QString>("mensagem");  // %1: the material's code
+        const QVariant nada;
         QTest::newRow("material sem peso")
             << "M" << 0.0 << "02"
+            << "" << nada << false << "O"
             << "O \"Peso Líquido/Peso Bruto\" do produto deve ser preenchido e maior que zero!";
         QTest::newRow("material sem EFD")
             << "M" << 1.0 << ""
+            << "" << nada << false << "O"
             << "É necessário informar o campo Tipo na Aba EFD. Por favor, verifique!";
         QTest::newRow("serviço sem EFD passa e para depois")
             << "S" << 0.0 << ""
+            << "" << nada << false << "O"
             << "O campo \"TIPO\" da aba EFD precisa ser informado, verifique !";
+        QTest::newRow("layout inativo")
+            << "M" << 1.0 << "02"
+            << "ID_LAYOUT_EXP" << QVariant(3) << false << "O"
+            << "O Layout (3) encontra-se inativo! Por favor, verifique! ";
+        QTest::newRow("grupo inativo") << "M" << 1.0 << "02"
+                                       << "CODIGO_FAMILIA" << QVariant(5) << false << "O"
+                                       << "ATENÇÃO: O grupo informado não está ativo !";
+        QTest::newRow("tipo de devolução inexistente")
+            << "M" << 1.0 << "02"
+            << "CODIGO_TIPO_DEVOLUCAO" << QVariant(9) << false << "O"
+            << "ATENÇÃO: Tipo de Devolução inexistente ou a empresa não tem permissão !";
+        QTest::newRow("sem almoxarifado padrão") << "M" << 1.0 << "02"
+                                                 << "CODIGO_ALMOXARIFADO" << nada << false << "O"
+                                                 << "É obrigatório informar o Almoxarifado Padrão!";
+        QTest::newRow("ANP de 8 posições")
+            << "M" << 1.0 << "02"
+            << "CODIGO_PRODUTO_ANP" << QVariant(QStringLiteral("12345678")) << false << "O"
+            << "O código de produto ANP deve ter 9 posições! Por favor, verifique!";
+        QTest::newRow("NCM sempre obrigatório")
+            << "M" << 1.0 << "07"
+            << "CODIGO_NCM" << nada << false << "T"
+            << "Campo Código NCM não preenchido! É necessário informar a Classificação Fiscal "
+               "na Aba Geral. Por favor, verifique!";
+        QTest::newRow("NCM obrigatório para o tipo 00")
+            << "M" << 1.0 << "00"
+            << "CODIGO_NCM" << nada << false << "O"
+            << "Para Materiais do Tipo EFD diferente de  07, 08, 09, 10 e 99, o preenchimento "
+               "do Campo NCM é obrigatório! Por favor, informe a Classificação Fiscal na Aba "
+               "Geral!";
+        // Every check before posting passed: only the default conversion is missing.
+        QTest::newRow("tipo 07 sem NCM passa")
+            << "M" << 1.0 << "07"
+            << "CODIGO_NCM" << nada << false << "O"
+            << "É necessário ter uma unidade conversão marcada como default !";
+        QTest::newRow("material com NCM fora da vigência")
+            << "M" << 1.0 << "02"
+            << "CODIGO_CLASSIFICACAO_FISCAL" << QVariant(QStringLiteral("0402-A")) << true << "O"
+            << "O NCM 04021010 informado para o Material <%1-VERIFICACAO> com o término "
+               "<31/12/2016> está fora da vigência, por favor, verifique!";
+        QTest::newRow("serviço com NCM fora da vigência")
+            << "S" << 0.0 << "09"
+            << "CODIGO_CLASSIFICACAO_FISCAL" << QVariant(QStringLiteral("0402-A")) << true << "O"
+            << "O NCM 04021010 informado para o Serviço <%1-VERIFICACAO> com o término "
+               "<31/12/2016> está fora da vigência, por favor, verifique!";
     }
     void verificacoesAntesDeGravar() {
         QFETCH(QString, tipo);
         QFETCH(double, peso);
         QFETCH(QString, efd);
+        QFETCH(QString, coluna);
+        QFETCH(QVariant, valor);
+        QFETCH(bool, saida);
+        QFETCH(QString, ncm);
         QFETCH(QString, mensagem);
+        const QString antes =
+            this->valor(QStringLiteral("SELECT obrigatorio_ncm FROM zelta.config_zelta"))
+                .toString();
+        executa(QStringLiteral("UPDATE zelta.config_zelta SET obrigatorio_ncm = '%1'").arg(ncm));
+        auto volta = qScopeGuard([&] {
+            executa(
+                QStringLiteral("UPDATE zelta.config_zelta SET obrigatorio_ncm = '%1'").arg(antes));
+        });
         abreLista(tipo);
         QVariant codigo;
         bool editando = false;
@@ -441,10 +521,17 @@ private slots:
                              campo("PESO_BRUTO").setValue(peso);
                              campo("PESO_LIQUIDO").setValue(peso);
                              digita(ed->CODIGO_TIPO_EFD, efd);
+                             if (saida)
+                                 digita(ed->findChild<plat::DBEdit*>(coluna), valor);
+                             else if (!coluna.isEmpty() && valor.isNull())
+                                 Q_Material->fieldByName(coluna).clear();
+                             else if (!coluna.isEmpty())
+                                 Q_Material->fieldByName(coluna).setValue(valor);
                              ed->B_Grava->click();
                              editando = ed->isVisible() &&
                                         Q_Material->state() != plat::DataSetState::Browse;
                          }));
+        if (mensagem.contains(QLatin1String("%1"))) mensagem = mensagem.arg(codigo.toString());
         QVERIFY2(caixas.contains(mensagem), qPrintable(caixas.join('\n')));
         QVERIFY(editando);
         QCOMPARE(conta(QStringLiteral("zelta_mat.material WHERE codigo_material = ") +
@@ -452,15 +539,57 @@ private slots:
                  0);
     }
 
+    // A product row left unwritten (a billing row never generated, an automatic row the
+    // product rules refused) is dropped: the next opening lists only its material's rows.
+    void produtoPendenteNaoPassaAOutroMaterial_data() {
+        QTest::addColumn<QString>("caminho");
+        QTest::newRow("faturamento não gerado") << "faturamento";
+        QTest::newRow("automático recusado") << "automatico";
+    }
+    void produtoPendenteNaoPassaAOutroMaterial() {
+        QFETCH(QString, caminho);
+        bool pendente = true;
+        if (caminho == QLatin1String("faturamento")) {
+            const qlonglong m = materialSemProduto();
+            QVERIFY(localiza(m));
+            QVERIFY(noEditor([this] { ed->AlteraRegistro(Q_Material.get()); },
+                             [&] { marcaFaturamento(); }));
+        } else {
+            // The family makes a row per unit; the product's rows have no classification of
+            // their own yet, so the first one is refused.
+            abreLista(QStringLiteral("P"));
+            QVERIFY(noEditor([this] { ed->NovoRegistro(Q_Material.get()); },
+                             [&] {
+                                 ed->NOME->field()->setValue(QStringLiteral("QUEIJO AUTOMATICO"));
+                                 digita(ed->CODIGO_FAMILIA, 3);
+                                 digita(ed->CODIGO_GRUPO, 1);
+                                 campo("PESO_BRUTO").setValue(1);
+                                 campo("PESO_LIQUIDO").setValue(1);
+                                 digita(ed->CODIGO_TIPO_EFD, QStringLiteral("04"));
+                                 adicionaConversaoPadrao(QStringLiteral("KG"));
+                                 ed->PageControl1->setCurrentWidget(ed->TS_Produtos);
+                                 pendente = ed->Q_Produto->state() != plat::DataSetState::Browse;
+                             }));
+            QVERIFY2(caixas.contains(QStringLiteral("ATENÇÃO: O campo Classificação Fiscal deve "
+                                                    "ser preenchido. Por favor verifique!")),
+                     qPrintable(caixas.join('\n')));
+            QVERIFY(!pendente);
+        }
+        abreLista(QStringLiteral("P"));
+        QVERIFY(localiza(2001));
+        QStringList materiais;
+        QVERIFY(
+            noEditor([this] { ed->AlteraRegistro(Q_Material.get()); },
+                     [&] {
+                         for (ed->Q_Produto->first(); !ed->Q_Produto->eof(); ed->Q_Produto->next())
+                             materiais << ed->Q_Produto->fieldByName("CODIGO_MATERIAL").asString();
+                     }));
+        QCOMPARE(materiais.join(QLatin1Char(',')), QStringLiteral("2001,2001"));
+    }
+
     // A billable material whose product code is taken gets the next free one.
     void produtoDeFaturamentoPegaProximoCodigoLivre() {
-        const qlonglong m =
-            valor(QStringLiteral("SELECT min(m.codigo_material) FROM zelta_mat.material m WHERE "
-                                 "m.tipo_material = 'M' AND "
-                                 "m.situacao = 'D' AND m.codigo_familia = 1 AND NOT EXISTS (SELECT "
-                                 "1 FROM zelta_ven.produto p "
-                                 "WHERE p.codigo_material = m.codigo_material)"))
-                .toLongLong();
+        const qlonglong m = materialSemProduto();
         QVERIFY(m > 0);
         executa(QStringLiteral(
                     "INSERT INTO zelta_ven.produto (sequencial_produto, codigo_produto, descricao) "
@@ -471,9 +600,7 @@ private slots:
         QVERIFY(localiza(m));
         QVERIFY(noEditor([this] { ed->AlteraRegistro(Q_Material.get()); },
                          [&] {
-                             ed->PageControl1->setCurrentWidget(ed->TS_Faturamento);
-                             ed->HABILITA_FATURAMENTO->click();
-                             QCOMPARE(ed->Q_Produto->state(), plat::DataSetState::Insert);
+                             marcaFaturamento();
                              ed->B_Gerar_Produto->click();
                              ed->B_Grava->click();
                          }));

@@ -203,6 +203,44 @@ private slots:
         QCOMPARE(conta("zelta_mat.estoque WHERE codigo_material = 1007"), 1);
     }
 
+    // Every opening starts the history filter over: the last 30 days by the server's clock,
+    // both tables for a product, only the material's own for the other kinds.
+    void filtroDoHistoricoAoAbrir_data() {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<bool>("escolhe");
+        QTest::newRow("material") << "M" << 1003 << "MATERIAL" << false;
+        QTest::newRow("produto") << "P" << 2001 << "<<TODAS>>" << true;
+    }
+    void filtroDoHistoricoAoAbrir() {
+        QFETCH(QString, tipo);
+        QFETCH(int, codigo);
+        QFETCH(QString, tabela);
+        QFETCH(bool, escolhe);
+        const QDate hoje = amb.valor(QStringLiteral("SELECT current_date")).toDate();
+        abreLista(tipo);
+        for (int vez = 0; vez < 2; ++vez) {
+            QString visto;
+            bool habilitado = !escolhe;
+            QDate inicio, fim;
+            QVERIFY(altera(codigo, [&] {
+                visto = ed->CB_Tabela_Historico->currentText();
+                habilitado = ed->CB_Tabela_Historico->isEnabled();
+                inicio = ed->DT_Inicial_Historico->date();
+                fim = ed->DT_Final_Historico->date();
+                // What the user picks lasts for this opening only.
+                ed->CB_Tabela_Historico->setCurrentText(QStringLiteral("PRODUTO"));
+                ed->DT_Inicial_Historico->setDate(hoje.addDays(-400));
+                ed->DT_Final_Historico->setDate(hoje.addDays(-300));
+            }));
+            QCOMPARE(visto, tabela);
+            QCOMPARE(habilitado, escolhe);
+            QCOMPARE(inicio, hoje.addDays(-30));
+            QCOMPARE(fim, hoje);
+        }
+    }
+
     // The history finds a change made through the editor, with its old and new values, and a
     // change of a product row by the product's material, not by a material whose code equals
     // the product's key or code; the dates are checked before anything is read.
