@@ -108,6 +108,14 @@ void TF_Material_Detalhe::GeraProdutosAutomaticos() {
         define("CODIGO_BARRA", produto);
         define("ESPECIE_VOLUME", QStringLiteral(" "));
         define("CLASSIFICACAO_FISCAL", QStringLiteral(" "));
+        // A product's row needs a classification of its own before it may be posted; a
+        // generated row starts from its material's, or every generation would be refused.
+        if (Q_Produto->fieldByName(QStringLiteral("CODIGO_CLASSIFICACAO_FISCAL"))
+                .asString()
+                .trimmed()
+                .isEmpty())
+            define("CODIGO_CLASSIFICACAO_FISCAL",
+                   Campo(QStringLiteral("CODIGO_CLASSIFICACAO_FISCAL")));
         define("PESO_BRUTO", 1);
         define("PESO_LIQUIDO", 1);
         define("CODIGO_LINHA", itens->fieldByName(QStringLiteral("CODIGO_LINHA")).value());

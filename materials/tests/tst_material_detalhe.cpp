@@ -587,6 +587,58 @@ private slots:
         QCOMPARE(materiais.join(QLatin1Char(',')), QStringLiteral("2001,2001"));
     }
 
+    // A product of a family made by size gets a row per size on its first visit to
+    // "Produtos", coded by the size's prefix and suffix, classified as the product is; the
+    // second visit makes none.
+    void produtosAutomaticosPorTamanho() {
+        executa(
+            QStringLiteral("UPDATE zelta_mat.familia SET tipo_produto = 'T' WHERE "
+                           "codigo_familia = 3"));
+        executa(QStringLiteral(
+            "INSERT INTO zelta_mat.familia_tamanho (id_familia_tamanho, codigo_familia, "
+            "codigo_tamanho, prefixo, sufixo) VALUES (901, 3, 'P', 'A', 'B'), "
+            "(902, 3, 'M', 'X', NULL), (903, 3, 'G', NULL, NULL)"));
+        auto volta = qScopeGuard([this] {
+            executa(
+                QStringLiteral("DELETE FROM zelta_mat.familia_tamanho WHERE "
+                               "id_familia_tamanho IN (901, 902, 903)"));
+            executa(
+                QStringLiteral("UPDATE zelta_mat.familia SET tipo_produto = 'U' WHERE "
+                               "codigo_familia = 3"));
+        });
+        abreLista(QStringLiteral("P"));
+        QString codigo;
+        int linhas = -1, segundaVisita = -1;
+        QVERIFY(noEditor([this] { ed->NovoRegistro(Q_Material.get()); },
+                         [&] {
+                             ed->NOME->field()->setValue(QStringLiteral("QUEIJO POR TAMANHO"));
+                             digita(ed->CODIGO_FAMILIA, 3);
+                             digita(ed->CODIGO_GRUPO, 1);
+                             campo("PESO_BRUTO").setValue(1);
+                             campo("PESO_LIQUIDO").setValue(1);
+                             digita(ed->CODIGO_TIPO_EFD, QStringLiteral("04"));
+                             digita(ed->CODIGO_CLASSIFICACAO_FISCAL, QStringLiteral("0406"));
+                             adicionaConversaoPadrao(QStringLiteral("KG"));
+                             codigo = campo("CODIGO_MATERIAL").asString();
+                             ed->PageControl1->setCurrentWidget(ed->TS_Produtos);
+                             linhas = ed->Q_Produto->recordCount();
+                             ed->PageControl1->setCurrentIndex(0);
+                             ed->PageControl1->setCurrentWidget(ed->TS_Produtos);
+                             segundaVisita = ed->Q_Produto->recordCount();
+                         }));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n') + caixas.join('\n')));
+        QCOMPARE(linhas, 3);
+        QCOMPARE(segundaVisita, 3);
+        QCOMPARE(valor(QStringLiteral(
+                           "SELECT string_agg(p.codigo_produto || '/' || t.codigo_tamanho || '/' "
+                           "|| p.classificacao_fiscal, ',' ORDER BY p.codigo_produto) FROM "
+                           "zelta_ven.produto p JOIN zelta_ven.tamanho t ON t.id_tamanho = "
+                           "p.id_tamanho WHERE p.codigo_material = %1")
+                           .arg(codigo))
+                     .toString(),
+                 QStringLiteral("%1/G/04061010,%1B/P/04061010,X%1/M/04061010").arg(codigo));
+    }
+
     // A billable material whose product code is taken gets the next free one.
     void produtoDeFaturamentoPegaProximoCodigoLivre() {
         const qlonglong m = materialSemProduto();
