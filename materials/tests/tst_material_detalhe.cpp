@@ -96,6 +96,18 @@ class TstMaterialDetalhe : public QObject {
         digita(ed->CODIGO_TIPO_EFD, QStringLiteral("02"));
         digita(ed->CODIGO_CLASSIFICACAO_FISCAL, QStringLiteral("4819"));
     }
+    // A new product of the finished goods family, saved with its default conversion; the
+    // classification typed only when given.
+    void preencheQueijo(const QString& nome, const QString& classificacao) {
+        ed->NOME->field()->setValue(nome);
+        digita(ed->CODIGO_FAMILIA, 3);
+        digita(ed->CODIGO_GRUPO, 1);
+        campo("PESO_BRUTO").setValue(1);
+        campo("PESO_LIQUIDO").setValue(1);
+        digita(ed->CODIGO_TIPO_EFD, QStringLiteral("04"));
+        if (!classificacao.isEmpty()) digita(ed->CODIGO_CLASSIFICACAO_FISCAL, classificacao);
+        adicionaConversaoPadrao(QStringLiteral("KG"));
+    }
     // Adds the default conversion through the sub-editor (saving the material first).
     void adicionaConversaoPadrao(const QString& unidade) {
         supr::test::answerNextModal(supr::test::isWindow(ed->F_Material_Detalhe_Conversao_Unidade),
@@ -560,13 +572,7 @@ private slots:
             abreLista(QStringLiteral("P"));
             QVERIFY(noEditor([this] { ed->NovoRegistro(Q_Material.get()); },
                              [&] {
-                                 ed->NOME->field()->setValue(QStringLiteral("QUEIJO AUTOMATICO"));
-                                 digita(ed->CODIGO_FAMILIA, 3);
-                                 digita(ed->CODIGO_GRUPO, 1);
-                                 campo("PESO_BRUTO").setValue(1);
-                                 campo("PESO_LIQUIDO").setValue(1);
-                                 digita(ed->CODIGO_TIPO_EFD, QStringLiteral("04"));
-                                 adicionaConversaoPadrao(QStringLiteral("KG"));
+                                 preencheQueijo(QStringLiteral("QUEIJO AUTOMATICO"), {});
                                  ed->PageControl1->setCurrentWidget(ed->TS_Produtos);
                                  pendente = ed->Q_Produto->state() != plat::DataSetState::Browse;
                              }));
@@ -611,14 +617,8 @@ private slots:
         int linhas = -1, segundaVisita = -1;
         QVERIFY(noEditor([this] { ed->NovoRegistro(Q_Material.get()); },
                          [&] {
-                             ed->NOME->field()->setValue(QStringLiteral("QUEIJO POR TAMANHO"));
-                             digita(ed->CODIGO_FAMILIA, 3);
-                             digita(ed->CODIGO_GRUPO, 1);
-                             campo("PESO_BRUTO").setValue(1);
-                             campo("PESO_LIQUIDO").setValue(1);
-                             digita(ed->CODIGO_TIPO_EFD, QStringLiteral("04"));
-                             digita(ed->CODIGO_CLASSIFICACAO_FISCAL, QStringLiteral("0406"));
-                             adicionaConversaoPadrao(QStringLiteral("KG"));
+                             preencheQueijo(QStringLiteral("QUEIJO POR TAMANHO"),
+                                            QStringLiteral("0406"));
                              codigo = campo("CODIGO_MATERIAL").asString();
                              ed->PageControl1->setCurrentWidget(ed->TS_Produtos);
                              linhas = ed->Q_Produto->recordCount();
