@@ -22,7 +22,6 @@
 
 TF_Motivo_Bloqueio::TF_Motivo_Bloqueio(QWidget* parent) : TFilter(parent) {
     setObjectName(QStringLiteral("F_Motivo_Bloqueio"));
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
 
     auto* l = new QGridLayout(Conteudo());
     rotulo_ = new QLabel(Conteudo());
