@@ -50,6 +50,11 @@ void Reordena(plat::Query* q, const QString& ordem) {
 void OrdenaPeloTitulo(plat::Grid* grade, const QString& campo) {
     plat::Query* q = grade ? grade->dataSet() : nullptr;
     if (!q || campo.isEmpty()) return;
+    // Reopening would drop a row being typed or changes not yet written: such a list keeps
+    // its order until they are saved.
+    if (q->state() == plat::DataSetState::Insert || q->state() == plat::DataSetState::Edit ||
+        q->updatesPending())
+        return;
     Reordena(q, QStringLiteral("ORDER BY ") + filtro::NomeAspas(filtro::NomeColuna(campo)));
 }
 

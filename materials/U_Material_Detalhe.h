@@ -195,7 +195,7 @@ public:
     TF_Material_Detalhe_Fornecimento* F_Material_Detalhe_Fornecimento = nullptr;
     TF_Material_Detalhe_Observacao* F_Material_Detalhe_Observacao = nullptr;
     // Buttons of a list by its name ("Unidade_Equivalente", "Enderecamento", "Fornecimento",
-    // "Observacao", "Cota"): B_Adiciona_<lista>, B_Modifica_<lista>, B_Exclui_<lista>.
+    // "Observacao", "Cota", "Conversao"): B_Adiciona_, B_Modifica_, B_Exclui_ + <lista>.
     QToolButton* Botao(const QString& nome) const;
     QToolButton* B_Tabela_Preco = nullptr;
     QComboBox* CB_Tabela_Historico = nullptr;

@@ -31,8 +31,6 @@ void TF_Material_Detalhe::MontaConversoes() {
                          [this](bool) { B_Modifica_ConversaoClick(); });
     plat::connectGuarded(B_Exclui_Conversao, &QToolButton::clicked, this,
                          [this](bool) { B_Exclui_ConversaoClick(); });
-    connect(DBGrid_Conversao_Unidade, &plat::Grid::rowDoubleClicked, this,
-            [this](int) { plat::guard([this] { B_Modifica_ConversaoClick(); }); });
 }
 
 void TF_Material_Detalhe::B_Adiciona_ConversaoClick() {

@@ -89,19 +89,13 @@ void TF_Material_Detalhe_Fornecimento::FormShow() {
 void TF_Material_Detalhe_Fornecimento::FornecedorExit() {
     plat::Query* q = ds_->dataSet();
     const QVariant codigo = q->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value();
-    if (Vazio(codigo)) {
-        q->fieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).setValue(QVariant());
-        return;
-    }
-    const QVariant razao =
-        BuscaValor(QStringLiteral("ZELTA_MAT.FORNECEDOR"), QStringLiteral("RAZAO_SOCIAL"),
-                   QStringLiteral("CODIGO_FORNECEDOR"), codigo);
-    q->fieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR")).setValue(razao);
-    if (razao.isNull()) {
-        plat::MessageDlg(tr("Fornecedor não cadastrado no Sistema!"), plat::MsgDlgType::Error,
-                         plat::mbOK);
-        plat::Abort();
-    }
+    // An unknown supplier shows no name; the row cannot be written with it (the supplier
+    // must exist in the database), so the save reports it and the editor stays open.
+    q->fieldByName(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"))
+        .setValue(Vazio(codigo) ? QVariant()
+                                : BuscaValor(QStringLiteral("ZELTA_MAT.FORNECEDOR"),
+                                             QStringLiteral("RAZAO_SOCIAL"),
+                                             QStringLiteral("CODIGO_FORNECEDOR"), codigo));
 }
 
 void TF_Material_Detalhe_Fornecimento::Prepara(plat::Query* q, plat::UpdateSql* upd,

@@ -2,6 +2,7 @@
 // suppliers, observations, the quotas of the product rows, the price-table dialog and the
 // change history search; their buttons, popup menus and rules.
 #include "database/Rotinas.h"
+#include "framework/C_EntryGrid2.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/Compartilhados.h"
 #include "materials/Historico_Material.h"
@@ -17,11 +18,13 @@
 #include "platform/Nomes.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QSet>
@@ -40,6 +43,73 @@ QToolButton* BotaoLista(QWidget* pai, const QString& nome, const QString& texto)
 
 bool TemLinha(plat::Query* q) {
     return q->active() && !q->isEmpty();
+}
+
+// The keys of a list's popup menu, seen before the window's own shortcuts (Insert is also the
+// window's "Novo") and before Enter moves the focus on: a key acts through its button, only
+// while the button is enabled, and goes no further.
+class TeclasDaLista : public QObject {
+public:
+    TeclasDaLista(plat::Grid* grade, QToolButton* adiciona, QToolButton* modifica,
+                  QToolButton* exclui)
+        : QObject(grade), grade_(grade), botoes_{adiciona, modifica, exclui} {
+        // Installed after the window's own filter, so it is asked first.
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* alvo, QEvent* e) override {
+        if (alvo != grade_ ||
+            (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride))
+            return false;
+        QToolButton* b = Botao(*static_cast<QKeyEvent*>(e));
+        if (!b) return false;
+        e->accept();
+        if (e->type() == QEvent::KeyPress && b->isEnabled()) b->click();
+        return true;
+    }
+
+private:
+    QToolButton* Botao(const QKeyEvent& k) const {
+        const Qt::KeyboardModifiers m = k.modifiers() & ~Qt::KeypadModifier;
+        if (k.key() == Qt::Key_Insert && m == Qt::NoModifier) return botoes_[0];
+        if ((k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) && m == Qt::NoModifier)
+            return botoes_[1];
+        if (k.key() == Qt::Key_Delete && m == Qt::ControlModifier) return botoes_[2];
+        return nullptr;
+    }
+
+    plat::Grid* grade_;
+    QToolButton* botoes_[3];
+};
+
+// The popup menu of a list: an item for each of its buttons, showing the key that does the
+// same, acting only while its button is enabled; a double click modifies, likewise.
+void MenuDaLista(QWidget* dono, plat::Grid* grade, const QString& nome, QToolButton* adiciona,
+                 QToolButton* modifica, QToolButton* exclui) {
+    auto* menu = new QMenu(grade);
+    menu->setObjectName(QStringLiteral("PopupMenu_") + nome);
+    const std::pair<QToolButton*, QKeySequence> itens[] = {
+        {adiciona, QKeySequence(Qt::Key_Insert)},
+        {modifica, QKeySequence(Qt::Key_Return)},
+        {exclui, QKeySequence(Qt::CTRL | Qt::Key_Delete)}};
+    for (const auto& [b, atalho] : itens) {
+        if (!b) continue;
+        QAction* a = menu->addAction(b->text());
+        a->setShortcut(atalho);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        plat::connectGuarded(a, &QAction::triggered, dono, [b](bool) {
+            if (b->isEnabled()) b->click();
+        });
+    }
+    new TeclasDaLista(grade, adiciona, modifica, exclui);
+    grade->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(
+        grade, &QWidget::customContextMenuRequested, menu,
+        [menu, grade](const QPoint& p) { menu->popup(grade->viewport()->mapToGlobal(p)); });
+    if (modifica)
+        QObject::connect(grade, &plat::Grid::rowDoubleClicked, dono, [modifica](int) {
+            if (modifica->isEnabled()) modifica->click();
+        });
 }
 
 }  // namespace
@@ -61,18 +131,14 @@ void TF_Material_Detalhe::LigaLista(plat::Grid* grade, const QString& nome,
     QWidget* pai = grade->parentWidget();
     auto* layout = qobject_cast<QBoxLayout*>(pai->layout());
     auto* linha = new QHBoxLayout;
-    auto* menu = new QMenu(grade);
-    menu->setObjectName(QStringLiteral("PopupMenu_") + nome);
     struct Item {
         const char* prefixo;
         QString texto;
-        QKeySequence atalho;
         std::function<void()> acao;
     };
-    const Item itens[] = {
-        {"B_Adiciona_", tr("&Adiciona"), QKeySequence(Qt::Key_Insert), adiciona},
-        {"B_Modifica_", tr("&Modifica"), QKeySequence(Qt::Key_Return), modifica},
-        {"B_Exclui_", tr("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), exclui}};
+    const Item itens[] = {{"B_Adiciona_", tr("&Adiciona"), adiciona},
+                          {"B_Modifica_", tr("&Modifica"), modifica},
+                          {"B_Exclui_", tr("&Exclui"), exclui}};
     for (const Item& i : itens) {
         if (!i.acao) continue;
         const QString nomeBotao = QLatin1String(i.prefixo) + nome;
@@ -81,25 +147,12 @@ void TF_Material_Detalhe::LigaLista(plat::Grid* grade, const QString& nome,
         linha->addWidget(b);
         auto acao = i.acao;
         plat::connectGuarded(b, &QToolButton::clicked, this, [acao](bool) { acao(); });
-        // A popup item acts only while its button does.
-        QAction* a = menu->addAction(i.texto);
-        a->setShortcut(i.atalho);
-        a->setShortcutContext(Qt::WidgetShortcut);
-        grade->addAction(a);
-        plat::connectGuarded(a, &QAction::triggered, this, [b](bool) {
-            if (b->isEnabled()) b->click();
-        });
     }
     linha->addStretch(1);
     if (layout) layout->insertLayout(0, linha);
-    grade->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grade, &QWidget::customContextMenuRequested, menu,
-            [menu, grade](const QPoint& p) { menu->popup(grade->viewport()->mapToGlobal(p)); });
-    if (modifica)
-        connect(grade, &plat::Grid::rowDoubleClicked, this, [this, nome](int) {
-            QToolButton* b = Botao(QStringLiteral("B_Modifica_") + nome);
-            if (b && b->isEnabled()) b->click();
-        });
+    MenuDaLista(this, grade, nome, Botao(QStringLiteral("B_Adiciona_") + nome),
+                Botao(QStringLiteral("B_Modifica_") + nome),
+                Botao(QStringLiteral("B_Exclui_") + nome));
 }
 
 void TF_Material_Detalhe::MontaSublistas() {
@@ -124,6 +177,12 @@ void TF_Material_Detalhe::MontaSublistas() {
             if (TemLinha(Q_Unidade_Equivalente))
                 F_Material_Detalhe_Unidade_Equivalente->ExcluiRegistro(Q_Unidade_Equivalente);
         });
+
+    // ---- Conversions: their buttons stand on the "Compra" tab already.
+    for (QToolButton* b : {B_Adiciona_Conversao, B_Modifica_Conversao, B_Exclui_Conversao})
+        botoesListas_.insert(b->objectName(), b);
+    MenuDaLista(this, DBGrid_Conversao_Unidade, QStringLiteral("Conversao"), B_Adiciona_Conversao,
+                B_Modifica_Conversao, B_Exclui_Conversao);
 
     // ---- Stock rows and their addresses.
     DS_Enderecamento = new plat::DataSource(Q_Enderecamento, this);
@@ -255,6 +314,18 @@ void TF_Material_Detalhe::MontaSublistas() {
     connect(
         DBGrid_Produto->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex&, const QModelIndex&) { plat::guard([this] { AjustaCotas(); }); });
+
+    // ---- A click on a column title orders that list by the column, ascending. The list's
+    // statement keeps the order, so the list reopened (after a sub-editor saved, on a tab
+    // change, for the next material) stays in the order the user chose. A list not open has
+    // no rows to order.
+    for (plat::Grid* g :
+         {DBGrid_Unidade_Equivalente, DBGrid_Estoque, DBGrid_Enderecamento,
+          DBGrid_Conversao_Unidade, DBGrid_Fornecimento, DBGrid_Produto, DBGrid_Cota_Produto,
+          DBGrid_Observacao, DBGrid_Historico, DBGrid_Bloqueio})
+        plat::connectGuarded(g, &plat::Grid::titleClicked, this, [g](const QString& campo, int) {
+            if (g->dataSet() && g->dataSet()->active()) OrdenaPeloTitulo(g, campo);
+        });
 
     // ---- Change history: the filter, the button, and a search whenever the tab is entered.
     Q_Historico->close();

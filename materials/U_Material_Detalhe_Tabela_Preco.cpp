@@ -1,6 +1,7 @@
 #include "materials/U_Material_Detalhe_Tabela_Preco.h"
 
 #include "database/Rotinas.h"
+#include "framework/C_EntryGrid2.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -99,6 +100,12 @@ TF_Material_Detalhe_Tabela_Preco::TF_Material_Detalhe_Tabela_Preco(QWidget* pare
     DBGrid_Tabela_Preco->setEditable(true);
     l->addWidget(DBGrid_Tabela_Preco, 1);
 
+    // A title click orders the tables by the column; typed prices keep the order they have.
+    plat::connectGuarded(DBGrid_Tabela_Preco, &plat::Grid::titleClicked, this,
+                         [this](const QString& campo, int) {
+                             if (Q_Tabela_Preco->active())
+                                 OrdenaPeloTitulo(DBGrid_Tabela_Preco, campo);
+                         });
     plat::connectGuarded(RB_Todas, &QRadioButton::clicked, this, [this](bool) { OpcaoClick(); });
     plat::connectGuarded(RB_Especifica, &QRadioButton::clicked, this,
                          [this](bool) { OpcaoClick(); });

@@ -2352,10 +2352,6 @@
         <translation>Supply Details</translation>
     </message>
     <message>
-        <source>Fornecedor não cadastrado no Sistema!</source>
-        <translation>Supplier not registered in the System!</translation>
-    </message>
-    <message>
         <source>Atenção! Este material já está cadastrado para este fornecedor! Por favor, verifique!</source>
         <translation>Warning! This material is already registered for this supplier! Please check!</translation>
     </message>

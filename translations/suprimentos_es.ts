@@ -2352,10 +2352,6 @@
         <translation>Detalles del Suministro</translation>
     </message>
     <message>
-        <source>Fornecedor não cadastrado no Sistema!</source>
-        <translation>¡Proveedor no registrado en el Sistema!</translation>
-    </message>
-    <message>
         <source>Atenção! Este material já está cadastrado para este fornecedor! Por favor, verifique!</source>
         <translation>¡Atención! ¡Este material ya está registrado para este proveedor! ¡Por favor, verifique!</translation>
     </message>

@@ -7,11 +7,14 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "material_support.h"
+#include "platform/Grid.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QToolButton>
 #include <functional>
 #include <memory>
@@ -79,6 +82,21 @@ public:
                 QVERIFY2(!p->Query->eof(), qPrintable(valor.toString()));
                 p->B_OK->click();
             });
+    }
+
+    // A click on the title of the grid's column of `campo`: the header reports the section
+    // clicked as it does for the user's click.
+    static void clicaTitulo(plat::Grid* g, const QString& campo) {
+        const int s = g->gridModel()->columnOf(campo);
+        QVERIFY2(s >= 0, qPrintable(campo));
+        emit g->horizontalHeader()->sectionClicked(s);
+    }
+    // The values of `campo` of every row of the data set, in its order.
+    static QStringList valores(plat::Query* q, const QString& campo) {
+        QStringList r;
+        if (!q->active()) return r;
+        for (q->first(); !q->eof(); q->next()) r << q->fieldByName(campo).asString();
+        return r;
     }
 
     // Types `texto` into the edit as the user does, then moves the focus to `proximo`

@@ -7,11 +7,14 @@
 #include "materials/Q_Material.h"
 #include "materials/U_Detalhe_Material_Enderecamento.h"
 #include "materials/U_Material_Detalhe.h"
+#include "materials/U_Material_Detalhe_Fornecimento.h"
 #include "materials/U_Material_Detalhe_Observacao.h"
+#include "materials/U_Material_Detalhe_Tabela_Preco.h"
 #include "subeditor_support.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QRadioButton>
 #include <QSet>
 #include <QToolButton>
 
@@ -63,6 +66,80 @@ class TstMaterialSublistas : public QObject {
                           q->fieldByName("VALOR_ATUAL").asString());
         return r;
     }
+
+    // The cheese 2001 (product rows 1, "2001", and 2, "2001-F") with two or more rows in
+    // every list, each list's own order differing from the order of the column the tests
+    // click.
+    void preparaQueijo() {
+        static bool feito = false;
+        if (std::exchange(feito, true)) return;
+        for (const char* sql :
+             {"INSERT INTO zelta_mat.unidade_equivalente (id_unidade_equivalente, "
+              "codigo_material, codigo_unidade_medida, fator_conversao) VALUES "
+              "(nextval('zelta_mat.sq_unidade_equivalente'), 2001, 'UN', 1)",
+              "INSERT INTO zelta_mat.unidade_equivalente (id_unidade_equivalente, "
+              "codigo_material, codigo_unidade_medida, fator_conversao) VALUES "
+              "(nextval('zelta_mat.sq_unidade_equivalente'), 2001, 'CX', 12)",
+              "INSERT INTO zelta_mat.saldo_estoque (codigo_almoxarifado, codigo_material, "
+              "data_saldo, quantidade) VALUES (6, 2001, '2026-09-02', 10)",
+              "INSERT INTO zelta_mat.estoque (codigo_almoxarifado, codigo_material) VALUES "
+              "(6, 2001)",
+              "INSERT INTO zelta_mat.conversao_unidade (codigo_material, "
+              "unidade_medida_conversao, fator_conversao, unidade_default) VALUES (2001, "
+              "'CX', 12, 0), (2001, 'UN', 0.5, 0)",
+              "INSERT INTO zelta_mat.material_fornecedor (sequencial_material_fornecedor, "
+              "codigo_fornecedor, codigo_material, codigo_material_fornecedor) VALUES "
+              "(nextval('zelta_mat.sq_material_fornecedor'), 6, 2001, '2001')",
+              "INSERT INTO zelta_mat.material_fornecedor (sequencial_material_fornecedor, "
+              "codigo_fornecedor, codigo_material, codigo_material_fornecedor) VALUES "
+              "(nextval('zelta_mat.sq_material_fornecedor'), 1, 2001, '2001')",
+              "INSERT INTO zelta_ven.cota_venda (id_cota_venda, codigo_cota, descricao, "
+              "sequencial_linha) VALUES (nextval('zelta_ven.sq_cota_venda'), 'AA', 'Zeta "
+              "Cota', 1)",
+              "INSERT INTO zelta_ven.cota_venda_produto (id_cota_venda_produto, "
+              "id_cota_venda, sequencial_produto) VALUES "
+              "(nextval('zelta_ven.sq_cota_venda_produto'), "
+              "currval('zelta_ven.sq_cota_venda'), 1)",
+              "INSERT INTO zelta_mat.observacao_material (id_observacao_material, "
+              "codigo_material, data, usuario, observacao) VALUES "
+              "(nextval('zelta_mat.sq_observacao_material'), 2001, '2026-05-01', 'MARIA', "
+              "'Zebra')",
+              "INSERT INTO zelta_mat.observacao_material (id_observacao_material, "
+              "codigo_material, data, usuario, observacao) VALUES "
+              "(nextval('zelta_mat.sq_observacao_material'), 2001, '2026-06-01', 'MARIA', "
+              "'Abacaxi')",
+              "INSERT INTO zelta.parametro_log (nome_tabela, chave_tabela, nome_campo, "
+              "valor_anterior, valor_atual, data_alteracao, usuario) VALUES "
+              "('ZELTA_MAT.MATERIAL', '2001', 'PESO_BRUTO', '1', '2', '2026-01-10 10:00', "
+              "'MARIA'), ('ZELTA_MAT.MATERIAL', '2001', 'NOME', 'A', 'B', "
+              "'2026-01-11 09:00', 'JOAO')",
+              "INSERT INTO zelta_mat.historico_bloqueio_material "
+              "(id_historico_bloqueio_material, codigo_material, data, motivo, tipo, "
+              "usuario) VALUES (nextval('zelta_mat.sq_historico_bloqueio_material'), 2001, "
+              "'2026-01-05 08:00', 'Zinco acima do limite', 'B', 'MARIA'), "
+              "(nextval('zelta_mat.sq_historico_bloqueio_material'), 2001, "
+              "'2026-01-06 08:00', 'Analise liberada', 'D', 'MARIA')"})
+            amb.executa(QString::fromUtf8(sql));
+    }
+    // The cheese altered in its editor.
+    bool alteraQueijo(const std::function<void()>& fn) {
+        preparaQueijo();
+        abreLista(QStringLiteral("P"));
+        return altera(2001, fn);
+    }
+    // The product row `seq` made current in the product grid, as a click on it does.
+    void selecionaProduto(int seq) {
+        plat::Grid* g = ed->DBGrid_Produto;
+        const int coluna = g->gridModel()->columnOf(QStringLiteral("CODIGO_PRODUTO"));
+        const QString codigo = seq == 1 ? QStringLiteral("2001") : QStringLiteral("2001-F");
+        for (int r = 0; r < g->gridModel()->rowCount(); ++r)
+            if (g->gridModel()->index(r, coluna).data().toString() == codigo) {
+                g->setCurrentIndex(g->gridModel()->index(r, coluna));
+                break;
+            }
+        QCOMPARE(ed->Q_Produto->fieldByName("SEQUENCIAL_PRODUTO").asInteger(), seq);
+    }
+    QWidget* aba(const QString& nome) { return ed->findChild<QWidget*>(nome); }
 
 private slots:
     void initTestCase() {
@@ -297,6 +374,451 @@ private slots:
         QCOMPARE(doMaterial.filter("MATERIAL NOME").size(), 1);
         // The other material's product code does not bring its product's changes here.
         QVERIFY2(doMaterial.filter("PRODUTO").isEmpty(), qPrintable(doMaterial.join('\n')));
+    }
+
+    // The quotas follow the selected product row: "Adiciona" offers the quotas of the
+    // family's line not yet linked to the row and writes the chosen one at once; "&Exclui"
+    // asks and deletes the selected link at once. A row by unit that is not the main unit's
+    // takes no quota.
+    void cotasDoProduto() {
+        QStringList oferecidas;
+        QVERIFY(alteraQueijo([&] {
+            ed->PageControl1->setCurrentWidget(ed->TS_Produtos);
+            selecionaProduto(2);
+            QVERIFY(!ed->Botao("B_Adiciona_Cota")->isEnabled());
+            QVERIFY(!ed->Botao("B_Exclui_Cota")->isEnabled());
+            QCOMPARE(amb.valores(ed->Q_Cota_Produto, "CODIGO_COTA"), QStringList());
+            selecionaProduto(1);
+            QVERIFY(ed->Botao("B_Adiciona_Cota")->isEnabled());
+            QVERIFY(ed->Botao("B_Exclui_Cota")->isEnabled());
+            QStringList antes = amb.valores(ed->Q_Cota_Produto, "CODIGO_COTA");
+            antes.sort();
+            QCOMPARE(antes, (QStringList{"AA", "MI"}));
+            supr::test::answerNextModal(
+                [](QWidget* w) { return w->objectName() == "F_PesquisaGlobal2"; },
+                [&](QWidget* w) {
+                    auto* p = static_cast<TF_PesquisaBase*>(w);
+                    oferecidas = amb.valores(p->Query, "Sequencial");
+                    for (p->Query->first(); !p->Query->eof(); p->Query->next())
+                        if (p->Query->fieldByName("Código").asString() == "EX") break;
+                    p->B_OK->click();
+                });
+            ed->Botao("B_Adiciona_Cota")->click();
+            QVERIFY2(amb.erros.isEmpty(), qPrintable(amb.diagnostico()));
+            QCOMPARE(conta("zelta_ven.cota_venda_produto WHERE sequencial_produto = 1 AND "
+                           "id_cota_venda = 2"),
+                     1);
+            QCOMPARE(ed->Q_Cota_Produto->fieldByName("CODIGO_COTA").asString(), QString("EX"));
+            QCOMPARE(ed->Q_Cota_Produto->fieldByName("DESCRICAO_COTA").asString(),
+                     QString("Cota Exportação"));
+            QVERIFY(!ed->Q_Cota_Produto->updatesPending());
+            // The link just written goes: asked first.
+            amb.caixas.clear();
+            ed->Botao("B_Exclui_Cota")->click();
+            QCOMPARE(amb.caixas, QStringList{"Deseja excluir registro?"});
+            QVERIFY(!ed->Q_Cota_Produto->updatesPending());
+            QStringList depois = amb.valores(ed->Q_Cota_Produto, "CODIGO_COTA");
+            depois.sort();
+            QCOMPARE(depois, (QStringList{"AA", "MI"}));
+        }));
+        // Only the line's quota not linked yet: not the linked ones, not the other line's.
+        QCOMPARE(oferecidas, QStringList{"2"});
+        QCOMPARE(conta("zelta_ven.cota_venda_produto WHERE sequencial_produto = 1"), 2);
+        QCOMPARE(conta("zelta_ven.cota_venda_produto WHERE sequencial_produto = 2"), 0);
+    }
+
+    // Which product rows take quotas: any row not by unit; by unit, only one per box.
+    void cotasConformeOProduto_data() {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<double>("caixa");
+        QTest::addColumn<bool>("aceita");
+        QTest::newRow("por unidade, uma por caixa") << "U" << 1.0 << true;
+        QTest::newRow("por unidade, duas por caixa") << "U" << 2.0 << false;
+        QTest::newRow("por tamanho, duas por caixa") << "T" << 2.0 << true;
+    }
+    void cotasConformeOProduto() {
+        QFETCH(QString, tipo);
+        QFETCH(double, caixa);
+        QFETCH(bool, aceita);
+        amb.executa(QString("UPDATE zelta_ven.produto SET tipo = '%1', quantidade_caixa = %2 "
+                            "WHERE sequencial_produto = 2")
+                        .arg(tipo)
+                        .arg(caixa));
+        auto devolve = qScopeGuard([this] {
+            amb.executa(
+                "UPDATE zelta_ven.produto SET tipo = 'U', quantidade_caixa = 0.15 "
+                "WHERE sequencial_produto = 2");
+        });
+        bool adiciona = false, exclui = false;
+        int pesquisas = 0;
+        QVERIFY(alteraQueijo([&] {
+            ed->PageControl1->setCurrentWidget(ed->TS_Produtos);
+            selecionaProduto(2);
+            adiciona = ed->Botao("B_Adiciona_Cota")->isEnabled();
+            exclui = ed->Botao("B_Exclui_Cota")->isEnabled();
+            // The popup's Insert acts as the button does.
+            supr::test::ModalAnswer cancela(
+                [](QWidget* w) { return w->objectName() == "F_PesquisaGlobal2"; },
+                [&](QWidget* w) {
+                    ++pesquisas;
+                    static_cast<TF_PesquisaBase*>(w)->B_Cancela->click();
+                });
+            ed->DBGrid_Cota_Produto->setFocus();
+            QTest::keyClick(ed->DBGrid_Cota_Produto, Qt::Key_Insert);
+        }));
+        QCOMPARE(adiciona, aceita);
+        QCOMPARE(exclui, aceita);
+        QCOMPARE(pesquisas, aceita ? 1 : 0);
+    }
+
+    // The lists' popup keys and double click: Insert adds, Enter and a double click modify,
+    // Ctrl+Delete deletes (after its question), each only while its button is enabled.
+    void teclasDasListas_data() {
+        QTest::addColumn<QString>("pagina");
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<QString>("tecla");
+        QTest::addColumn<QString>("abre");  // the window or the question; empty: nothing
+        const QString pergunta = "Deseja excluir registro?";
+        const QString ue = "F_Material_Detalhe_Unidade_Equivalente";
+        QTest::newRow("equivalente Insert") << "TS_Geral"
+                                            << "DBGrid_Unidade_Equivalente"
+                                            << "Insert" << ue;
+        QTest::newRow("equivalente Enter") << "TS_Geral"
+                                           << "DBGrid_Unidade_Equivalente"
+                                           << "Enter" << ue;
+        QTest::newRow("equivalente duplo clique") << "TS_Geral"
+                                                  << "DBGrid_Unidade_Equivalente"
+                                                  << "duplo" << ue;
+        QTest::newRow("equivalente Ctrl+Delete") << "TS_Geral"
+                                                 << "DBGrid_Unidade_Equivalente"
+                                                 << "Ctrl+Delete" << pergunta;
+        const QString cv = "F_Material_Detalhe_Conversao_Unidade";
+        QTest::newRow("conversão Insert") << "TS_Compra"
+                                          << "DBGrid_Conversao_Unidade"
+                                          << "Insert" << cv;
+        QTest::newRow("conversão Enter") << "TS_Compra"
+                                         << "DBGrid_Conversao_Unidade"
+                                         << "Enter" << cv;
+        QTest::newRow("conversão duplo clique") << "TS_Compra"
+                                                << "DBGrid_Conversao_Unidade"
+                                                << "duplo" << cv;
+        QTest::newRow("conversão Ctrl+Delete") << "TS_Compra"
+                                               << "DBGrid_Conversao_Unidade"
+                                               << "Ctrl+Delete" << pergunta;
+        const QString fo = "F_Material_Detalhe_Fornecimento";
+        QTest::newRow("fornecedor Insert") << "TS_Compra"
+                                           << "DBGrid_Fornecimento"
+                                           << "Insert" << fo;
+        QTest::newRow("fornecedor Enter") << "TS_Compra"
+                                          << "DBGrid_Fornecimento"
+                                          << "Enter" << fo;
+        QTest::newRow("fornecedor Ctrl+Delete") << "TS_Compra"
+                                                << "DBGrid_Fornecimento"
+                                                << "Ctrl+Delete"
+                                                << "Deseja excluir o(s) registro(s)?";
+        const QString en = "F_Detalhe_Material_Enderecamento";
+        QTest::newRow("endereço Insert") << "TS_Estoque"
+                                         << "DBGrid_Enderecamento"
+                                         << "Insert" << en;
+        QTest::newRow("endereço Enter") << "TS_Estoque"
+                                        << "DBGrid_Enderecamento"
+                                        << "Enter" << en;
+        QTest::newRow("endereço duplo clique") << "TS_Estoque"
+                                               << "DBGrid_Enderecamento"
+                                               << "duplo" << en;
+        QTest::newRow("endereço Ctrl+Delete") << "TS_Estoque"
+                                              << "DBGrid_Enderecamento"
+                                              << "Ctrl+Delete" << pergunta;
+        // A warehouse of a company the user may not work for: its row is read only.
+        QTest::newRow("endereço sem permissão Enter") << "TS_Estoque"
+                                                      << "DBGrid_Enderecamento"
+                                                      << "Enter" << QString();
+        QTest::newRow("endereço sem permissão duplo clique") << "TS_Estoque"
+                                                             << "DBGrid_Enderecamento"
+                                                             << "duplo" << QString();
+        QTest::newRow("endereço sem permissão Ctrl+Delete") << "TS_Estoque"
+                                                            << "DBGrid_Enderecamento"
+                                                            << "Ctrl+Delete" << QString();
+        const QString ob = "F_Material_Detalhe_Observacao";
+        QTest::newRow("observação Insert") << "TS_Observacao"
+                                           << "DBGrid_Observacao"
+                                           << "Insert" << ob;
+        QTest::newRow("observação Enter") << "TS_Observacao"
+                                          << "DBGrid_Observacao"
+                                          << "Enter" << ob;
+        QTest::newRow("observação Ctrl+Delete") << "TS_Observacao"
+                                                << "DBGrid_Observacao"
+                                                << "Ctrl+Delete" << pergunta;
+        QTest::newRow("cota Insert") << "TS_Produtos"
+                                     << "DBGrid_Cota_Produto"
+                                     << "Insert"
+                                     << "F_PesquisaGlobal2";
+        QTest::newRow("cota Ctrl+Delete") << "TS_Produtos"
+                                          << "DBGrid_Cota_Produto"
+                                          << "Ctrl+Delete" << pergunta;
+    }
+    void teclasDasListas() {
+        QFETCH(QString, pagina);
+        QFETCH(QString, grade);
+        QFETCH(QString, tecla);
+        QFETCH(QString, abre);
+        const bool semPermissao = QString(QTest::currentDataTag()).contains("sem permissão");
+        // The meat plant's warehouse 3 holds the cheese too; without the plant among the
+        // user's companies its row cannot be changed.
+        amb.executa(
+            "INSERT INTO zelta_mat.estoque (codigo_almoxarifado, codigo_material) "
+            "SELECT 3, 2001 WHERE NOT EXISTS (SELECT 1 FROM zelta_mat.estoque WHERE "
+            "codigo_almoxarifado = 3 AND codigo_material = 2001)");
+        if (semPermissao)
+            amb.executa(
+                "DELETE FROM zelta.usuario_empresa WHERE usuario = 'MARIA' AND "
+                "codigo_empresa = 2");
+        auto devolve = qScopeGuard([this, semPermissao] {
+            if (semPermissao) amb.executa("INSERT INTO zelta.usuario_empresa VALUES ('MARIA', 2)");
+            amb.executa(
+                "DELETE FROM zelta_mat.estoque WHERE codigo_almoxarifado = 3 AND "
+                "codigo_material = 2001");
+        });
+        const int linhas = conta("zelta_mat.estoque WHERE codigo_material = 2001") +
+                           conta("zelta_mat.material_fornecedor WHERE codigo_material = 2001") +
+                           conta("zelta_mat.observacao_material WHERE codigo_material = 2001");
+        // Whatever opens is seen and left: windows closed, questions answered "No".
+        QStringList visto;
+        amb.respondeCaixas.reset();
+        supr::test::ModalAnswer deixa([this](QWidget* w) { return w != ed; },
+                                      [&](QWidget* w) {
+                                          if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                                              const auto caixa = supr::test::readBox(box);
+                                              visto << caixa.text;
+                                              supr::test::press(
+                                                  box, caixa.buttons.contains(QMessageBox::No)
+                                                           ? QMessageBox::No
+                                                           : caixa.buttons.value(0));
+                                          } else if (auto* p = qobject_cast<TF_PesquisaBase*>(w)) {
+                                              visto << w->objectName();
+                                              p->B_Cancela->click();
+                                          } else {
+                                              visto << w->objectName();
+                                              static_cast<QDialog*>(w)->done(plat::mrCancel);
+                                          }
+                                      },
+                                      supr::test::ModalOptions{.every = true});
+        QVERIFY(alteraQueijo([&] {
+            ed->PageControl1->setCurrentWidget(aba(pagina));
+            auto* g = ed->findChild<plat::Grid*>(grade);
+            QVERIFY(g && g->dataSet()->active() && !g->dataSet()->isEmpty());
+            if (grade == "DBGrid_Cota_Produto") selecionaProduto(1);
+            if (grade == "DBGrid_Enderecamento") {
+                const int coluna = g->gridModel()->columnOf("CODIGO_ALMOXARIFADO");
+                for (int r = 0; r < g->gridModel()->rowCount(); ++r)
+                    if (g->gridModel()->index(r, coluna).data().toInt() == (semPermissao ? 3 : 6))
+                        g->setCurrentIndex(g->gridModel()->index(r, coluna));
+                QCOMPARE(g->dataSet()->fieldByName("PERMISSAO").asInteger(), semPermissao ? 0 : 1);
+            } else if (g->gridModel()->rowCount() > 0) {
+                g->setCurrentIndex(g->gridModel()->index(0, 0));
+            }
+            if (grade == "DBGrid_Fornecimento")
+                g->selectionModel()->select(
+                    g->currentIndex(), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            visto.clear();
+            g->setFocus();
+            if (tecla == "Insert")
+                QTest::keyClick(g, Qt::Key_Insert);
+            else if (tecla == "Enter")
+                QTest::keyClick(g, Qt::Key_Return);
+            else if (tecla == "Ctrl+Delete")
+                QTest::keyClick(g, Qt::Key_Delete, Qt::ControlModifier);
+            else
+                emit g->rowDoubleClicked(g->currentIndex().row());
+        }));
+        QCOMPARE(visto.value(0), abre);
+        // Nothing was deleted.
+        QCOMPARE(conta("zelta_mat.estoque WHERE codigo_material = 2001") +
+                     conta("zelta_mat.material_fornecedor WHERE codigo_material = 2001") +
+                     conta("zelta_mat.observacao_material WHERE codigo_material = 2001"),
+                 linhas);
+    }
+
+    // "Tabela Preços" saves the material being edited, then puts the selected product row
+    // into the price tables through its dialog.
+    void tabelaPrecoDoProduto() {
+        const QVariant antes =
+            amb.valor("SELECT produto_principal_tab_preco FROM zelta.config_zelta");
+        amb.executa("UPDATE zelta.config_zelta SET produto_principal_tab_preco = 0");
+        auto devolve = qScopeGuard([this, antes] {
+            amb.executa(QString("UPDATE zelta.config_zelta SET produto_principal_tab_preco = %1")
+                            .arg(antes.toInt()));
+        });
+        QString gravado;
+        double produto = 0;
+        QString codigo;
+        bool todas = false;
+        QVERIFY(alteraQueijo([&] {
+            Q_Material->fieldByName("LEAD_TIME").setValue(17);
+            ed->PageControl1->setCurrentWidget(ed->TS_Produtos);
+            selecionaProduto(2);
+            supr::test::answerNextModal(
+                [](QWidget* w) { return w->objectName() == "F_Material_Detalhe_Tabela_Preco"; },
+                [&](QWidget* w) {
+                    auto* dlg = static_cast<TF_Material_Detalhe_Tabela_Preco*>(w);
+                    gravado = amb.valor(
+                                     "SELECT lead_time FROM zelta_mat.material WHERE "
+                                     "codigo_material = 2001")
+                                  .toString();
+                    produto = dlg->SEQUENCIAL_PRODUTO;
+                    codigo = dlg->CODIGO_PRODUTO;
+                    todas = dlg->RB_Todas->isChecked();
+                    dlg->PRECO->setValue(7.25);
+                    dlg->B_Grava->click();
+                    if (dlg->isVisible()) dlg->done(plat::mrCancel);
+                });
+            ed->B_Tabela_Preco->click();
+        }));
+        QVERIFY2(amb.erros.isEmpty(), qPrintable(amb.diagnostico()));
+        QCOMPARE(gravado, QString("17"));
+        QCOMPARE(produto, 2.0);
+        QCOMPARE(codigo, QString("2001-F"));
+        QVERIFY(todas);
+        // Every table of the dairy that lacked the row, with the price and the default flags.
+        QCOMPARE(amb.valor("SELECT string_agg(sequencial_tabela_preco || ':' || preco || ':' || "
+                           "permite_desconto || venda_liberada || permite_alterar_preco || "
+                           "sob_consulta, ',' ORDER BY sequencial_tabela_preco) FROM "
+                           "zelta_ven.item_preco WHERE sequencial_produto = 2")
+                     .toString(),
+                 QString("1:7.25:0100,2:7.25:0100"));
+        QCOMPARE(conta("zelta_ven.item_preco WHERE sequencial_produto = 1 AND preco = 7.25"), 0);
+    }
+
+    // A click on a column title orders the list by the column, ascending, and the list stays
+    // on its material.
+    void ordenaPeloTitulo_data() {
+        QTest::addColumn<QString>("pagina");
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<QString>("campo");  // the column clicked
+        QTest::addColumn<QString>("chave");  // what tells the rows apart
+        QTest::addColumn<QStringList>("antes");
+        QTest::addColumn<QStringList>("depois");
+        const QString peca = "Peça de 4 kg em média; fatiado em embalagem de 150 g.";
+        QTest::newRow("unidades equivalentes")
+            << "TS_Geral"
+            << "DBGrid_Unidade_Equivalente"
+            << "DESCRICAO_UNIDADE_MEDIDA"
+            << "CODIGO_UNIDADE_MEDIDA" << QStringList{"UN", "CX"} << QStringList{"CX", "UN"};
+        QTest::newRow("estoque") << "TS_Estoque"
+                                 << "DBGrid_Estoque"
+                                 << "NOME_ALMOXARIFADO"
+                                 << "CODIGO_ALMOXARIFADO" << QStringList{"2", "6"}
+                                 << QStringList{"6", "2"};
+        QTest::newRow("almoxarifados")
+            << "TS_Estoque"
+            << "DBGrid_Enderecamento"
+            << "NOME"
+            << "CODIGO_ALMOXARIFADO" << QStringList{"2", "6"} << QStringList{"6", "2"};
+        QTest::newRow("conversões") << "TS_Compra"
+                                    << "DBGrid_Conversao_Unidade"
+                                    << "FATOR_CONVERSAO"
+                                    << "UNIDADE_MEDIDA_CONVERSAO" << QStringList{"CX", "KG", "UN"}
+                                    << QStringList{"UN", "KG", "CX"};
+        QTest::newRow("fornecedores")
+            << "TS_Compra"
+            << "DBGrid_Fornecimento"
+            << "CODIGO_FORNECEDOR"
+            << "CODIGO_FORNECEDOR" << QStringList{"6", "1"} << QStringList{"1", "6"};
+        QTest::newRow("produtos") << "TS_Produtos"
+                                  << "DBGrid_Produto"
+                                  << "DESCRICAO_PRODUTO"
+                                  << "CODIGO_PRODUTO" << QStringList{"2001", "2001-F"}
+                                  << QStringList{"2001-F", "2001"};
+        QTest::newRow("cotas") << "TS_Produtos"
+                               << "DBGrid_Cota_Produto"
+                               << "DESCRICAO_COTA"
+                               << "CODIGO_COTA" << QStringList{"AA", "MI"}
+                               << QStringList{"MI", "AA"};
+        QTest::newRow("observações") << "TS_Observacao"
+                                     << "DBGrid_Observacao"
+                                     << "OBSERVACAO"
+                                     << "OBSERVACAO" << QStringList{"Abacaxi", "Zebra", peca}
+                                     << QStringList{"Abacaxi", peca, "Zebra"};
+        QTest::newRow("histórico") << "TS_Historico"
+                                   << "DBGrid_Historico"
+                                   << "DATA_ALTERACAO"
+                                   << "NOME_CAMPO" << QStringList{"NOME", "PESO_BRUTO"}
+                                   << QStringList{"PESO_BRUTO", "NOME"};
+        QTest::newRow("histórico de bloqueio")
+            << "TS_Bloqueio"
+            << "DBGrid_Bloqueio"
+            << "MOTIVO"
+            << "MOTIVO" << QStringList{"Zinco acima do limite", "Analise liberada"}
+            << QStringList{"Analise liberada", "Zinco acima do limite"};
+    }
+    void ordenaPeloTitulo() {
+        QFETCH(QString, pagina);
+        QFETCH(QString, grade);
+        QFETCH(QString, campo);
+        QFETCH(QString, chave);
+        QFETCH(QStringList, antes);
+        QFETCH(QStringList, depois);
+        QStringList lidos, ordenados, reabertos;
+        QVERIFY(alteraQueijo([&] {
+            ed->PageControl1->setCurrentWidget(aba(pagina));
+            auto* g = ed->findChild<plat::Grid*>(grade);
+            QVERIFY(g);
+            if (grade == "DBGrid_Historico") {
+                ed->DT_Inicial_Historico->setDate(QDate(2026, 1, 10));
+                ed->DT_Final_Historico->setDate(QDate(2026, 1, 11));
+                ed->B_Pesquisa_Historico->click();
+            }
+            if (grade == "DBGrid_Cota_Produto") selecionaProduto(1);
+            lidos = amb.valores(g->dataSet(), chave);
+            amb.clicaTitulo(g, campo);
+            ordenados = amb.valores(g->dataSet(), chave);
+            // A second click on the title keeps the order: ascending only.
+            amb.clicaTitulo(g, campo);
+            reabertos = amb.valores(g->dataSet(), chave);
+        }));
+        QVERIFY2(amb.erros.isEmpty(), qPrintable(amb.diagnostico()));
+        QCOMPARE(lidos, antes);
+        QCOMPARE(ordenados, depois);
+        QCOMPARE(reabertos, depois);
+    }
+
+    // The order chosen stays when the list is read again: when the material is opened again
+    // after a supplier was added, and for the next material the editor opens.
+    void ordemFicaAoReabrir() {
+        QVERIFY(alteraQueijo([&] {
+            ed->PageControl1->setCurrentWidget(ed->TS_Compra);
+            amb.clicaTitulo(ed->DBGrid_Fornecimento, "CODIGO_FORNECEDOR");
+            auto* fo = ed->F_Material_Detalhe_Fornecimento;
+            supr::test::answerNextModal(supr::test::isWindow(fo), [&](QWidget*) {
+                fo->CODIGO_FORNECEDOR->field()->setValue(4);
+                if (fo->CODIGO_FORNECEDOR->OnExit) fo->CODIGO_FORNECEDOR->OnExit();
+                fo->B_Grava->click();
+            });
+            ed->Botao("B_Adiciona_Fornecimento")->click();
+        }));
+        QVERIFY2(amb.erros.isEmpty(), qPrintable(amb.diagnostico()));
+        QCOMPARE(conta("zelta_mat.material_fornecedor WHERE codigo_material = 2001"), 3);
+        QStringList doQueijo;
+        QVERIFY(alteraQueijo([&] {
+            ed->PageControl1->setCurrentWidget(ed->TS_Compra);
+            doQueijo = amb.valores(ed->Q_Fornecimento, "CODIGO_FORNECEDOR");
+        }));
+        // Written in the order 6, 1, 4.
+        QCOMPARE(doQueijo, (QStringList{"1", "4", "6"}));
+        // Material 10091 has suppliers 1, 3 and 6; supplier 2 comes last.
+        amb.executa(
+            "INSERT INTO zelta_mat.material_fornecedor (sequencial_material_fornecedor, "
+            "codigo_fornecedor, codigo_material, codigo_material_fornecedor) VALUES "
+            "(nextval('zelta_mat.sq_material_fornecedor'), 2, 10091, '10091')");
+        abreLista(amb.valor("SELECT tipo_material FROM zelta_mat.material WHERE codigo_material "
+                            "= 10091")
+                      .toString());
+        QStringList outro;
+        QVERIFY(altera(10091, [&] {
+            ed->PageControl1->setCurrentWidget(ed->TS_Compra);
+            outro = amb.valores(ed->Q_Fornecimento, "CODIGO_FORNECEDOR");
+        }));
+        QCOMPARE(outro, (QStringList{"1", "2", "3", "6"}));
     }
 };
 

@@ -103,7 +103,7 @@ private slots:
 
     // A new supplier: its defaults, the lookup by F3, the save; the same supplier and
     // supplier code again is refused with the editor open and the text kept; an unknown
-    // supplier refuses the exit.
+    // supplier clears the name and is refused at the save.
     void fornecedor() {
         abreMaterial(1003);
         plat::UpdateSql upd;
@@ -138,14 +138,26 @@ private slots:
         QVERIFY(amb.noEditor(
             ed.get(), [&] { ed->NovoRegistro(q.get()); },
             [&] {
-                // An unknown supplier keeps the focus.
-                QVERIFY(!amb.digitaESai(ed->CODIGO_FORNECEDOR, "999", ed->DESCRICAO));
-                QCOMPARE(amb.caixas.value(0), QString("Fornecedor não cadastrado no Sistema!"));
+                // An unknown supplier shows no name and lets the focus go; the save is
+                // refused by the database, the editor stays open with what was typed.
                 QVERIFY(amb.digitaESai(ed->CODIGO_FORNECEDOR, "4", ed->DESCRICAO));
+                QVERIFY(amb.digitaESai(ed->CODIGO_FORNECEDOR, "999", ed->DESCRICAO));
+                QVERIFY2(amb.caixas.isEmpty(), qPrintable(amb.diagnostico()));
+                QCOMPARE(ed->RAZAO_SOCIAL_FORNECEDOR->text(), QString());
                 QVERIFY(amb.digitaESai(ed->DESCRICAO, "OUTRA DESCRICAO", ed->CATEGORIA));
                 ed->B_Grava->click();
                 QVERIFY(ed->isVisible());
-                QCOMPARE(amb.caixas.value(1),
+                QCOMPARE(amb.erros.size(), 1);
+                QVERIFY2(amb.erros.value(0).contains("fk_material_fornecedor_fornecedor"),
+                         qPrintable(amb.diagnostico()));
+                QCOMPARE(ed->CODIGO_FORNECEDOR->text(), QString("999"));
+                QCOMPARE(ed->DESCRICAO->text(), QString("OUTRA DESCRICAO"));
+                QVERIFY(amb.digitaESai(ed->CODIGO_FORNECEDOR, "4", ed->DESCRICAO));
+                QCOMPARE(ed->RAZAO_SOCIAL_FORNECEDOR->text(),
+                         QString("Química Industrial Campo Grande Ltda"));
+                ed->B_Grava->click();
+                QVERIFY(ed->isVisible());
+                QCOMPARE(amb.caixas.value(0),
                          QString("Atenção! Este material já está cadastrado para este fornecedor! "
                                  "Por favor, verifique!"));
                 QCOMPARE(ed->DESCRICAO->text(), QString("OUTRA DESCRICAO"));
