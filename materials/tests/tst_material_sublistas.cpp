@@ -179,6 +179,7 @@ private slots:
     // observation belongs to it.
     void observacaoDeMaterialNovoGravaOMaterialAntes() {
         QVariant codigo;
+        int gravadoAntes = -1;
         QVERIFY(amb.noEditor(
             ed, [this] { ed->NovoRegistro(Q_Material.get()); },
             [&] {
@@ -192,7 +193,10 @@ private slots:
                 digita(ed->CODIGO_CLASSIFICACAO_FISCAL, QStringLiteral("4819"));
                 ed->PageControl1->setCurrentWidget(ed->TS_Observacao);
                 supr::test::answerNextModal(
-                    supr::test::isWindow(ed->F_Material_Detalhe_Observacao), [this](QWidget*) {
+                    supr::test::isWindow(ed->F_Material_Detalhe_Observacao), [&](QWidget*) {
+                        // Saved and committed before the observation is even typed.
+                        gravadoAntes = conta("zelta_mat.material WHERE codigo_material = " +
+                                             codigo.toString());
                         QTest::keyClicks(ed->F_Material_Detalhe_Observacao->OBSERVACAO,
                                          "Primeira compra");
                         auto* o = ed->F_Material_Detalhe_Observacao;
@@ -202,6 +206,7 @@ private slots:
                     });
                 ed->Botao("B_Adiciona_Observacao")->click();
             }));
+        QCOMPARE(gravadoAntes, 1);
         QVERIFY2(conta("zelta_mat.material WHERE codigo_material = " + codigo.toString()) == 1,
                  qPrintable(amb.diagnostico()));
         QVERIFY2(amb.erros.isEmpty(), qPrintable(amb.diagnostico()));

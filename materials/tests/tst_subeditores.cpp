@@ -407,7 +407,8 @@ private slots:
     }
 
     // "Específica": the tables that may take the product; rows without a price are skipped,
-    // so with no price typed nothing is written and the dialog closes.
+    // so with no price typed nothing is written and the dialog closes. A title click orders
+    // the tables until a price is typed.
     void tabelaPrecoEspecifica() {
         auto qualquer = produtoPrincipal(0);
         TF_Material_Detalhe_Tabela_Preco dlg;
@@ -435,18 +436,27 @@ private slots:
             [&] {
                 dlg.RB_Especifica->click();
                 plat::Query* q = dlg.Q_Tabela_Preco;
+                // A title click orders the tables by the column.
+                amb.clicaTitulo(dlg.DBGrid_Tabela_Preco, "DESCRICAO");
+                QCOMPARE(amb.valores(q, "NUMERO_TABELA"), (QStringList{"002", "001"}));
                 q->first();
                 q->edit();
                 q->fieldByName("PRECO").setValue(12.3);
                 q->fieldByName("PERMITE_DESCONTO").setValue(1);
                 q->post();
+                // With a price typed the order stays: reading the tables again would lose it.
+                amb.clicaTitulo(dlg.DBGrid_Tabela_Preco, "NUMERO_TABELA");
+                QCOMPARE(amb.valores(q, "NUMERO_TABELA"), (QStringList{"002", "001"}));
+                q->first();
+                QCOMPARE(q->fieldByName("PRECO").asFloat(), 12.3);
                 dlg.B_Grava->click();
                 QVERIFY2(!dlg.isVisible(), qPrintable(amb.diagnostico()));
             }));
-        QCOMPARE(amb.valor("SELECT preco || ':' || permite_desconto || venda_liberada FROM "
-                           "zelta_ven.item_preco WHERE sequencial_produto = 4")
+        QCOMPARE(amb.valor("SELECT string_agg(sequencial_tabela_preco || ':' || preco || ':' || "
+                           "permite_desconto || venda_liberada, ',') FROM zelta_ven.item_preco "
+                           "WHERE sequencial_produto = 4")
                      .toString(),
-                 QString("12.3:11"));
+                 QString("2:12.3:11"));
     }
 
     // With main products required, a box of twelve is refused and the dialog stays open.
