@@ -23,8 +23,8 @@ class QAction;
 class QMenu;
 class QToolButton;
 
-// The ascending-only sort by a column of an editor's grid: the grid's data set is reordered
-// by the field, quoted. The grid argument names the grid clicked; only its data set is used.
+// The ascending-only sort by a column of an editor's grid, by the field, quoted; a data set
+// holding rows not yet written keeps its order. Only the grid's data set is used.
 void OrdenaPeloTitulo(plat::Grid* grade, const QString& campo);
 
 class TF_EntryGrid2 : public TF_JanelaBase {
