@@ -136,12 +136,18 @@ void TF_EntryGrid2::retranslateUi() {
         QAction* a;
         const char* texto;
         const char* dica;
-    } itens[] = {{B_Novo, Novo1, "&Novo", "Cria um novo registro"},
-                 {B_Altera, Altera1, "&Altera", "Altera o registro corrente"},
-                 {B_Exclui, Exclui1, "&Exclui", "Exclui o registro corrente"},
-                 {B_Filtro, Filtro1, "&Filtro", "Filtra os dados"},
-                 {B_Print, Imprime1, "&Imprime", "Imprime relatório de conferência"},
-                 {B_Sair, Sair1, "&Sair", "Fechar a tela"}};
+    } itens[] = {{B_Novo, Novo1, QT_TRANSLATE_NOOP("TF_EntryGrid2", "&Novo"),
+                  QT_TRANSLATE_NOOP("TF_EntryGrid2", "Cria um novo registro")},
+                 {B_Altera, Altera1, QT_TRANSLATE_NOOP("TF_EntryGrid2", "&Altera"),
+                  QT_TRANSLATE_NOOP("TF_EntryGrid2", "Altera o registro corrente")},
+                 {B_Exclui, Exclui1, QT_TRANSLATE_NOOP("TF_EntryGrid2", "&Exclui"),
+                  QT_TRANSLATE_NOOP("TF_EntryGrid2", "Exclui o registro corrente")},
+                 {B_Filtro, Filtro1, QT_TRANSLATE_NOOP("TF_EntryGrid2", "&Filtro"),
+                  QT_TRANSLATE_NOOP("TF_EntryGrid2", "Filtra os dados")},
+                 {B_Print, Imprime1, QT_TRANSLATE_NOOP("TF_EntryGrid2", "&Imprime"),
+                  QT_TRANSLATE_NOOP("TF_EntryGrid2", "Imprime relatório de conferência")},
+                 {B_Sair, Sair1, QT_TRANSLATE_NOOP("TF_EntryGrid2", "&Sair"),
+                  QT_TRANSLATE_NOOP("TF_EntryGrid2", "Fechar a tela")}};
     for (const auto& i : itens) {
         i.b->setText(QCoreApplication::translate("TF_EntryGrid2", i.texto));
         i.b->setToolTip(QCoreApplication::translate("TF_EntryGrid2", i.dica));
@@ -239,15 +245,17 @@ void Recusa(bool proibido, const char* mensagem) {
 
 void TF_EntryGrid2::B_NovoClick() {
     Recusa(NO_Insert,
-           "Operação não permitida! O usuário não tem permissão para incluir "
-           "registros neste programa.");
+           QT_TRANSLATE_NOOP("TF_EntryGrid2",
+                             "Operação não permitida! O usuário não tem permissão para incluir "
+                             "registros neste programa."));
     Novo();
 }
 
 void TF_EntryGrid2::B_ExcluiClick() {
     Recusa(NO_Delete,
-           "Operação não permitida! O usuário não tem permissão para excluir "
-           "registros neste programa.");
+           QT_TRANSLATE_NOOP("TF_EntryGrid2",
+                             "Operação não permitida! O usuário não tem permissão para excluir "
+                             "registros neste programa."));
     Exclui();
 }
 

@@ -8,9 +8,11 @@ namespace filtro {
 
 namespace {
 
-QString tr(const char* texto) {
-    return QCoreApplication::translate("TF_FiltroGlobal", texto);
-}
+// The criterion's messages are shown by the filter window, so they are translated in its
+// context (declared here so that the translation tools file them there too).
+struct Textos {
+    Q_DECLARE_TR_FUNCTIONS(TF_FiltroGlobal)
+};
 
 enum class Tipo {
     Nome,
@@ -85,11 +87,11 @@ bool separa(const QString& s, std::vector<Token>& tokens, QString& motivo) {
                 dentro += s[j++];
             }
             if (!fechado) {
-                motivo = tr("Aspas não fechadas no critério.");
+                motivo = Textos::tr("Aspas não fechadas no critério.");
                 return false;
             }
             if (c == u'"' && dentro.isEmpty()) {
-                motivo = tr("Nome de campo vazio no critério.");
+                motivo = Textos::tr("Nome de campo vazio no critério.");
                 return false;
             }
             tokens.push_back(
@@ -104,7 +106,7 @@ bool separa(const QString& s, std::vector<Token>& tokens, QString& motivo) {
             else if (c == u'<' && i + 1 < n && s[i + 1] == u'>')
                 op += s[i + 1];
             if (op == u"!" || op == u"^") {
-                motivo = tr("Caractere não permitido no critério: %1").arg(c);
+                motivo = Textos::tr("Caractere não permitido no critério: %1").arg(c);
                 return false;
             }
             tokens.push_back({Tipo::Comparacao, op});
@@ -130,7 +132,7 @@ bool separa(const QString& s, std::vector<Token>& tokens, QString& motivo) {
                 t = Tipo::Sinal;
                 break;
             default:
-                motivo = tr("Caractere não permitido no critério: %1").arg(c);
+                motivo = Textos::tr("Caractere não permitido no critério: %1").arg(c);
                 return false;
         }
         tokens.push_back({t, QString(c)});
@@ -195,13 +197,13 @@ private:
     bool inesperado() {
         if (motivo.isEmpty())
             motivo = atual().tipo == Tipo::Fim
-                         ? tr("Critério incompleto.")
-                         : tr("Elemento não permitido no critério: %1").arg(atual().texto);
+                         ? Textos::tr("Critério incompleto.")
+                         : Textos::tr("Elemento não permitido no critério: %1").arg(atual().texto);
         return false;
     }
     bool fundo() {
         if (++profundidade_ <= 64) return true;
-        motivo = tr("Critério com parênteses demais.");
+        motivo = Textos::tr("Critério com parênteses demais.");
         return false;
     }
 
@@ -285,7 +287,7 @@ private:
         }
         if (seguinte().tipo == Tipo::Abre) {
             if (!funcoes().contains(t.texto, Qt::CaseInsensitive)) {
-                motivo = tr("Função não permitida no critério: %1").arg(t.texto);
+                motivo = Textos::tr("Função não permitida no critério: %1").arg(t.texto);
                 return false;
             }
             if (!fundo()) return false;
@@ -305,7 +307,7 @@ private:
         // X.name: the only qualifier is the alias of the filtered statement.
         if (atual().tipo == Tipo::Nome && seguinte().tipo == Tipo::Ponto) {
             if (atual().texto.compare(u"X", Qt::CaseInsensitive) != 0) {
-                motivo = tr("Tabela não permitida no critério: %1").arg(atual().texto);
+                motivo = Textos::tr("Tabela não permitida no critério: %1").arg(atual().texto);
                 return false;
             }
             i_ += 2;
@@ -315,7 +317,7 @@ private:
         if (t.tipo == Tipo::Nome && palavras().contains(t.texto, Qt::CaseInsensitive))
             return inesperado();
         if (!colunas_.contains(t.texto, Qt::CaseInsensitive)) {
-            motivo = tr("Campo desconhecido no critério: %1").arg(t.texto);
+            motivo = Textos::tr("Campo desconhecido no critério: %1").arg(t.texto);
             return false;
         }
         ++i_;

@@ -37,9 +37,9 @@ const QString kTipo = QStringLiteral("tipo_material");
 const QString kSituacao = QStringLiteral("SITUACAO");
 
 // Operators of the search: the three patterns and the comparisons.
-const QString kContendo = QStringLiteral("Contendo");
-const QString kIniciado = QStringLiteral("Iniciado");
-const QString kFinalizado = QStringLiteral("Finalizado");
+const QString kContendo = QStringLiteral(QT_TRANSLATE_NOOP("TF_Material", "Contendo"));
+const QString kIniciado = QStringLiteral(QT_TRANSLATE_NOOP("TF_Material", "Iniciado"));
+const QString kFinalizado = QStringLiteral(QT_TRANSLATE_NOOP("TF_Material", "Finalizado"));
 
 // An entry of the field combo: its caption and the column it searches.
 struct Entrada {
@@ -50,43 +50,46 @@ struct Entrada {
 // The entries of each kind, in the combo's order.
 QList<Entrada> EntradasDoTipo(const QString& tipo) {
     if (tipo == u"P")
-        return {{"Código Produto", "codigo_produto"},
-                {"Produto", "descricao_produto"},
-                {"Código Familia", "codigo_familia"},
-                {"Familia", "familia"},
-                {"Código Grupo", "codigo_grupo"},
-                {"Grupo", "grupo"},
-                {"NCM", "codigo_ncm"},
-                {"Código Barra Produto", "codigo_barra_produto"},
-                {"Classificação Fiscal Produto", "Classificacao_Fiscal_Produto"},
-                {"Data Criação", "data_criacao_produto"},
-                {"Usuário Criação", "usuario_criacao_produto"},
-                {"Data Alteração", "data_alteracao_produto"},
-                {"Usuário Alteração", "usuario_alteracao_produto"}};
+        return {
+            {QT_TRANSLATE_NOOP("TF_Material", "Código Produto"), "codigo_produto"},
+            {QT_TRANSLATE_NOOP("TF_Material", "Produto"), "descricao_produto"},
+            {QT_TRANSLATE_NOOP("TF_Material", "Código Familia"), "codigo_familia"},
+            {QT_TRANSLATE_NOOP("TF_Material", "Familia"), "familia"},
+            {QT_TRANSLATE_NOOP("TF_Material", "Código Grupo"), "codigo_grupo"},
+            {QT_TRANSLATE_NOOP("TF_Material", "Grupo"), "grupo"},
+            {QT_TRANSLATE_NOOP("TF_Material", "NCM"), "codigo_ncm"},
+            {QT_TRANSLATE_NOOP("TF_Material", "Código Barra Produto"), "codigo_barra_produto"},
+            {QT_TRANSLATE_NOOP("TF_Material", "Classificação Fiscal Produto"),
+             "Classificacao_Fiscal_Produto"},
+            {QT_TRANSLATE_NOOP("TF_Material", "Data Criação"), "data_criacao_produto"},
+            {QT_TRANSLATE_NOOP("TF_Material", "Usuário Criação"), "usuario_criacao_produto"},
+            {QT_TRANSLATE_NOOP("TF_Material", "Data Alteração"), "data_alteracao_produto"},
+            {QT_TRANSLATE_NOOP("TF_Material", "Usuário Alteração"), "usuario_alteracao_produto"}};
     if (tipo == u"S")
-        return {{"Código Serviço", "codigo_material"},
-                {"Serviço", "nome"},
-                {"Código Familia", "codigo_familia"},
-                {"Familia", "familia"},
-                {"Código Grupo", "codigo_grupo"},
-                {"Grupo", "grupo"},
-                {"NCM", "codigo_ncm"}};
-    return {{"Código Material", "codigo_material"},
-            {"Material", "nome"},
-            {"Código Familia", "codigo_familia"},
-            {"Familia", "familia"},
-            {"Código Grupo", "codigo_grupo"},
-            {"Grupo", "grupo"},
-            {"NCM", "codigo_ncm"},
-            {"Almoxarifado", "nome_almoxarifado"},
-            {"Marca", "descricao_marca"},
-            {"Unidade Medida", "unidade_medida"},
-            {"XYZ", "XYZ"},
-            {"Classificacao Fiscal", "codigo_classificacao_fiscal"},
-            {"Data Criação", "data_criacao"},
-            {"Usuário Criação", "usuario_criacao"},
-            {"Data Alteração", "data_alteracao"},
-            {"Usuário Alteração", "usuario_alteracao"}};
+        return {{QT_TRANSLATE_NOOP("TF_Material", "Código Serviço"), "codigo_material"},
+                {QT_TRANSLATE_NOOP("TF_Material", "Serviço"), "nome"},
+                {QT_TRANSLATE_NOOP("TF_Material", "Código Familia"), "codigo_familia"},
+                {QT_TRANSLATE_NOOP("TF_Material", "Familia"), "familia"},
+                {QT_TRANSLATE_NOOP("TF_Material", "Código Grupo"), "codigo_grupo"},
+                {QT_TRANSLATE_NOOP("TF_Material", "Grupo"), "grupo"},
+                {QT_TRANSLATE_NOOP("TF_Material", "NCM"), "codigo_ncm"}};
+    return {
+        {QT_TRANSLATE_NOOP("TF_Material", "Código Material"), "codigo_material"},
+        {QT_TRANSLATE_NOOP("TF_Material", "Material"), "nome"},
+        {QT_TRANSLATE_NOOP("TF_Material", "Código Familia"), "codigo_familia"},
+        {QT_TRANSLATE_NOOP("TF_Material", "Familia"), "familia"},
+        {QT_TRANSLATE_NOOP("TF_Material", "Código Grupo"), "codigo_grupo"},
+        {QT_TRANSLATE_NOOP("TF_Material", "Grupo"), "grupo"},
+        {QT_TRANSLATE_NOOP("TF_Material", "NCM"), "codigo_ncm"},
+        {QT_TRANSLATE_NOOP("TF_Material", "Almoxarifado"), "nome_almoxarifado"},
+        {QT_TRANSLATE_NOOP("TF_Material", "Marca"), "descricao_marca"},
+        {QT_TRANSLATE_NOOP("TF_Material", "Unidade Medida"), "unidade_medida"},
+        {QT_TRANSLATE_NOOP("TF_Material", "XYZ"), "XYZ"},
+        {QT_TRANSLATE_NOOP("TF_Material", "Classificacao Fiscal"), "codigo_classificacao_fiscal"},
+        {QT_TRANSLATE_NOOP("TF_Material", "Data Criação"), "data_criacao"},
+        {QT_TRANSLATE_NOOP("TF_Material", "Usuário Criação"), "usuario_criacao"},
+        {QT_TRANSLATE_NOOP("TF_Material", "Data Alteração"), "data_alteracao"},
+        {QT_TRANSLATE_NOOP("TF_Material", "Usuário Alteração"), "usuario_alteracao"}};
 }
 
 QString Traduz(const char* texto) {
@@ -407,8 +410,10 @@ void TF_Material::MontaColunas(const QString& tipo, bool colunasMaterial, bool c
         coluna(QStringLiteral("CODIGO_NCM"), tr("NCM"), 80),
         coluna(QStringLiteral("CODIGO_ALMOXARIFADO"), tr("Depósito"), 60),
         coluna(QStringLiteral("NOME_ALMOXARIFADO"), tr("Almoxarifado"), 180)};
-    const char* titulos[] = {"Data Criação", "Usuário Criação", "Data Alteração",
-                             "Usuário Alteração"};
+    const char* titulos[] = {QT_TRANSLATE_NOOP("TF_Material", "Data Criação"),
+                             QT_TRANSLATE_NOOP("TF_Material", "Usuário Criação"),
+                             QT_TRANSLATE_NOOP("TF_Material", "Data Alteração"),
+                             QT_TRANSLATE_NOOP("TF_Material", "Usuário Alteração")};
     const int larguras[] = {120, 100, 120, 100};
     for (int i = 0; i < 4; ++i)
         colunas << coluna(kAuditoriaMaterial[i], tr(titulos[i]), larguras[i], colunasMaterial);

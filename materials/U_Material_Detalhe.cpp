@@ -158,7 +158,7 @@ plat::Grid* TF_Material_Detalhe::Grade(QWidget* pai, const QString& nome, plat::
     campo = Edit(pai, QStringLiteral(#campo));                                                     \
     pesquisas_.insert(QStringLiteral(#campo),                                                      \
                       botaoPequeno(pai, QStringLiteral("Pesquisa_" #campo), QStringLiteral("..."), \
-                                   tr("Pesquisar")));                                              \
+                                   TF_Material_Detalhe::tr("Pesquisar")));                         \
     descricao = Edit(pai, QStringLiteral(#descricao), true)
 
 void TF_Material_Detalhe::MontaCabecalho(QWidget* pai) {
