@@ -2,1145 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
-    <name>TF_Material</name>
-    <message>
-        <source>Suprimentos</source>
-        <translation>Supplies</translation>
-    </message>
-    <message>
-        <source>Data/hora do servidor é muito diferente do computador local.</source>
-        <translation>Server date/time is very different from the local computer's.</translation>
-    </message>
-    <message>
-        <source>&amp;Copiar</source>
-        <translation>&amp;Copy</translation>
-    </message>
-    <message>
-        <source>Copiar Materiais</source>
-        <translation>Copy Materials</translation>
-    </message>
-    <message>
-        <source>Bloquear /Desbloquear Materiais</source>
-        <translation>Block /Unblock Materials</translation>
-    </message>
-    <message>
-        <source>&amp;Bloquear</source>
-        <translation>&amp;Block</translation>
-    </message>
-    <message>
-        <source>Des&amp;bloquear</source>
-        <translation>Un&amp;block</translation>
-    </message>
-    <message>
-        <source>Alterar Foco</source>
-        <translation>Change Focus</translation>
-    </message>
-    <message>
-        <source>Materiais</source>
-        <translation>Materials</translation>
-    </message>
-    <message>
-        <source>Produtos</source>
-        <translation>Products</translation>
-    </message>
-    <message>
-        <source>Serviços</source>
-        <translation>Services</translation>
-    </message>
-    <message>
-        <source>Ativos</source>
-        <translation>Active</translation>
-    </message>
-    <message>
-        <source>Bloqueados</source>
-        <translation>Blocked</translation>
-    </message>
-    <message>
-        <source>&amp;Maiúsculas</source>
-        <translation>&amp;Upper case</translation>
-    </message>
-    <message>
-        <source>Mi&amp;núsculas</source>
-        <translation>&amp;Lower case</translation>
-    </message>
-    <message>
-        <source>&amp;Idêntico</source>
-        <translation>&amp;Identical</translation>
-    </message>
-    <message>
-        <source>&amp;Pesquisar</source>
-        <translation>&amp;Search</translation>
-    </message>
-    <message>
-        <source>&amp;Campo</source>
-        <translation>&amp;Field</translation>
-    </message>
-    <message>
-        <source>&amp;Operador</source>
-        <translation>&amp;Operator</translation>
-    </message>
-    <message>
-        <source>Co&amp;nteúdo</source>
-        <translation>Co&amp;ntent</translation>
-    </message>
-    <message>
-        <source>É necessário configurar o sistema para ativar a utilização deste cadastro! Desative o parâmetro &quot;Ativa Cadastro Produto/Suprimento&quot; nas Configurações do Sistema!&quot; </source>
-        <translation>The system must be configured to enable this registry! Turn off the parameter &quot;Ativa Cadastro Produto/Suprimento&quot; in the System Settings!&quot; </translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Produto</source>
-        <translation>Product</translation>
-    </message>
-    <message>
-        <source>Serviço</source>
-        <translation>Service</translation>
-    </message>
-    <message>
-        <source>Nome</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Und</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Identificação</source>
-        <translation>Identification</translation>
-    </message>
-    <message>
-        <source>Família</source>
-        <translation>Family</translation>
-    </message>
-    <message>
-        <source>Grupo</source>
-        <translation>Group</translation>
-    </message>
-    <message>
-        <source>Depósito</source>
-        <translation>Warehouse</translation>
-    </message>
-    <message>
-        <source>Almoxarifado</source>
-        <translation>Storeroom</translation>
-    </message>
-    <message>
-        <source>Data Criação</source>
-        <translation>Creation Date</translation>
-    </message>
-    <message>
-        <source>Usuário Criação</source>
-        <translation>Created By</translation>
-    </message>
-    <message>
-        <source>Data Alteração</source>
-        <translation>Change Date</translation>
-    </message>
-    <message>
-        <source>Usuário Alteração</source>
-        <translation>Changed By</translation>
-    </message>
-    <message>
-        <source>Iniciado</source>
-        <translation>Starts with</translation>
-    </message>
-    <message>
-        <source>Finalizado</source>
-        <translation>Ends with</translation>
-    </message>
-    <message>
-        <source>Contendo</source>
-        <translation>Containing</translation>
-    </message>
-    <message>
-        <source>Código Material</source>
-        <translation>Material Code</translation>
-    </message>
-    <message>
-        <source>Código Familia</source>
-        <translation>Family Code</translation>
-    </message>
-    <message>
-        <source>Familia</source>
-        <translation>Family</translation>
-    </message>
-    <message>
-        <source>Código Grupo</source>
-        <translation>Group Code</translation>
-    </message>
-    <message>
-        <source>Marca</source>
-        <translation>Brand</translation>
-    </message>
-    <message>
-        <source>Unidade Medida</source>
-        <translation>Unit of Measure</translation>
-    </message>
-    <message>
-        <source>Classificacao Fiscal</source>
-        <translation>Tax Classification</translation>
-    </message>
-    <message>
-        <source>Código Produto</source>
-        <translation>Product Code</translation>
-    </message>
-    <message>
-        <source>Código Barra Produto</source>
-        <translation>Product Bar Code</translation>
-    </message>
-    <message>
-        <source>Classificação Fiscal Produto</source>
-        <translation>Product Tax Classification</translation>
-    </message>
-    <message>
-        <source>Código Serviço</source>
-        <translation>Service Code</translation>
-    </message>
-    <message>
-        <source>Está ativo o Workflow para aprovação de desbloqueio. Esse processo deverá ser efetivado no Workflow.</source>
-        <translation>The Workflow for unblocking approval is active. This process must be completed in the Workflow.</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Motivo_Bloqueio</name>
-    <message>
-        <source>Informe o motivo...</source>
-        <translation>Enter the reason...</translation>
-    </message>
-    <message>
-        <source>Motivo</source>
-        <translation>Reason</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>Atenção! Motivo não localizado. Por favor verifique!</source>
-        <translation>Attention! Reason not found. Please check!</translation>
-    </message>
-    <message>
-        <source>Atenção! É obrigatório informar o motivo. Por favor verifique!</source>
-        <translation>Attention! The reason is required. Please check!</translation>
-    </message>
-</context>
-<context>
-    <name>plat::Dialogs</name>
-    <message>
-        <source>Aviso</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Informação</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Confirmação</source>
-        <translation>Confirmation</translation>
-    </message>
-</context>
-<context>
-    <name>plat::Grid</name>
-    <message>
-        <source>&quot;%1&quot; não é um valor válido para o campo &quot;%2&quot;.</source>
-        <translation>&quot;%1&quot; is not a valid value for the field &quot;%2&quot;.</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Erro</name>
-    <message>
-        <source>Mensagem</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>Copiar informações técnicas</source>
-        <translation>Copy technical information</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>TF_JanelaBase</name>
-    <message>
-        <source>&lt;Inserir um Título&gt;</source>
-        <translation>&lt;Insert a title&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Single_Form</name>
-    <message>
-        <source>Cerra la pantalla</source>
-        <translation>Closes the window</translation>
-    </message>
-    <message>
-        <source>&amp;Salir</source>
-        <translation>E&amp;xit</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Single_Form5</name>
-    <message>
-        <source>Fechar a tela</source>
-        <translation>Close the window</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-</context>
-<context>
-    <name>TFilter</name>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>TFilter5</name>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>TF_ProcessarContabilizacaoInconsistencia</name>
-    <message>
-        <source>Inconsistências Contábeis</source>
-        <translation>Accounting Inconsistencies</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>Imprimir o relatório</source>
-        <translation>Print the report</translation>
-    </message>
-    <message>
-        <source>Empresa</source>
-        <translation>Company</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Chave</source>
-        <translation>Key</translation>
-    </message>
-    <message>
-        <source>Espécie</source>
-        <translation>Kind</translation>
-    </message>
-    <message>
-        <source>Documento</source>
-        <translation>Document</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Total:</source>
-        <translation>Total:</translation>
-    </message>
-    <message>
-        <source> a </source>
-        <translation> to </translation>
-    </message>
-</context>
-<context>
-    <name>TF_DetailGrid2</name>
-    <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>Grava e insere um novo registro</source>
-        <translation>Saves and inserts a new record</translation>
-    </message>
-    <message>
-        <source>&amp;Grava</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>Grava e fecha a tela</source>
-        <translation>Saves and closes the screen</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation>Close the screen</translation>
-    </message>
-    <message>
-        <source>&amp;Adiciona</source>
-        <translation>&amp;Adds</translation>
-    </message>
-    <message>
-        <source>&amp;Modifica</source>
-        <translation>&amp;Modify</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Delete</translation>
-    </message>
-</context>
-<context>
-    <name>TF_DetailGrid5</name>
-    <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>Gravar e inserir um registro</source>
-        <translation>Save and insert a record</translation>
-    </message>
-    <message>
-        <source>&amp;Grava</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>Gravar e fechar a tela</source>
-        <translation>Save and close the screen</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Close the window</translation>
-    </message>
-    <message>
-        <source>&amp;Adiciona</source>
-        <translation>&amp;Adds</translation>
-    </message>
-    <message>
-        <source>&amp;Modifica</source>
-        <translation>&amp;Modify</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>Deseja excluir registro?</source>
-        <translation>Do you delete record?</translation>
-    </message>
-    <message>
-        <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Do you save record?</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Preview</name>
-    <message>
-        <source>Visualização</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Close the window</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>Imprimir o relatório</source>
-        <translation>Print the report</translation>
-    </message>
-    <message>
-        <source>Paginação</source>
-        <translation>Pages</translation>
-    </message>
-    <message>
-        <source>Primeira página</source>
-        <translation>First page</translation>
-    </message>
-    <message>
-        <source>Página anterior</source>
-        <translation>Previous page</translation>
-    </message>
-    <message>
-        <source>Próxima página</source>
-        <translation>Next page</translation>
-    </message>
-    <message>
-        <source>Última página</source>
-        <translation>Last page</translation>
-    </message>
-    <message>
-        <source>Ir para a página ...</source>
-        <translation>Go to page ...</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Largura da Página</source>
-        <translation>Page width</translation>
-    </message>
-    <message>
-        <source>Página Inteira</source>
-        <translation>Whole page</translation>
-    </message>
-    <message>
-        <source>Tamanho Normal</source>
-        <translation>Normal size</translation>
-    </message>
-    <message>
-        <source>Imprime</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Ir para página ...</source>
-        <translation>Go to page ...</translation>
-    </message>
-    <message>
-        <source>Sair</source>
-        <translation>Exit</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Relatorio_Base</name>
-    <message>
-        <source>Título do Relatório</source>
-        <translation>Report title</translation>
-    </message>
-    <message>
-        <source>Emissão:</source>
-        <translation>Issued:</translation>
-    </message>
-    <message>
-        <source>Página:</source>
-        <translation>Page:</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Relatorio_Default5</name>
-    <message>
-        <source>Visualização</source>
-        <translation>Preview</translation>
-    </message>
-</context>
-<context>
-    <name>plat::ReportViewer</name>
-    <message>
-        <source>Gerando página %1</source>
-        <translation>Generating page %1</translation>
-    </message>
-    <message>
-        <source>Nenhuma página</source>
-        <translation>No pages</translation>
-    </message>
-    <message>
-        <source>Página %1 de %2</source>
-        <translation>Page %1 of %2</translation>
-    </message>
-    <message>
-        <source>Imprimindo página %1 de %2</source>
-        <translation>Printing page %1 of %2</translation>
-    </message>
-    <message>
-        <source>Gravando página %1 de %2</source>
-        <translation>Saving page %1 of %2</translation>
-    </message>
-</context>
-<context>
-    <name>plat::ReportPreview</name>
-    <message>
-        <source>Pré-visualização</source>
-        <translation>Print preview</translation>
-    </message>
-    <message>
-        <source>Página inteira</source>
-        <translation>Whole page</translation>
-    </message>
-    <message>
-        <source>100%</source>
-        <translation>100%</translation>
-    </message>
-    <message>
-        <source>Largura da página</source>
-        <translation>Page width</translation>
-    </message>
-    <message>
-        <source>Primeira página</source>
-        <translation>First page</translation>
-    </message>
-    <message>
-        <source>Página anterior</source>
-        <translation>Previous page</translation>
-    </message>
-    <message>
-        <source>Próxima página</source>
-        <translation>Next page</translation>
-    </message>
-    <message>
-        <source>Última página</source>
-        <translation>Last page</translation>
-    </message>
-    <message>
-        <source>Imprimir...</source>
-        <translation>Print...</translation>
-    </message>
-    <message>
-        <source>Salvar...</source>
-        <translation>Save...</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Página %1 de %2</source>
-        <translation>Page %1 of %2</translation>
-    </message>
-    <message>
-        <source>Salvar relatório</source>
-        <translation>Save report</translation>
-    </message>
-    <message>
-        <source>Documento PDF (*.pdf)</source>
-        <translation>PDF document (*.pdf)</translation>
-    </message>
-</context>
-<context>
-    <name>plat::ReportPage</name>
-    <message>
-        <source>Não foi possível gravar o arquivo %1.</source>
-        <translation>Could not write the file %1.</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Linha</name>
-    <message>
-        <source>Linhas</source>
-        <translation>Lines</translation>
-    </message>
-    <message>
-        <source>Linha</source>
-        <translation>Line</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Sigla</source>
-        <translation>Abbreviation</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Linha_Detalhe</name>
-    <message>
-        <source>Detalhes Linha</source>
-        <translation>Line Details</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Sigla</source>
-        <translation>Abbreviation</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Permite Desconto na Venda</source>
-        <translation>Allows Sales Discount</translation>
-    </message>
-    <message>
-        <source>Ordem para Expedição</source>
-        <translation>Shipping Order</translation>
-    </message>
-    <message>
-        <source>Desconto de Troca</source>
-        <translation>Exchange Discount</translation>
-    </message>
-    <message>
-        <source>Produto Terceiro</source>
-        <translation>Third-Party Product</translation>
-    </message>
-    <message>
-        <source>Origem</source>
-        <translation>Origin</translation>
-    </message>
-    <message>
-        <source>Desossa</source>
-        <translation>Deboning</translation>
-    </message>
-    <message>
-        <source>Miúdos</source>
-        <translation>Offal</translation>
-    </message>
-    <message>
-        <source>Tendal</source>
-        <translation>Hanging Rail</translation>
-    </message>
-    <message>
-        <source>Embutidos</source>
-        <translation>Sausages</translation>
-    </message>
-    <message>
-        <source>Industrializado</source>
-        <translation>Processed</translation>
-    </message>
-    <message>
-        <source>Produto Exportação</source>
-        <translation>Export Product</translation>
-    </message>
-    <message>
-        <source>Agentes de Vendas</source>
-        <translation>Sales Agents</translation>
-    </message>
-    <message>
-        <source>Cidades</source>
-        <translation>Cities</translation>
-    </message>
-    <message>
-        <source>Clientes</source>
-        <translation>Customers</translation>
-    </message>
-    <message>
-        <source>Cotas</source>
-        <translation>Quotas</translation>
-    </message>
-    <message>
-        <source>Orçamento</source>
-        <translation>Budget</translation>
-    </message>
-    <message>
-        <source>Contabilidade</source>
-        <translation>Accounting</translation>
-    </message>
-    <message>
-        <source>Logística</source>
-        <translation>Logistics</translation>
-    </message>
-    <message>
-        <source>Principal</source>
-        <translation>Main</translation>
-    </message>
-    <message>
-        <source>Razão  Social</source>
-        <translation>Company  Name</translation>
-    </message>
-    <message>
-        <source>Tipo </source>
-        <translation>Type </translation>
-    </message>
-    <message>
-        <source>Desconto %</source>
-        <translation>Discount %</translation>
-    </message>
-    <message>
-        <source>Acréscimo %</source>
-        <translation>Surcharge %</translation>
-    </message>
-    <message>
-        <source>&amp;Adiciona</source>
-        <translation>&amp;Adds</translation>
-    </message>
-    <message>
-        <source>&amp;Modifica</source>
-        <translation>&amp;Modify</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>Nome</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>UF</source>
-        <translation>State</translation>
-    </message>
-    <message>
-        <source>Todas Cidades</source>
-        <translation>All Cities</translation>
-    </message>
-    <message>
-        <source>A&amp;diciona</source>
-        <translation>A&amp;dds</translation>
-    </message>
-    <message>
-        <source>E&amp;xclui</source>
-        <translation>De&amp;lete</translation>
-    </message>
-    <message>
-        <source>Razão Social</source>
-        <translation>Company Name</translation>
-    </message>
-    <message>
-        <source>CNPJ</source>
-        <translation>CNPJ</translation>
-    </message>
-    <message>
-        <source>Todos Clientes</source>
-        <translation>All Customers</translation>
-    </message>
-    <message>
-        <source>Ad&amp;iciona</source>
-        <translation>Add&amp;s</translation>
-    </message>
-    <message>
-        <source>Excl&amp;ui</source>
-        <translation>Dele&amp;te</translation>
-    </message>
-    <message>
-        <source>Formato Apuração</source>
-        <translation>Calculation Form</translation>
-    </message>
-    <message>
-        <source>Quantidade</source>
-        <translation>Quantity</translation>
-    </message>
-    <message>
-        <source>Peso</source>
-        <translation>Weight</translation>
-    </message>
-    <message>
-        <source>Financeiro</source>
-        <translation>Financial</translation>
-    </message>
-    <message>
-        <source>Unidade</source>
-        <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Moeda</source>
-        <translation>Currency</translation>
-    </message>
-    <message>
-        <source>Objeto de Custo</source>
-        <translation>Cost Object</translation>
-    </message>
-    <message>
-        <source>Empenho</source>
-        <translation>Commitment</translation>
-    </message>
-    <message>
-        <source>Empenho a Vista</source>
-        <translation>Cash Commitment</translation>
-    </message>
-    <message>
-        <source>Empenho a Prazo</source>
-        <translation>Term Commitment</translation>
-    </message>
-    <message>
-        <source>Conta Contábil</source>
-        <translation>Ledger Account</translation>
-    </message>
-    <message>
-        <source>Conta Contábil a Vista</source>
-        <translation>Cash Ledger Account</translation>
-    </message>
-    <message>
-        <source>Conta Contábil a Prazo</source>
-        <translation>Term Ledger Account</translation>
-    </message>
-    <message>
-        <source>Verifica Produção Durante a Expedição</source>
-        <translation>Check Production During Shipping</translation>
-    </message>
-    <message>
-        <source>Verifica Palletização Durante a Expedição</source>
-        <translation>Check Palletizing During Shipping</translation>
-    </message>
-    <message>
-        <source>Método de Armazenagem e Distribuição</source>
-        <translation>Storage and Distribution Method</translation>
-    </message>
-    <message>
-        <source>Nenhum</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>FIFO - First-In, First-Out ou Primeiro que Entra é o Primeiro que Sai (PEPS)</source>
-        <translation>FIFO - First-In, First-Out</translation>
-    </message>
-    <message>
-        <source>FEFO - First-Expire, First-Out ou Primeiro que Vence é o Primeiro que Sai</source>
-        <translation>FEFO - First-Expire, First-Out</translation>
-    </message>
-    <message>
-        <source>Quantidade dias Alerta</source>
-        <translation>Alert Days</translation>
-    </message>
-    <message>
-        <source>Quantidade dias Bloqueio</source>
-        <translation>Blocking Days</translation>
-    </message>
-    <message>
-        <source>Caixaria</source>
-        <translation>Boxes</translation>
-    </message>
-    <message>
-        <source>Local Embarque</source>
-        <translation>Shipping Place</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Linha_Detalhe_Representante</name>
-    <message>
-        <source>Detalhe Linha Agente de Vendas</source>
-        <translation>Line Sales Agent Detail</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Principal</source>
-        <translation>Main</translation>
-    </message>
-    <message>
-        <source>Desconto %</source>
-        <translation>Discount %</translation>
-    </message>
-    <message>
-        <source>Acréscimo %</source>
-        <translation>Surcharge %</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Copiar_Materiais</name>
-    <message>
-        <source>vNomeTela: Parâmetro deve ser informado.</source>
-        <translation>vNomeTela: Parameter must be given.</translation>
-    </message>
-    <message>
-        <source>Copiar </source>
-        <translation>Copy </translation>
-    </message>
-    <message>
-        <source>Código Origem</source>
-        <translation>Source Code</translation>
-    </message>
-    <message>
-        <source>Novo Código</source>
-        <translation>New Code</translation>
-    </message>
-    <message>
-        <source>Serviço não cadastrado.</source>
-        <translation>Service not registered.</translation>
-    </message>
-    <message>
-        <source>Produto não cadastrado.</source>
-        <translation>Product not registered.</translation>
-    </message>
-    <message>
-        <source>Material não cadastrado.</source>
-        <translation>Material not registered.</translation>
-    </message>
-    <message>
-        <source>Operação concluída com sucesso! &#13;Novo Produto cadastrado.</source>
-        <translation>Operation completed successfully! &#13;New Product registered.</translation>
-    </message>
-    <message>
-        <source>Operação concluída com sucesso! &#13;Novo Serviço cadastrado.</source>
-        <translation>Operation completed successfully! &#13;New Service registered.</translation>
-    </message>
-    <message>
-        <source>Operação concluída com sucesso! &#13;Novo Material cadastrado.</source>
-        <translation>Operation completed successfully! &#13;New Material registered.</translation>
-    </message>
-    <message>
-        <source>Operação não realizada!&#13;Cadastro de origem deve ser informado.</source>
-        <translation>Operation not performed!&#13;The source record must be given.</translation>
-    </message>
-    <message>
-        <source>Código digitado já existe.</source>
-        <translation>The code typed already exists.</translation>
-    </message>
-    <message>
-        <source>O código de origem informado não é %1 válido.</source>
-        <translation>The source code given is not a valid %1.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO: O Layout (%1) parametrizado nos Parâmetros Materiais, encontra-se &quot;Inativo&quot;, alterar o Layout no cadastro de Parâmetros! </source>
-        <translation>ATTENTION: The Layout (%1) set in the Material Parameters is &quot;Inactive&quot;, change the Layout in the Parameters registry! </translation>
-    </message>
-    <message>
-        <source>Erro ao comunicar com o WebHooks &#13;</source>
-        <translation>Error communicating with the WebHooks &#13;</translation>
-    </message>
-    <message>
-        <source>Problemas ao Copiar </source>
-        <translation>Problems copying </translation>
-    </message>
-</context>
-<context>
-    <name>TF_Familia</name>
-    <message>
-        <source>Famílias</source>
-        <translation>Families</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Nome</source>
-        <translation>Name</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Familia_Detalhe</name>
-    <message>
-        <source>Detalhes Família</source>
-        <translation>Family Details</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Geral</source>
-        <translation>General</translation>
-    </message>
-    <message>
-        <source>Imprimir Registro Inventário</source>
-        <translation>Print Inventory Record</translation>
-    </message>
-    <message>
-        <source>Informa Lote Validade na Compra</source>
-        <translation>Enter Batch and Expiry on Purchase</translation>
-    </message>
-    <message>
-        <source>Informações Iniciais</source>
-        <translation>Initial Information</translation>
-    </message>
-    <message>
-        <source>Dados Básicos</source>
-        <translation>Basic Data</translation>
-    </message>
-    <message>
-        <source>Identificação</source>
-        <translation>Identification</translation>
-    </message>
-    <message>
-        <source>Almoxarifado</source>
-        <translation>Warehouse</translation>
-    </message>
-    <message>
-        <source>Unidade Medida</source>
-        <translation>Unit of Measure</translation>
-    </message>
-    <message>
-        <source>Marca</source>
-        <translation>Brand</translation>
-    </message>
-    <message>
-        <source>Tipo EFD</source>
-        <translation>EFD Type</translation>
-    </message>
-    <message>
-        <source>Lead Time</source>
-        <translation>Lead Time</translation>
-    </message>
-    <message>
-        <source>Forma Compra</source>
-        <translation>Purchase Form</translation>
-    </message>
-    <message>
-        <source>Processo de Compra</source>
-        <translation>Purchase Process</translation>
-    </message>
-    <message>
-        <source>Compra Direta</source>
-        <translation>Direct Purchase</translation>
-    </message>
-    <message>
-        <source>Ambos</source>
-        <translation>Both</translation>
-    </message>
-    <message>
-        <source>Classificação</source>
-        <translation>Classification</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>Z</source>
-        <translation>Z</translation>
-    </message>
-    <message>
-        <source>Aplicação Direta</source>
-        <translation>Direct Application</translation>
-    </message>
-    <message>
-        <source>Dados Básicos para Produto</source>
-        <translation>Basic Product Data</translation>
-    </message>
-    <message>
-        <source>Linha</source>
-        <translation>Line</translation>
-    </message>
-    <message>
-        <source>Grupo ICMS</source>
-        <translation>ICMS Group</translation>
-    </message>
-    <message>
-        <source>Espécie Volume</source>
-        <translation>Package Type</translation>
-    </message>
-</context>
-<context>
     <name>TF_Almoxarifado</name>
     <message>
         <source>Almoxarifados</source>
@@ -1474,6 +335,1302 @@
     <message>
         <source>O Campo Observação deve ser informado. Por favor verifique.</source>
         <translation>The Remark field must be given. Please check.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Copiar_Materiais</name>
+    <message>
+        <source>vNomeTela: Parâmetro deve ser informado.</source>
+        <translation>vNomeTela: Parameter must be given.</translation>
+    </message>
+    <message>
+        <source>Copiar </source>
+        <translation>Copy </translation>
+    </message>
+    <message>
+        <source>Código Origem</source>
+        <translation>Source Code</translation>
+    </message>
+    <message>
+        <source>Novo Código</source>
+        <translation>New Code</translation>
+    </message>
+    <message>
+        <source>Serviço não cadastrado.</source>
+        <translation>Service not registered.</translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado.</source>
+        <translation>Product not registered.</translation>
+    </message>
+    <message>
+        <source>Material não cadastrado.</source>
+        <translation>Material not registered.</translation>
+    </message>
+    <message>
+        <source>Operação concluída com sucesso! <byte value="xd"/>Novo Produto cadastrado.</source>
+        <translation>Operation completed successfully! <byte value="xd"/>New Product registered.</translation>
+    </message>
+    <message>
+        <source>Operação concluída com sucesso! <byte value="xd"/>Novo Serviço cadastrado.</source>
+        <translation>Operation completed successfully! <byte value="xd"/>New Service registered.</translation>
+    </message>
+    <message>
+        <source>Operação concluída com sucesso! <byte value="xd"/>Novo Material cadastrado.</source>
+        <translation>Operation completed successfully! <byte value="xd"/>New Material registered.</translation>
+    </message>
+    <message>
+        <source>Operação não realizada!<byte value="xd"/>Cadastro de origem deve ser informado.</source>
+        <translation>Operation not performed!<byte value="xd"/>The source record must be given.</translation>
+    </message>
+    <message>
+        <source>Código digitado já existe.</source>
+        <translation>The code typed already exists.</translation>
+    </message>
+    <message>
+        <source>O código de origem informado não é %1 válido.</source>
+        <translation>The source code given is not a valid %1.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Layout (%1) parametrizado nos Parâmetros Materiais, encontra-se &quot;Inativo&quot;, alterar o Layout no cadastro de Parâmetros! </source>
+        <translation>ATTENTION: The Layout (%1) set in the Material Parameters is &quot;Inactive&quot;, change the Layout in the Parameters registry! </translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o WebHooks <byte value="xd"/></source>
+        <translation>Error communicating with the WebHooks <byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Problemas ao Copiar </source>
+        <translation>Problems copying </translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid2</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Grava e insere um novo registro</source>
+        <translation>Saves and inserts a new record</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Saves and closes the screen</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Adds</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid5</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Gravar e inserir um registro</source>
+        <translation>Save and insert a record</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Gravar e fechar a tela</source>
+        <translation>Save and close the screen</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Adds</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Do you delete record?</translation>
+    </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Do you save record?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Detalhe_Material_Enderecamento</name>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Storeroom</translation>
+    </message>
+    <message>
+        <source>Endereçamento</source>
+        <translation>Addressing</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Estoque Mínimo</source>
+        <translation>Minimum Stock</translation>
+    </message>
+    <message>
+        <source>Estoque Máximo</source>
+        <translation>Maximum Stock</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Detalhes Endereçamento</source>
+        <translation>Addressing Details</translation>
+    </message>
+    <message>
+        <source>Almoxarifado não cadastrado ou não esta ativo no Sistema!</source>
+        <translation>Storeroom not registered or not active in the System!</translation>
+    </message>
+    <message>
+        <source>Endereçamento não cadastrado no Sistema!</source>
+        <translation>Addressing not registered in the System!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Endereçamento </source>
+        <translation>WARNING: Addressing </translation>
+    </message>
+    <message>
+        <source>, não está ativo no Sistema. Por favor verifique!</source>
+        <translation>, is not active in the System. Please check!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Almoxarifado inexistente ou a empresa não tem permissão !</source>
+        <translation>WARNING: Storeroom does not exist or the company does not have permission!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Embalagem</name>
+    <message>
+        <source>Embalagem</source>
+        <translation>Packaging</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Embalagem_Detalhe</name>
+    <message>
+        <source>Embalagem</source>
+        <translation>Packaging</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Utiliza Embalagem Plástica</source>
+        <translation>Uses Plastic Packaging</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Pequeno</source>
+        <translation>Small</translation>
+    </message>
+    <message>
+        <source>Grande</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Others</translation>
+    </message>
+</context>
+<context>
+    <name>TF_EntryGrid2</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Cria um novo registro</source>
+        <translation>Creates a new record</translation>
+    </message>
+    <message>
+        <source>&amp;Altera</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>Altera o registro corrente</source>
+        <translation>Modifies the current record</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Exclui o registro corrente</source>
+        <translation>Deletes the current record</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation>Filters the data</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Prints the verification report</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Permissões</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O usuário não tem permissão para incluir registros neste programa.</source>
+        <translation>Operation not allowed! The user is not allowed to add records in this program.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O usuário não tem permissão para excluir registros neste programa.</source>
+        <translation>Operation not allowed! The user is not allowed to delete records in this program.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Erro</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Copiar informações técnicas</source>
+        <translation>Copy technical information</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Familia</name>
+    <message>
+        <source>Famílias</source>
+        <translation>Families</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Familia_Detalhe</name>
+    <message>
+        <source>Detalhes Família</source>
+        <translation>Family Details</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Imprimir Registro Inventário</source>
+        <translation>Print Inventory Record</translation>
+    </message>
+    <message>
+        <source>Informa Lote Validade na Compra</source>
+        <translation>Enter Batch and Expiry on Purchase</translation>
+    </message>
+    <message>
+        <source>Informações Iniciais</source>
+        <translation>Initial Information</translation>
+    </message>
+    <message>
+        <source>Dados Básicos</source>
+        <translation>Basic Data</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <source>Tipo EFD</source>
+        <translation>EFD Type</translation>
+    </message>
+    <message>
+        <source>Lead Time</source>
+        <translation>Lead Time</translation>
+    </message>
+    <message>
+        <source>Forma Compra</source>
+        <translation>Purchase Form</translation>
+    </message>
+    <message>
+        <source>Processo de Compra</source>
+        <translation>Purchase Process</translation>
+    </message>
+    <message>
+        <source>Compra Direta</source>
+        <translation>Direct Purchase</translation>
+    </message>
+    <message>
+        <source>Ambos</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Aplicação Direta</source>
+        <translation>Direct Application</translation>
+    </message>
+    <message>
+        <source>Dados Básicos para Produto</source>
+        <translation>Basic Product Data</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>ICMS Group</translation>
+    </message>
+    <message>
+        <source>Espécie Volume</source>
+        <translation>Package Type</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FiltroGlobal</name>
+    <message>
+        <source>Valor igual a</source>
+        <translation>Value equal to</translation>
+    </message>
+    <message>
+        <source>Diferente de</source>
+        <translation>Not equal to</translation>
+    </message>
+    <message>
+        <source>Menor que</source>
+        <translation>Less than</translation>
+    </message>
+    <message>
+        <source>Maior que</source>
+        <translation>Greater than</translation>
+    </message>
+    <message>
+        <source>Menor ou igual a</source>
+        <translation>Less than or equal to</translation>
+    </message>
+    <message>
+        <source>Maior ou igual a</source>
+        <translation>Greater than or equal to</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Ends with</translation>
+    </message>
+    <message>
+        <source>Campos disponíveis</source>
+        <translation>Available fields</translation>
+    </message>
+    <message>
+        <source>Critério</source>
+        <translation>Criterion</translation>
+    </message>
+    <message>
+        <source>Classificar por</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Selection Criterion</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Sorting</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>&amp;Clear</translation>
+    </message>
+    <message>
+        <source>&amp;Restaurar</source>
+        <translation>&amp;Restore</translation>
+    </message>
+    <message>
+        <source>Operadores</source>
+        <translation>Operators</translation>
+    </message>
+    <message>
+        <source>Igual</source>
+        <translation>Equal</translation>
+    </message>
+    <message>
+        <source>Diferente</source>
+        <translation>Not Equal</translation>
+    </message>
+    <message>
+        <source>Menor</source>
+        <translation>Less</translation>
+    </message>
+    <message>
+        <source>Maior</source>
+        <translation>Greater</translation>
+    </message>
+    <message>
+        <source>Menor ou Igual</source>
+        <translation>Less or Equal</translation>
+    </message>
+    <message>
+        <source>Maior ou Igual</source>
+        <translation>Greater or Equal</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>AND</translation>
+    </message>
+    <message>
+        <source>OU</source>
+        <translation>OR</translation>
+    </message>
+    <message>
+        <source>Abre Parênteses</source>
+        <translation>Opening Parenthesis</translation>
+    </message>
+    <message>
+        <source>Fecha Parênteses</source>
+        <translation>Closing Parenthesis</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona &gt;&gt;</source>
+        <translation>&amp;Add &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Remove</source>
+        <translation>&lt;&lt; &amp;Remove</translation>
+    </message>
+    <message>
+        <source>Decrescente</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Data Inválida!</source>
+        <translation>Invalid Date!</translation>
+    </message>
+    <message>
+        <source>Estilo válido : DD/MM/AAAA</source>
+        <translation>Valid format : DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>Valor inválido para o campo %1: informe um número.</source>
+        <translation>Invalid value for the field %1: enter a number.</translation>
+    </message>
+    <message>
+        <source>Selecione um campo disponível!</source>
+        <translation>Select an available field!</translation>
+    </message>
+    <message>
+        <source>Nenhum campo foi selecionado !</source>
+        <translation>No field was selected!</translation>
+    </message>
+    <message>
+        <source>Valor Inicial</source>
+        <translation>Start Value</translation>
+    </message>
+    <message>
+        <source>Valor Final</source>
+        <translation>End Value</translation>
+    </message>
+    <message>
+        <source>Erro no filtro!</source>
+        <translation>Error in the filter!</translation>
+    </message>
+    <message>
+        <source>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.</source>
+        <translation>Check that the SELECTION CRITERION has no errors.</translation>
+    </message>
+    <message>
+        <source>Classificação não permitida: %1</source>
+        <translation>Sorting not allowed: %1</translation>
+    </message>
+    <message>
+        <source>Aspas não fechadas no critério.</source>
+        <translation>Unclosed quotes in the criterion.</translation>
+    </message>
+    <message>
+        <source>Nome de campo vazio no critério.</source>
+        <translation>Empty field name in the criterion.</translation>
+    </message>
+    <message>
+        <source>Caractere não permitido no critério: %1</source>
+        <translation>Character not allowed in the criterion: %1</translation>
+    </message>
+    <message>
+        <source>Critério incompleto.</source>
+        <translation>Incomplete criterion.</translation>
+    </message>
+    <message>
+        <source>Elemento não permitido no critério: %1</source>
+        <translation>Element not allowed in the criterion: %1</translation>
+    </message>
+    <message>
+        <source>Critério com parênteses demais.</source>
+        <translation>Criterion with too many parentheses.</translation>
+    </message>
+    <message>
+        <source>Função não permitida no critério: %1</source>
+        <translation>Function not allowed in the criterion: %1</translation>
+    </message>
+    <message>
+        <source>Tabela não permitida no critério: %1</source>
+        <translation>Table not allowed in the criterion: %1</translation>
+    </message>
+    <message>
+        <source>Campo desconhecido no critério: %1</source>
+        <translation>Unknown field in the criterion: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Identificacao</name>
+    <message>
+        <source>Identificação</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Efetuar Compra</source>
+        <translation>Make Purchase</translation>
+    </message>
+    <message>
+        <source>Necessita Aprovação Solicitação Compra</source>
+        <translation>Requires Purchase Request Approval</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Identificacao_Detalhe</name>
+    <message>
+        <source>Detalhe Identificação</source>
+        <translation>Identification Detail</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Efetuar Compra</source>
+        <translation>Make Purchase</translation>
+    </message>
+    <message>
+        <source>Necessita Aprovação Solicitação Compra</source>
+        <translation>Requires Purchase Request Approval</translation>
+    </message>
+    <message>
+        <source>Gerar Solicitação de compra automática</source>
+        <translation>Generate purchase request automatically</translation>
+    </message>
+</context>
+<context>
+    <name>TF_JanelaBase</name>
+    <message>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insert a title&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Linha</name>
+    <message>
+        <source>Linhas</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Abbreviation</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Linha_Detalhe</name>
+    <message>
+        <source>Detalhes Linha</source>
+        <translation>Line Details</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Permite Desconto na Venda</source>
+        <translation>Allows Sales Discount</translation>
+    </message>
+    <message>
+        <source>Ordem para Expedição</source>
+        <translation>Shipping Order</translation>
+    </message>
+    <message>
+        <source>Desconto de Troca</source>
+        <translation>Exchange Discount</translation>
+    </message>
+    <message>
+        <source>Produto Terceiro</source>
+        <translation>Third-Party Product</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Desossa</source>
+        <translation>Deboning</translation>
+    </message>
+    <message>
+        <source>Miúdos</source>
+        <translation>Offal</translation>
+    </message>
+    <message>
+        <source>Tendal</source>
+        <translation>Hanging Rail</translation>
+    </message>
+    <message>
+        <source>Embutidos</source>
+        <translation>Sausages</translation>
+    </message>
+    <message>
+        <source>Industrializado</source>
+        <translation>Processed</translation>
+    </message>
+    <message>
+        <source>Produto Exportação</source>
+        <translation>Export Product</translation>
+    </message>
+    <message>
+        <source>Agentes de Vendas</source>
+        <translation>Sales Agents</translation>
+    </message>
+    <message>
+        <source>Cidades</source>
+        <translation>Cities</translation>
+    </message>
+    <message>
+        <source>Clientes</source>
+        <translation>Customers</translation>
+    </message>
+    <message>
+        <source>Cotas</source>
+        <translation>Quotas</translation>
+    </message>
+    <message>
+        <source>Orçamento</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source>Contabilidade</source>
+        <translation>Accounting</translation>
+    </message>
+    <message>
+        <source>Logística</source>
+        <translation>Logistics</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Razão  Social</source>
+        <translation>Company  Name</translation>
+    </message>
+    <message>
+        <source>Tipo </source>
+        <translation>Type </translation>
+    </message>
+    <message>
+        <source>Desconto %</source>
+        <translation>Discount %</translation>
+    </message>
+    <message>
+        <source>Acréscimo %</source>
+        <translation>Surcharge %</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Adds</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Todas Cidades</source>
+        <translation>All Cities</translation>
+    </message>
+    <message>
+        <source>A&amp;diciona</source>
+        <translation>A&amp;dds</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>De&amp;lete</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Todos Clientes</source>
+        <translation>All Customers</translation>
+    </message>
+    <message>
+        <source>Ad&amp;iciona</source>
+        <translation>Add&amp;s</translation>
+    </message>
+    <message>
+        <source>Excl&amp;ui</source>
+        <translation>Dele&amp;te</translation>
+    </message>
+    <message>
+        <source>Formato Apuração</source>
+        <translation>Calculation Form</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Financeiro</source>
+        <translation>Financial</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Empenho a Vista</source>
+        <translation>Cash Commitment</translation>
+    </message>
+    <message>
+        <source>Empenho a Prazo</source>
+        <translation>Term Commitment</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Conta Contábil a Vista</source>
+        <translation>Cash Ledger Account</translation>
+    </message>
+    <message>
+        <source>Conta Contábil a Prazo</source>
+        <translation>Term Ledger Account</translation>
+    </message>
+    <message>
+        <source>Verifica Produção Durante a Expedição</source>
+        <translation>Check Production During Shipping</translation>
+    </message>
+    <message>
+        <source>Verifica Palletização Durante a Expedição</source>
+        <translation>Check Palletizing During Shipping</translation>
+    </message>
+    <message>
+        <source>Método de Armazenagem e Distribuição</source>
+        <translation>Storage and Distribution Method</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>FIFO - First-In, First-Out ou Primeiro que Entra é o Primeiro que Sai (PEPS)</source>
+        <translation>FIFO - First-In, First-Out</translation>
+    </message>
+    <message>
+        <source>FEFO - First-Expire, First-Out ou Primeiro que Vence é o Primeiro que Sai</source>
+        <translation>FEFO - First-Expire, First-Out</translation>
+    </message>
+    <message>
+        <source>Quantidade dias Alerta</source>
+        <translation>Alert Days</translation>
+    </message>
+    <message>
+        <source>Quantidade dias Bloqueio</source>
+        <translation>Blocking Days</translation>
+    </message>
+    <message>
+        <source>Caixaria</source>
+        <translation>Boxes</translation>
+    </message>
+    <message>
+        <source>Local Embarque</source>
+        <translation>Shipping Place</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Linha_Detalhe_Representante</name>
+    <message>
+        <source>Detalhe Linha Agente de Vendas</source>
+        <translation>Line Sales Agent Detail</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Desconto %</source>
+        <translation>Discount %</translation>
+    </message>
+    <message>
+        <source>Acréscimo %</source>
+        <translation>Surcharge %</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Marca</name>
+    <message>
+        <source>Marcas</source>
+        <translation>Brands</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Marca_Detalhe</name>
+    <message>
+        <source>Detalhes Marca</source>
+        <translation>Brand Details</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material</name>
+    <message>
+        <source>Suprimentos</source>
+        <translation>Supplies</translation>
+    </message>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>Server date/time is very different from the local computer&apos;s.</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Copiar Materiais</source>
+        <translation>Copy Materials</translation>
+    </message>
+    <message>
+        <source>Bloquear /Desbloquear Materiais</source>
+        <translation>Block /Unblock Materials</translation>
+    </message>
+    <message>
+        <source>&amp;Bloquear</source>
+        <translation>&amp;Block</translation>
+    </message>
+    <message>
+        <source>Des&amp;bloquear</source>
+        <translation>Un&amp;block</translation>
+    </message>
+    <message>
+        <source>Alterar Foco</source>
+        <translation>Change Focus</translation>
+    </message>
+    <message>
+        <source>Materiais</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Produtos</source>
+        <translation>Products</translation>
+    </message>
+    <message>
+        <source>Serviços</source>
+        <translation>Services</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Bloqueados</source>
+        <translation>Blocked</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>&amp;Lower case</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Identical</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>&amp;Campo</source>
+        <translation>&amp;Field</translation>
+    </message>
+    <message>
+        <source>&amp;Operador</source>
+        <translation>&amp;Operator</translation>
+    </message>
+    <message>
+        <source>Co&amp;nteúdo</source>
+        <translation>Co&amp;ntent</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o sistema para ativar a utilização deste cadastro! Desative o parâmetro &quot;Ativa Cadastro Produto/Suprimento&quot; nas Configurações do Sistema!&quot; </source>
+        <translation>The system must be configured to enable this registry! Turn off the parameter &quot;Ativa Cadastro Produto/Suprimento&quot; in the System Settings!&quot; </translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Depósito</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Storeroom</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Creation Date</translation>
+    </message>
+    <message>
+        <source>Usuário Criação</source>
+        <translation>Created By</translation>
+    </message>
+    <message>
+        <source>Data Alteração</source>
+        <translation>Change Date</translation>
+    </message>
+    <message>
+        <source>Usuário Alteração</source>
+        <translation>Changed By</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Ends with</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <source>Código Material</source>
+        <translation>Material Code</translation>
+    </message>
+    <message>
+        <source>Código Familia</source>
+        <translation>Family Code</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Código Grupo</source>
+        <translation>Group Code</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Brand</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Classificacao Fiscal</source>
+        <translation>Tax Classification</translation>
+    </message>
+    <message>
+        <source>Código Produto</source>
+        <translation>Product Code</translation>
+    </message>
+    <message>
+        <source>Código Barra Produto</source>
+        <translation>Product Bar Code</translation>
+    </message>
+    <message>
+        <source>Classificação Fiscal Produto</source>
+        <translation>Product Tax Classification</translation>
+    </message>
+    <message>
+        <source>Código Serviço</source>
+        <translation>Service Code</translation>
+    </message>
+    <message>
+        <source>Está ativo o Workflow para aprovação de desbloqueio. Esse processo deverá ser efetivado no Workflow.</source>
+        <translation>The Workflow for unblocking approval is active. This process must be completed in the Workflow.</translation>
+    </message>
+    <message>
+        <source>NCM</source>
+        <translation>NCM</translation>
+    </message>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
     </message>
 </context>
 <context>
@@ -2255,65 +2412,6 @@
     </message>
 </context>
 <context>
-    <name>TF_Detalhe_Material_Enderecamento</name>
-    <message>
-        <source>Almoxarifado</source>
-        <translation>Storeroom</translation>
-    </message>
-    <message>
-        <source>Endereçamento</source>
-        <translation>Addressing</translation>
-    </message>
-    <message>
-        <source>Unidade Medida</source>
-        <translation>Unit of Measure</translation>
-    </message>
-    <message>
-        <source>Estoque Mínimo</source>
-        <translation>Minimum Stock</translation>
-    </message>
-    <message>
-        <source>Estoque Máximo</source>
-        <translation>Maximum Stock</translation>
-    </message>
-    <message>
-        <source>Ativo</source>
-        <translation>Active</translation>
-    </message>
-    <message>
-        <source>Identificação</source>
-        <translation>Identification</translation>
-    </message>
-    <message>
-        <source>Classificação</source>
-        <translation>Classification</translation>
-    </message>
-    <message>
-        <source>Detalhes Endereçamento</source>
-        <translation>Addressing Details</translation>
-    </message>
-    <message>
-        <source>Almoxarifado não cadastrado ou não esta ativo no Sistema!</source>
-        <translation>Storeroom not registered or not active in the System!</translation>
-    </message>
-    <message>
-        <source>Endereçamento não cadastrado no Sistema!</source>
-        <translation>Addressing not registered in the System!</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO: Endereçamento </source>
-        <translation>WARNING: Addressing </translation>
-    </message>
-    <message>
-        <source>, não está ativo no Sistema. Por favor verifique!</source>
-        <translation>, is not active in the System. Please check!</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO: Almoxarifado inexistente ou a empresa não tem permissão !</source>
-        <translation>WARNING: Storeroom does not exist or the company does not have permission!</translation>
-    </message>
-</context>
-<context>
     <name>TF_Material_Detalhe_Fornecimento</name>
     <message>
         <source>Fornecedor</source>
@@ -2514,6 +2612,486 @@
     <message>
         <source> Recomendações Técnicas</source>
         <translation> Technical Recommendations</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Motivo_Bloqueio</name>
+    <message>
+        <source>Informe o motivo...</source>
+        <translation>Enter the reason...</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Atenção! Motivo não localizado. Por favor verifique!</source>
+        <translation>Attention! Reason not found. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar o motivo. Por favor verifique!</source>
+        <translation>Attention! The reason is required. Please check!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Preview</name>
+    <message>
+        <source>Visualização</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>Paginação</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>Ir para a página ...</source>
+        <translation>Go to page ...</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Largura da Página</source>
+        <translation>Page width</translation>
+    </message>
+    <message>
+        <source>Página Inteira</source>
+        <translation>Whole page</translation>
+    </message>
+    <message>
+        <source>Tamanho Normal</source>
+        <translation>Normal size</translation>
+    </message>
+    <message>
+        <source>Imprime</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Ir para página ...</source>
+        <translation>Go to page ...</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Accounting Inconsistencies</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> to </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Base</name>
+    <message>
+        <source>Título do Relatório</source>
+        <translation>Report title</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Página:</source>
+        <translation>Page:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Default</name>
+    <message>
+        <source>ZELTA - Sistemas Corporativos</source>
+        <translation>ZELTA - Sistemas Corporativos</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Default5</name>
+    <message>
+        <source>Visualização</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source> ZELTA - Sistemas Corporativos</source>
+        <translation> ZELTA - Sistemas Corporativos</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form</name>
+    <message>
+        <source>Cerra la pantalla</source>
+        <translation>Closes the window</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>E&amp;xit</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form5</name>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Tipo_Conservacao</name>
+    <message>
+        <source>Tipo Conservação</source>
+        <translation>Storage Type</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Tipo_Conservacao_Detalhe</name>
+    <message>
+        <source>Tipo Conservação Detalhe</source>
+        <translation>Storage Type Detail</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Unidade_Medida</name>
+    <message>
+        <source>Unidade de Medida</source>
+        <translation>Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Unidade_Medida_Detalhe</name>
+    <message>
+        <source>Detalhe de Unidade de Medida</source>
+        <translation>Unit of Measure Detail</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Fator</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Inteiro</source>
+        <translation>Integer</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>Unidade Medida CTe</source>
+        <translation>CTe Unit of Measure</translation>
+    </message>
+</context>
+<context>
+    <name>TFilter</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+</context>
+<context>
+    <name>TFilter5</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Filter5</source>
+        <translation>Filter5</translation>
+    </message>
+</context>
+<context>
+    <name>TRelatorioInconsistencia</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Accounting Posting Inconsistencies</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>Zelta - Sistemas Corporativos - RB</source>
+        <translation>Zelta - Sistemas Corporativos - RB</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>Nenhuma impressora disponível.</source>
+        <translation>No printer available.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar a impressão.</source>
+        <translation>Printing could not be started.</translation>
+    </message>
+</context>
+<context>
+    <name>plat::Dialogs</name>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>plat::Grid</name>
+    <message>
+        <source>&quot;%1&quot; não é um valor válido para o campo &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; is not a valid value for the field &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>plat::ReportPage</name>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>Could not write the file %1.</translation>
+    </message>
+</context>
+<context>
+    <name>plat::ReportPreview</name>
+    <message>
+        <source>Pré-visualização</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Página inteira</source>
+        <translation>Whole page</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Largura da página</source>
+        <translation>Page width</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>Imprimir...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Salvar...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Salvar relatório</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Documento PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>plat::ReportViewer</name>
+    <message>
+        <source>Gerando página %1</source>
+        <translation>Generating page %1</translation>
+    </message>
+    <message>
+        <source>Nenhuma página</source>
+        <translation>No pages</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Imprimindo página %1 de %2</source>
+        <translation>Printing page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Gravando página %1 de %2</source>
+        <translation>Saving page %1 of %2</translation>
     </message>
 </context>
 </TS>

@@ -2,1145 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
-    <name>TF_Material</name>
-    <message>
-        <source>Suprimentos</source>
-        <translation>Suministros</translation>
-    </message>
-    <message>
-        <source>Data/hora do servidor é muito diferente do computador local.</source>
-        <translation>La fecha/hora del servidor es muy diferente de la del ordenador local.</translation>
-    </message>
-    <message>
-        <source>&amp;Copiar</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
-        <source>Copiar Materiais</source>
-        <translation>Copiar Materiales</translation>
-    </message>
-    <message>
-        <source>Bloquear /Desbloquear Materiais</source>
-        <translation>Bloquear /Desbloquear Materiales</translation>
-    </message>
-    <message>
-        <source>&amp;Bloquear</source>
-        <translation>&amp;Bloquear</translation>
-    </message>
-    <message>
-        <source>Des&amp;bloquear</source>
-        <translation>Des&amp;bloquear</translation>
-    </message>
-    <message>
-        <source>Alterar Foco</source>
-        <translation>Cambiar Foco</translation>
-    </message>
-    <message>
-        <source>Materiais</source>
-        <translation>Materiales</translation>
-    </message>
-    <message>
-        <source>Produtos</source>
-        <translation>Productos</translation>
-    </message>
-    <message>
-        <source>Serviços</source>
-        <translation>Servicios</translation>
-    </message>
-    <message>
-        <source>Ativos</source>
-        <translation>Activos</translation>
-    </message>
-    <message>
-        <source>Bloqueados</source>
-        <translation>Bloqueados</translation>
-    </message>
-    <message>
-        <source>&amp;Maiúsculas</source>
-        <translation>&amp;Mayúsculas</translation>
-    </message>
-    <message>
-        <source>Mi&amp;núsculas</source>
-        <translation>Mi&amp;núsculas</translation>
-    </message>
-    <message>
-        <source>&amp;Idêntico</source>
-        <translation>&amp;Idéntico</translation>
-    </message>
-    <message>
-        <source>&amp;Pesquisar</source>
-        <translation>&amp;Buscar</translation>
-    </message>
-    <message>
-        <source>&amp;Campo</source>
-        <translation>&amp;Campo</translation>
-    </message>
-    <message>
-        <source>&amp;Operador</source>
-        <translation>&amp;Operador</translation>
-    </message>
-    <message>
-        <source>Co&amp;nteúdo</source>
-        <translation>Co&amp;ntenido</translation>
-    </message>
-    <message>
-        <source>É necessário configurar o sistema para ativar a utilização deste cadastro! Desative o parâmetro &quot;Ativa Cadastro Produto/Suprimento&quot; nas Configurações do Sistema!&quot; </source>
-        <translation>¡Es necesario configurar el sistema para activar el uso de este registro! ¡Desactive el parámetro &quot;Ativa Cadastro Produto/Suprimento&quot; en las Configuraciones del Sistema!&quot; </translation>
-    </message>
-    <message>
-        <source>Material</source>
-        <translation>Material</translation>
-    </message>
-    <message>
-        <source>Produto</source>
-        <translation>Producto</translation>
-    </message>
-    <message>
-        <source>Serviço</source>
-        <translation>Servicio</translation>
-    </message>
-    <message>
-        <source>Nome</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Und</source>
-        <translation>Und</translation>
-    </message>
-    <message>
-        <source>Identificação</source>
-        <translation>Identificación</translation>
-    </message>
-    <message>
-        <source>Família</source>
-        <translation>Familia</translation>
-    </message>
-    <message>
-        <source>Grupo</source>
-        <translation>Grupo</translation>
-    </message>
-    <message>
-        <source>Depósito</source>
-        <translation>Depósito</translation>
-    </message>
-    <message>
-        <source>Almoxarifado</source>
-        <translation>Almacén</translation>
-    </message>
-    <message>
-        <source>Data Criação</source>
-        <translation>Fecha Creación</translation>
-    </message>
-    <message>
-        <source>Usuário Criação</source>
-        <translation>Usuario Creación</translation>
-    </message>
-    <message>
-        <source>Data Alteração</source>
-        <translation>Fecha Modificación</translation>
-    </message>
-    <message>
-        <source>Usuário Alteração</source>
-        <translation>Usuario Modificación</translation>
-    </message>
-    <message>
-        <source>Iniciado</source>
-        <translation>Iniciado</translation>
-    </message>
-    <message>
-        <source>Finalizado</source>
-        <translation>Finalizado</translation>
-    </message>
-    <message>
-        <source>Contendo</source>
-        <translation>Conteniendo</translation>
-    </message>
-    <message>
-        <source>Código Material</source>
-        <translation>Código Material</translation>
-    </message>
-    <message>
-        <source>Código Familia</source>
-        <translation>Código Familia</translation>
-    </message>
-    <message>
-        <source>Familia</source>
-        <translation>Familia</translation>
-    </message>
-    <message>
-        <source>Código Grupo</source>
-        <translation>Código Grupo</translation>
-    </message>
-    <message>
-        <source>Marca</source>
-        <translation>Marca</translation>
-    </message>
-    <message>
-        <source>Unidade Medida</source>
-        <translation>Unidad Medida</translation>
-    </message>
-    <message>
-        <source>Classificacao Fiscal</source>
-        <translation>Clasificación Fiscal</translation>
-    </message>
-    <message>
-        <source>Código Produto</source>
-        <translation>Código Producto</translation>
-    </message>
-    <message>
-        <source>Código Barra Produto</source>
-        <translation>Código Barras Producto</translation>
-    </message>
-    <message>
-        <source>Classificação Fiscal Produto</source>
-        <translation>Clasificación Fiscal Producto</translation>
-    </message>
-    <message>
-        <source>Código Serviço</source>
-        <translation>Código Servicio</translation>
-    </message>
-    <message>
-        <source>Está ativo o Workflow para aprovação de desbloqueio. Esse processo deverá ser efetivado no Workflow.</source>
-        <translation>Está activo el Workflow para aprobación de desbloqueo. Este proceso deberá efectuarse en el Workflow.</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Motivo_Bloqueio</name>
-    <message>
-        <source>Informe o motivo...</source>
-        <translation>Informe el motivo...</translation>
-    </message>
-    <message>
-        <source>Motivo</source>
-        <translation>Motivo</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>Atenção! Motivo não localizado. Por favor verifique!</source>
-        <translation>¡Atención! Motivo no encontrado. ¡Por favor verifique!</translation>
-    </message>
-    <message>
-        <source>Atenção! É obrigatório informar o motivo. Por favor verifique!</source>
-        <translation>¡Atención! Es obligatorio informar el motivo. ¡Por favor verifique!</translation>
-    </message>
-</context>
-<context>
-    <name>plat::Dialogs</name>
-    <message>
-        <source>Aviso</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Informação</source>
-        <translation>Información</translation>
-    </message>
-    <message>
-        <source>Confirmação</source>
-        <translation>Confirmación</translation>
-    </message>
-</context>
-<context>
-    <name>plat::Grid</name>
-    <message>
-        <source>&quot;%1&quot; não é um valor válido para o campo &quot;%2&quot;.</source>
-        <translation>&quot;%1&quot; no es un valor válido para el campo &quot;%2&quot;.</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Erro</name>
-    <message>
-        <source>Mensagem</source>
-        <translation>Mensaje</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <source>Copiar informações técnicas</source>
-        <translation>Copiar información técnica</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Cerrar</translation>
-    </message>
-</context>
-<context>
-    <name>TF_JanelaBase</name>
-    <message>
-        <source>&lt;Inserir um Título&gt;</source>
-        <translation>&lt;Insertar un título&gt;</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Single_Form</name>
-    <message>
-        <source>Cerra la pantalla</source>
-        <translation>Cierra la pantalla</translation>
-    </message>
-    <message>
-        <source>&amp;Salir</source>
-        <translation>&amp;Salir</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Single_Form5</name>
-    <message>
-        <source>Fechar a tela</source>
-        <translation>Cerrar la pantalla</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-</context>
-<context>
-    <name>TFilter</name>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>TFilter5</name>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>TF_ProcessarContabilizacaoInconsistencia</name>
-    <message>
-        <source>Inconsistências Contábeis</source>
-        <translation>Inconsistencias Contables</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Imprime</translation>
-    </message>
-    <message>
-        <source>Imprimir o relatório</source>
-        <translation>Imprimir el informe</translation>
-    </message>
-    <message>
-        <source>Empresa</source>
-        <translation>Empresa</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Chave</source>
-        <translation>Clave</translation>
-    </message>
-    <message>
-        <source>Espécie</source>
-        <translation>Especie</translation>
-    </message>
-    <message>
-        <source>Documento</source>
-        <translation>Documento</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <source>Total:</source>
-        <translation>Total:</translation>
-    </message>
-    <message>
-        <source> a </source>
-        <translation> a </translation>
-    </message>
-</context>
-<context>
-    <name>TF_DetailGrid2</name>
-    <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;Nuevo</translation>
-    </message>
-    <message>
-        <source>Grava e insere um novo registro</source>
-        <translation>Graba e inserta un nuevo registro</translation>
-    </message>
-    <message>
-        <source>&amp;Grava</source>
-        <translation>&amp;Graba</translation>
-    </message>
-    <message>
-        <source>Grava e fecha a tela</source>
-        <translation>Graba y cierra la pantalla</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation>Cerrar la pantalla</translation>
-    </message>
-    <message>
-        <source>&amp;Adiciona</source>
-        <translation>&amp;Añade</translation>
-    </message>
-    <message>
-        <source>&amp;Modifica</source>
-        <translation>&amp;Modifica</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Borra</translation>
-    </message>
-</context>
-<context>
-    <name>TF_DetailGrid5</name>
-    <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;Nuevo</translation>
-    </message>
-    <message>
-        <source>Gravar e inserir um registro</source>
-        <translation>Grabar e insertar un registro</translation>
-    </message>
-    <message>
-        <source>&amp;Grava</source>
-        <translation>&amp;Graba</translation>
-    </message>
-    <message>
-        <source>Gravar e fechar a tela</source>
-        <translation>Grabar y cerrar la pantalla</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Cerrar la ventana</translation>
-    </message>
-    <message>
-        <source>&amp;Adiciona</source>
-        <translation>&amp;Añade</translation>
-    </message>
-    <message>
-        <source>&amp;Modifica</source>
-        <translation>&amp;Modifica</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Borra</translation>
-    </message>
-    <message>
-        <source>Deseja excluir registro?</source>
-        <translation>Desea borrar el registro?</translation>
-    </message>
-    <message>
-        <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Desea gravar el registro?</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Preview</name>
-    <message>
-        <source>Visualização</source>
-        <translation>Vista previa</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Cerrar la ventana</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Imprime</translation>
-    </message>
-    <message>
-        <source>Imprimir o relatório</source>
-        <translation>Imprimir el informe</translation>
-    </message>
-    <message>
-        <source>Paginação</source>
-        <translation>Paginación</translation>
-    </message>
-    <message>
-        <source>Primeira página</source>
-        <translation>Primera página</translation>
-    </message>
-    <message>
-        <source>Página anterior</source>
-        <translation>Página anterior</translation>
-    </message>
-    <message>
-        <source>Próxima página</source>
-        <translation>Página siguiente</translation>
-    </message>
-    <message>
-        <source>Última página</source>
-        <translation>Última página</translation>
-    </message>
-    <message>
-        <source>Ir para a página ...</source>
-        <translation>Ir a la página ...</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>Largura da Página</source>
-        <translation>Ancho de la página</translation>
-    </message>
-    <message>
-        <source>Página Inteira</source>
-        <translation>Página entera</translation>
-    </message>
-    <message>
-        <source>Tamanho Normal</source>
-        <translation>Tamaño normal</translation>
-    </message>
-    <message>
-        <source>Imprime</source>
-        <translation>Imprime</translation>
-    </message>
-    <message>
-        <source>Ir para página ...</source>
-        <translation>Ir a página ...</translation>
-    </message>
-    <message>
-        <source>Sair</source>
-        <translation>Salir</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Relatorio_Base</name>
-    <message>
-        <source>Título do Relatório</source>
-        <translation>Título del informe</translation>
-    </message>
-    <message>
-        <source>Emissão:</source>
-        <translation>Emisión:</translation>
-    </message>
-    <message>
-        <source>Página:</source>
-        <translation>Página:</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Relatorio_Default5</name>
-    <message>
-        <source>Visualização</source>
-        <translation>Vista previa</translation>
-    </message>
-</context>
-<context>
-    <name>plat::ReportViewer</name>
-    <message>
-        <source>Gerando página %1</source>
-        <translation>Generando página %1</translation>
-    </message>
-    <message>
-        <source>Nenhuma página</source>
-        <translation>Ninguna página</translation>
-    </message>
-    <message>
-        <source>Página %1 de %2</source>
-        <translation>Página %1 de %2</translation>
-    </message>
-    <message>
-        <source>Imprimindo página %1 de %2</source>
-        <translation>Imprimiendo página %1 de %2</translation>
-    </message>
-    <message>
-        <source>Gravando página %1 de %2</source>
-        <translation>Grabando página %1 de %2</translation>
-    </message>
-</context>
-<context>
-    <name>plat::ReportPreview</name>
-    <message>
-        <source>Pré-visualização</source>
-        <translation>Vista previa</translation>
-    </message>
-    <message>
-        <source>Página inteira</source>
-        <translation>Página entera</translation>
-    </message>
-    <message>
-        <source>100%</source>
-        <translation>100%</translation>
-    </message>
-    <message>
-        <source>Largura da página</source>
-        <translation>Ancho de la página</translation>
-    </message>
-    <message>
-        <source>Primeira página</source>
-        <translation>Primera página</translation>
-    </message>
-    <message>
-        <source>Página anterior</source>
-        <translation>Página anterior</translation>
-    </message>
-    <message>
-        <source>Próxima página</source>
-        <translation>Página siguiente</translation>
-    </message>
-    <message>
-        <source>Última página</source>
-        <translation>Última página</translation>
-    </message>
-    <message>
-        <source>Imprimir...</source>
-        <translation>Imprimir...</translation>
-    </message>
-    <message>
-        <source>Salvar...</source>
-        <translation>Guardar...</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Página %1 de %2</source>
-        <translation>Página %1 de %2</translation>
-    </message>
-    <message>
-        <source>Salvar relatório</source>
-        <translation>Guardar informe</translation>
-    </message>
-    <message>
-        <source>Documento PDF (*.pdf)</source>
-        <translation>Documento PDF (*.pdf)</translation>
-    </message>
-</context>
-<context>
-    <name>plat::ReportPage</name>
-    <message>
-        <source>Não foi possível gravar o arquivo %1.</source>
-        <translation>No fue posible grabar el archivo %1.</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Linha</name>
-    <message>
-        <source>Linhas</source>
-        <translation>Líneas</translation>
-    </message>
-    <message>
-        <source>Linha</source>
-        <translation>Línea</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <source>Sigla</source>
-        <translation>Sigla</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Linha_Detalhe</name>
-    <message>
-        <source>Detalhes Linha</source>
-        <translation>Detalles Línea</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Sigla</source>
-        <translation>Sigla</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <source>Permite Desconto na Venda</source>
-        <translation>Permite Descuento en la Venta</translation>
-    </message>
-    <message>
-        <source>Ordem para Expedição</source>
-        <translation>Orden para Expedición</translation>
-    </message>
-    <message>
-        <source>Desconto de Troca</source>
-        <translation>Descuento de Cambio</translation>
-    </message>
-    <message>
-        <source>Produto Terceiro</source>
-        <translation>Producto de Terceros</translation>
-    </message>
-    <message>
-        <source>Origem</source>
-        <translation>Origen</translation>
-    </message>
-    <message>
-        <source>Desossa</source>
-        <translation>Deshuese</translation>
-    </message>
-    <message>
-        <source>Miúdos</source>
-        <translation>Menudencias</translation>
-    </message>
-    <message>
-        <source>Tendal</source>
-        <translation>Tendal</translation>
-    </message>
-    <message>
-        <source>Embutidos</source>
-        <translation>Embutidos</translation>
-    </message>
-    <message>
-        <source>Industrializado</source>
-        <translation>Industrializado</translation>
-    </message>
-    <message>
-        <source>Produto Exportação</source>
-        <translation>Producto Exportación</translation>
-    </message>
-    <message>
-        <source>Agentes de Vendas</source>
-        <translation>Agentes de Ventas</translation>
-    </message>
-    <message>
-        <source>Cidades</source>
-        <translation>Ciudades</translation>
-    </message>
-    <message>
-        <source>Clientes</source>
-        <translation>Clientes</translation>
-    </message>
-    <message>
-        <source>Cotas</source>
-        <translation>Cuotas</translation>
-    </message>
-    <message>
-        <source>Orçamento</source>
-        <translation>Presupuesto</translation>
-    </message>
-    <message>
-        <source>Contabilidade</source>
-        <translation>Contabilidad</translation>
-    </message>
-    <message>
-        <source>Logística</source>
-        <translation>Logística</translation>
-    </message>
-    <message>
-        <source>Principal</source>
-        <translation>Principal</translation>
-    </message>
-    <message>
-        <source>Razão  Social</source>
-        <translation>Razón  Social</translation>
-    </message>
-    <message>
-        <source>Tipo </source>
-        <translation>Tipo </translation>
-    </message>
-    <message>
-        <source>Desconto %</source>
-        <translation>Descuento %</translation>
-    </message>
-    <message>
-        <source>Acréscimo %</source>
-        <translation>Recargo %</translation>
-    </message>
-    <message>
-        <source>&amp;Adiciona</source>
-        <translation>&amp;Añade</translation>
-    </message>
-    <message>
-        <source>&amp;Modifica</source>
-        <translation>&amp;Modifica</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Borra</translation>
-    </message>
-    <message>
-        <source>Nome</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>UF</source>
-        <translation>UF</translation>
-    </message>
-    <message>
-        <source>Todas Cidades</source>
-        <translation>Todas las Ciudades</translation>
-    </message>
-    <message>
-        <source>A&amp;diciona</source>
-        <translation>A&amp;ñade</translation>
-    </message>
-    <message>
-        <source>E&amp;xclui</source>
-        <translation>B&amp;orra</translation>
-    </message>
-    <message>
-        <source>Razão Social</source>
-        <translation>Razón Social</translation>
-    </message>
-    <message>
-        <source>CNPJ</source>
-        <translation>CNPJ</translation>
-    </message>
-    <message>
-        <source>Todos Clientes</source>
-        <translation>Todos los Clientes</translation>
-    </message>
-    <message>
-        <source>Ad&amp;iciona</source>
-        <translation>Aña&amp;de</translation>
-    </message>
-    <message>
-        <source>Excl&amp;ui</source>
-        <translation>Bo&amp;rra</translation>
-    </message>
-    <message>
-        <source>Formato Apuração</source>
-        <translation>Formato de Cálculo</translation>
-    </message>
-    <message>
-        <source>Quantidade</source>
-        <translation>Cantidad</translation>
-    </message>
-    <message>
-        <source>Peso</source>
-        <translation>Peso</translation>
-    </message>
-    <message>
-        <source>Financeiro</source>
-        <translation>Financiero</translation>
-    </message>
-    <message>
-        <source>Unidade</source>
-        <translation>Unidad</translation>
-    </message>
-    <message>
-        <source>Moeda</source>
-        <translation>Moneda</translation>
-    </message>
-    <message>
-        <source>Objeto de Custo</source>
-        <translation>Objeto de Costo</translation>
-    </message>
-    <message>
-        <source>Empenho</source>
-        <translation>Compromiso</translation>
-    </message>
-    <message>
-        <source>Empenho a Vista</source>
-        <translation>Compromiso al Contado</translation>
-    </message>
-    <message>
-        <source>Empenho a Prazo</source>
-        <translation>Compromiso a Plazo</translation>
-    </message>
-    <message>
-        <source>Conta Contábil</source>
-        <translation>Cuenta Contable</translation>
-    </message>
-    <message>
-        <source>Conta Contábil a Vista</source>
-        <translation>Cuenta Contable al Contado</translation>
-    </message>
-    <message>
-        <source>Conta Contábil a Prazo</source>
-        <translation>Cuenta Contable a Plazo</translation>
-    </message>
-    <message>
-        <source>Verifica Produção Durante a Expedição</source>
-        <translation>Verifica Producción Durante la Expedición</translation>
-    </message>
-    <message>
-        <source>Verifica Palletização Durante a Expedição</source>
-        <translation>Verifica Paletización Durante la Expedición</translation>
-    </message>
-    <message>
-        <source>Método de Armazenagem e Distribuição</source>
-        <translation>Método de Almacenaje y Distribución</translation>
-    </message>
-    <message>
-        <source>Nenhum</source>
-        <translation>Ninguno</translation>
-    </message>
-    <message>
-        <source>FIFO - First-In, First-Out ou Primeiro que Entra é o Primeiro que Sai (PEPS)</source>
-        <translation>FIFO - First-In, First-Out o Primero que Entra es el Primero que Sale (PEPS)</translation>
-    </message>
-    <message>
-        <source>FEFO - First-Expire, First-Out ou Primeiro que Vence é o Primeiro que Sai</source>
-        <translation>FEFO - First-Expire, First-Out o Primero que Vence es el Primero que Sale</translation>
-    </message>
-    <message>
-        <source>Quantidade dias Alerta</source>
-        <translation>Cantidad días Alerta</translation>
-    </message>
-    <message>
-        <source>Quantidade dias Bloqueio</source>
-        <translation>Cantidad días Bloqueo</translation>
-    </message>
-    <message>
-        <source>Caixaria</source>
-        <translation>Cajas</translation>
-    </message>
-    <message>
-        <source>Local Embarque</source>
-        <translation>Lugar de Embarque</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Linha_Detalhe_Representante</name>
-    <message>
-        <source>Detalhe Linha Agente de Vendas</source>
-        <translation>Detalle Línea Agente de Ventas</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Principal</source>
-        <translation>Principal</translation>
-    </message>
-    <message>
-        <source>Desconto %</source>
-        <translation>Descuento %</translation>
-    </message>
-    <message>
-        <source>Acréscimo %</source>
-        <translation>Recargo %</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Copiar_Materiais</name>
-    <message>
-        <source>vNomeTela: Parâmetro deve ser informado.</source>
-        <translation>vNomeTela: Se debe informar el parámetro.</translation>
-    </message>
-    <message>
-        <source>Copiar </source>
-        <translation>Copiar </translation>
-    </message>
-    <message>
-        <source>Código Origem</source>
-        <translation>Código Origen</translation>
-    </message>
-    <message>
-        <source>Novo Código</source>
-        <translation>Nuevo Código</translation>
-    </message>
-    <message>
-        <source>Serviço não cadastrado.</source>
-        <translation>Servicio no registrado.</translation>
-    </message>
-    <message>
-        <source>Produto não cadastrado.</source>
-        <translation>Producto no registrado.</translation>
-    </message>
-    <message>
-        <source>Material não cadastrado.</source>
-        <translation>Material no registrado.</translation>
-    </message>
-    <message>
-        <source>Operação concluída com sucesso! &#13;Novo Produto cadastrado.</source>
-        <translation>¡Operación concluida con éxito! &#13;Nuevo Producto registrado.</translation>
-    </message>
-    <message>
-        <source>Operação concluída com sucesso! &#13;Novo Serviço cadastrado.</source>
-        <translation>¡Operación concluida con éxito! &#13;Nuevo Servicio registrado.</translation>
-    </message>
-    <message>
-        <source>Operação concluída com sucesso! &#13;Novo Material cadastrado.</source>
-        <translation>¡Operación concluida con éxito! &#13;Nuevo Material registrado.</translation>
-    </message>
-    <message>
-        <source>Operação não realizada!&#13;Cadastro de origem deve ser informado.</source>
-        <translation>¡Operación no realizada!&#13;Se debe informar el registro de origen.</translation>
-    </message>
-    <message>
-        <source>Código digitado já existe.</source>
-        <translation>El código digitado ya existe.</translation>
-    </message>
-    <message>
-        <source>O código de origem informado não é %1 válido.</source>
-        <translation>El código de origen informado no es %1 válido.</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO: O Layout (%1) parametrizado nos Parâmetros Materiais, encontra-se &quot;Inativo&quot;, alterar o Layout no cadastro de Parâmetros! </source>
-        <translation>ATENCIÓN: El Layout (%1) parametrizado en los Parámetros Materiales se encuentra &quot;Inactivo&quot;, ¡cambie el Layout en el registro de Parámetros! </translation>
-    </message>
-    <message>
-        <source>Erro ao comunicar com o WebHooks &#13;</source>
-        <translation>Error al comunicar con el WebHooks &#13;</translation>
-    </message>
-    <message>
-        <source>Problemas ao Copiar </source>
-        <translation>Problemas al Copiar </translation>
-    </message>
-</context>
-<context>
-    <name>TF_Familia</name>
-    <message>
-        <source>Famílias</source>
-        <translation>Familias</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Nome</source>
-        <translation>Nombre</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Familia_Detalhe</name>
-    <message>
-        <source>Detalhes Família</source>
-        <translation>Detalles Familia</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <source>Geral</source>
-        <translation>General</translation>
-    </message>
-    <message>
-        <source>Imprimir Registro Inventário</source>
-        <translation>Imprimir Registro de Inventario</translation>
-    </message>
-    <message>
-        <source>Informa Lote Validade na Compra</source>
-        <translation>Informa Lote y Validez en la Compra</translation>
-    </message>
-    <message>
-        <source>Informações Iniciais</source>
-        <translation>Informaciones Iniciales</translation>
-    </message>
-    <message>
-        <source>Dados Básicos</source>
-        <translation>Datos Básicos</translation>
-    </message>
-    <message>
-        <source>Identificação</source>
-        <translation>Identificación</translation>
-    </message>
-    <message>
-        <source>Almoxarifado</source>
-        <translation>Almacén</translation>
-    </message>
-    <message>
-        <source>Unidade Medida</source>
-        <translation>Unidad de Medida</translation>
-    </message>
-    <message>
-        <source>Marca</source>
-        <translation>Marca</translation>
-    </message>
-    <message>
-        <source>Tipo EFD</source>
-        <translation>Tipo EFD</translation>
-    </message>
-    <message>
-        <source>Lead Time</source>
-        <translation>Lead Time</translation>
-    </message>
-    <message>
-        <source>Forma Compra</source>
-        <translation>Forma de Compra</translation>
-    </message>
-    <message>
-        <source>Processo de Compra</source>
-        <translation>Proceso de Compra</translation>
-    </message>
-    <message>
-        <source>Compra Direta</source>
-        <translation>Compra Directa</translation>
-    </message>
-    <message>
-        <source>Ambos</source>
-        <translation>Ambos</translation>
-    </message>
-    <message>
-        <source>Classificação</source>
-        <translation>Clasificación</translation>
-    </message>
-    <message>
-        <source>X</source>
-        <translation>X</translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation>Y</translation>
-    </message>
-    <message>
-        <source>Z</source>
-        <translation>Z</translation>
-    </message>
-    <message>
-        <source>Aplicação Direta</source>
-        <translation>Aplicación Directa</translation>
-    </message>
-    <message>
-        <source>Dados Básicos para Produto</source>
-        <translation>Datos Básicos para Producto</translation>
-    </message>
-    <message>
-        <source>Linha</source>
-        <translation>Línea</translation>
-    </message>
-    <message>
-        <source>Grupo ICMS</source>
-        <translation>Grupo ICMS</translation>
-    </message>
-    <message>
-        <source>Espécie Volume</source>
-        <translation>Especie de Volumen</translation>
-    </message>
-</context>
-<context>
     <name>TF_Almoxarifado</name>
     <message>
         <source>Almoxarifados</source>
@@ -1474,6 +335,1302 @@
     <message>
         <source>O Campo Observação deve ser informado. Por favor verifique.</source>
         <translation>El Campo Observación debe ser informado. Por favor verifique.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Copiar_Materiais</name>
+    <message>
+        <source>vNomeTela: Parâmetro deve ser informado.</source>
+        <translation>vNomeTela: Se debe informar el parámetro.</translation>
+    </message>
+    <message>
+        <source>Copiar </source>
+        <translation>Copiar </translation>
+    </message>
+    <message>
+        <source>Código Origem</source>
+        <translation>Código Origen</translation>
+    </message>
+    <message>
+        <source>Novo Código</source>
+        <translation>Nuevo Código</translation>
+    </message>
+    <message>
+        <source>Serviço não cadastrado.</source>
+        <translation>Servicio no registrado.</translation>
+    </message>
+    <message>
+        <source>Produto não cadastrado.</source>
+        <translation>Producto no registrado.</translation>
+    </message>
+    <message>
+        <source>Material não cadastrado.</source>
+        <translation>Material no registrado.</translation>
+    </message>
+    <message>
+        <source>Operação concluída com sucesso! <byte value="xd"/>Novo Produto cadastrado.</source>
+        <translation>¡Operación concluida con éxito! <byte value="xd"/>Nuevo Producto registrado.</translation>
+    </message>
+    <message>
+        <source>Operação concluída com sucesso! <byte value="xd"/>Novo Serviço cadastrado.</source>
+        <translation>¡Operación concluida con éxito! <byte value="xd"/>Nuevo Servicio registrado.</translation>
+    </message>
+    <message>
+        <source>Operação concluída com sucesso! <byte value="xd"/>Novo Material cadastrado.</source>
+        <translation>¡Operación concluida con éxito! <byte value="xd"/>Nuevo Material registrado.</translation>
+    </message>
+    <message>
+        <source>Operação não realizada!<byte value="xd"/>Cadastro de origem deve ser informado.</source>
+        <translation>¡Operación no realizada!<byte value="xd"/>Se debe informar el registro de origen.</translation>
+    </message>
+    <message>
+        <source>Código digitado já existe.</source>
+        <translation>El código digitado ya existe.</translation>
+    </message>
+    <message>
+        <source>O código de origem informado não é %1 válido.</source>
+        <translation>El código de origen informado no es %1 válido.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Layout (%1) parametrizado nos Parâmetros Materiais, encontra-se &quot;Inativo&quot;, alterar o Layout no cadastro de Parâmetros! </source>
+        <translation>ATENCIÓN: El Layout (%1) parametrizado en los Parámetros Materiales se encuentra &quot;Inactivo&quot;, ¡cambie el Layout en el registro de Parámetros! </translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o WebHooks <byte value="xd"/></source>
+        <translation>Error al comunicar con el WebHooks <byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Problemas ao Copiar </source>
+        <translation>Problemas al Copiar </translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid2</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Grava e insere um novo registro</source>
+        <translation>Graba e inserta un nuevo registro</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Graba</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Graba y cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Añade</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid5</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Gravar e inserir um registro</source>
+        <translation>Grabar e insertar un registro</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Graba</translation>
+    </message>
+    <message>
+        <source>Gravar e fechar a tela</source>
+        <translation>Grabar y cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Añade</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Desea borrar el registro?</translation>
+    </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Desea gravar el registro?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Detalhe_Material_Enderecamento</name>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Endereçamento</source>
+        <translation>Direccionamiento</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unidad Medida</translation>
+    </message>
+    <message>
+        <source>Estoque Mínimo</source>
+        <translation>Stock Mínimo</translation>
+    </message>
+    <message>
+        <source>Estoque Máximo</source>
+        <translation>Stock Máximo</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Detalhes Endereçamento</source>
+        <translation>Detalles del Direccionamiento</translation>
+    </message>
+    <message>
+        <source>Almoxarifado não cadastrado ou não esta ativo no Sistema!</source>
+        <translation>¡Almacén no registrado o no activo en el Sistema!</translation>
+    </message>
+    <message>
+        <source>Endereçamento não cadastrado no Sistema!</source>
+        <translation>¡Direccionamiento no registrado en el Sistema!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Endereçamento </source>
+        <translation>ATENCIÓN: Direccionamiento </translation>
+    </message>
+    <message>
+        <source>, não está ativo no Sistema. Por favor verifique!</source>
+        <translation>, no está activo en el Sistema. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Almoxarifado inexistente ou a empresa não tem permissão !</source>
+        <translation>ATENCIÓN: ¡Almacén inexistente o la empresa no tiene permiso!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Embalagem</name>
+    <message>
+        <source>Embalagem</source>
+        <translation>Embalaje</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Embalagem_Detalhe</name>
+    <message>
+        <source>Embalagem</source>
+        <translation>Embalaje</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Utiliza Embalagem Plástica</source>
+        <translation>Utiliza Embalaje Plástico</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Pequeno</source>
+        <translation>Pequeño</translation>
+    </message>
+    <message>
+        <source>Grande</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Otros</translation>
+    </message>
+</context>
+<context>
+    <name>TF_EntryGrid2</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Cria um novo registro</source>
+        <translation>Crea un nuevo registro</translation>
+    </message>
+    <message>
+        <source>&amp;Altera</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Altera o registro corrente</source>
+        <translation>Modifica el registro actual</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>Exclui o registro corrente</source>
+        <translation>Borra el registro actual</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation>Filtra los datos</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Imprime el informe de verificación</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;Visualiza</translation>
+    </message>
+    <message>
+        <source>Permissões</source>
+        <translation>Permisos</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O usuário não tem permissão para incluir registros neste programa.</source>
+        <translation>¡Operación no permitida! El usuario no tiene permiso para incluir registros en este programa.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O usuário não tem permissão para excluir registros neste programa.</source>
+        <translation>¡Operación no permitida! El usuario no tiene permiso para borrar registros en este programa.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Erro</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Copiar informações técnicas</source>
+        <translation>Copiar información técnica</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Familia</name>
+    <message>
+        <source>Famílias</source>
+        <translation>Familias</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Familia_Detalhe</name>
+    <message>
+        <source>Detalhes Família</source>
+        <translation>Detalles Familia</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Imprimir Registro Inventário</source>
+        <translation>Imprimir Registro de Inventario</translation>
+    </message>
+    <message>
+        <source>Informa Lote Validade na Compra</source>
+        <translation>Informa Lote y Validez en la Compra</translation>
+    </message>
+    <message>
+        <source>Informações Iniciais</source>
+        <translation>Informaciones Iniciales</translation>
+    </message>
+    <message>
+        <source>Dados Básicos</source>
+        <translation>Datos Básicos</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unidad de Medida</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Tipo EFD</source>
+        <translation>Tipo EFD</translation>
+    </message>
+    <message>
+        <source>Lead Time</source>
+        <translation>Lead Time</translation>
+    </message>
+    <message>
+        <source>Forma Compra</source>
+        <translation>Forma de Compra</translation>
+    </message>
+    <message>
+        <source>Processo de Compra</source>
+        <translation>Proceso de Compra</translation>
+    </message>
+    <message>
+        <source>Compra Direta</source>
+        <translation>Compra Directa</translation>
+    </message>
+    <message>
+        <source>Ambos</source>
+        <translation>Ambos</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Aplicação Direta</source>
+        <translation>Aplicación Directa</translation>
+    </message>
+    <message>
+        <source>Dados Básicos para Produto</source>
+        <translation>Datos Básicos para Producto</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>Grupo ICMS</translation>
+    </message>
+    <message>
+        <source>Espécie Volume</source>
+        <translation>Especie de Volumen</translation>
+    </message>
+</context>
+<context>
+    <name>TF_FiltroGlobal</name>
+    <message>
+        <source>Valor igual a</source>
+        <translation>Valor igual a</translation>
+    </message>
+    <message>
+        <source>Diferente de</source>
+        <translation>Diferente de</translation>
+    </message>
+    <message>
+        <source>Menor que</source>
+        <translation>Menor que</translation>
+    </message>
+    <message>
+        <source>Maior que</source>
+        <translation>Mayor que</translation>
+    </message>
+    <message>
+        <source>Menor ou igual a</source>
+        <translation>Menor o igual a</translation>
+    </message>
+    <message>
+        <source>Maior ou igual a</source>
+        <translation>Mayor o igual a</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Iniciado por</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Finalizado por</translation>
+    </message>
+    <message>
+        <source>Campos disponíveis</source>
+        <translation>Campos disponibles</translation>
+    </message>
+    <message>
+        <source>Critério</source>
+        <translation>Criterio</translation>
+    </message>
+    <message>
+        <source>Classificar por</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Criterio de Selección</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Ordenación</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>&amp;Limpiar</translation>
+    </message>
+    <message>
+        <source>&amp;Restaurar</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Operadores</source>
+        <translation>Operadores</translation>
+    </message>
+    <message>
+        <source>Igual</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>Diferente</source>
+        <translation>Diferente</translation>
+    </message>
+    <message>
+        <source>Menor</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Maior</source>
+        <translation>Mayor</translation>
+    </message>
+    <message>
+        <source>Menor ou Igual</source>
+        <translation>Menor o Igual</translation>
+    </message>
+    <message>
+        <source>Maior ou Igual</source>
+        <translation>Mayor o Igual</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>OU</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Abre Parênteses</source>
+        <translation>Abre Paréntesis</translation>
+    </message>
+    <message>
+        <source>Fecha Parênteses</source>
+        <translation>Cierra Paréntesis</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona &gt;&gt;</source>
+        <translation>&amp;Añade &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Remove</source>
+        <translation>&lt;&lt; &amp;Quita</translation>
+    </message>
+    <message>
+        <source>Decrescente</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Data Inválida!</source>
+        <translation>¡Fecha Inválida!</translation>
+    </message>
+    <message>
+        <source>Estilo válido : DD/MM/AAAA</source>
+        <translation>Formato válido : DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>Valor inválido para o campo %1: informe um número.</source>
+        <translation>Valor inválido para el campo %1: informe un número.</translation>
+    </message>
+    <message>
+        <source>Selecione um campo disponível!</source>
+        <translation>¡Seleccione un campo disponible!</translation>
+    </message>
+    <message>
+        <source>Nenhum campo foi selecionado !</source>
+        <translation>¡Ningún campo fue seleccionado!</translation>
+    </message>
+    <message>
+        <source>Valor Inicial</source>
+        <translation>Valor Inicial</translation>
+    </message>
+    <message>
+        <source>Valor Final</source>
+        <translation>Valor Final</translation>
+    </message>
+    <message>
+        <source>Erro no filtro!</source>
+        <translation>¡Error en el filtro!</translation>
+    </message>
+    <message>
+        <source>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.</source>
+        <translation>Verifique que el CRITERIO DE SELECCIÓN no tenga errores.</translation>
+    </message>
+    <message>
+        <source>Classificação não permitida: %1</source>
+        <translation>Ordenación no permitida: %1</translation>
+    </message>
+    <message>
+        <source>Aspas não fechadas no critério.</source>
+        <translation>Comillas sin cerrar en el criterio.</translation>
+    </message>
+    <message>
+        <source>Nome de campo vazio no critério.</source>
+        <translation>Nombre de campo vacío en el criterio.</translation>
+    </message>
+    <message>
+        <source>Caractere não permitido no critério: %1</source>
+        <translation>Carácter no permitido en el criterio: %1</translation>
+    </message>
+    <message>
+        <source>Critério incompleto.</source>
+        <translation>Criterio incompleto.</translation>
+    </message>
+    <message>
+        <source>Elemento não permitido no critério: %1</source>
+        <translation>Elemento no permitido en el criterio: %1</translation>
+    </message>
+    <message>
+        <source>Critério com parênteses demais.</source>
+        <translation>Criterio con demasiados paréntesis.</translation>
+    </message>
+    <message>
+        <source>Função não permitida no critério: %1</source>
+        <translation>Función no permitida en el criterio: %1</translation>
+    </message>
+    <message>
+        <source>Tabela não permitida no critério: %1</source>
+        <translation>Tabla no permitida en el criterio: %1</translation>
+    </message>
+    <message>
+        <source>Campo desconhecido no critério: %1</source>
+        <translation>Campo desconocido en el criterio: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Identificacao</name>
+    <message>
+        <source>Identificação</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Efetuar Compra</source>
+        <translation>Efectuar Compra</translation>
+    </message>
+    <message>
+        <source>Necessita Aprovação Solicitação Compra</source>
+        <translation>Necesita Aprobación de Solicitud de Compra</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Identificacao_Detalhe</name>
+    <message>
+        <source>Detalhe Identificação</source>
+        <translation>Detalle Identificación</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Efetuar Compra</source>
+        <translation>Efectuar Compra</translation>
+    </message>
+    <message>
+        <source>Necessita Aprovação Solicitação Compra</source>
+        <translation>Necesita Aprobación de Solicitud de Compra</translation>
+    </message>
+    <message>
+        <source>Gerar Solicitação de compra automática</source>
+        <translation>Generar Solicitud de compra automática</translation>
+    </message>
+</context>
+<context>
+    <name>TF_JanelaBase</name>
+    <message>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insertar un título&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Linha</name>
+    <message>
+        <source>Linhas</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Sigla</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Linha_Detalhe</name>
+    <message>
+        <source>Detalhes Linha</source>
+        <translation>Detalles Línea</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Sigla</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Permite Desconto na Venda</source>
+        <translation>Permite Descuento en la Venta</translation>
+    </message>
+    <message>
+        <source>Ordem para Expedição</source>
+        <translation>Orden para Expedición</translation>
+    </message>
+    <message>
+        <source>Desconto de Troca</source>
+        <translation>Descuento de Cambio</translation>
+    </message>
+    <message>
+        <source>Produto Terceiro</source>
+        <translation>Producto de Terceros</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Desossa</source>
+        <translation>Deshuese</translation>
+    </message>
+    <message>
+        <source>Miúdos</source>
+        <translation>Menudencias</translation>
+    </message>
+    <message>
+        <source>Tendal</source>
+        <translation>Tendal</translation>
+    </message>
+    <message>
+        <source>Embutidos</source>
+        <translation>Embutidos</translation>
+    </message>
+    <message>
+        <source>Industrializado</source>
+        <translation>Industrializado</translation>
+    </message>
+    <message>
+        <source>Produto Exportação</source>
+        <translation>Producto Exportación</translation>
+    </message>
+    <message>
+        <source>Agentes de Vendas</source>
+        <translation>Agentes de Ventas</translation>
+    </message>
+    <message>
+        <source>Cidades</source>
+        <translation>Ciudades</translation>
+    </message>
+    <message>
+        <source>Clientes</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Cotas</source>
+        <translation>Cuotas</translation>
+    </message>
+    <message>
+        <source>Orçamento</source>
+        <translation>Presupuesto</translation>
+    </message>
+    <message>
+        <source>Contabilidade</source>
+        <translation>Contabilidad</translation>
+    </message>
+    <message>
+        <source>Logística</source>
+        <translation>Logística</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Razão  Social</source>
+        <translation>Razón  Social</translation>
+    </message>
+    <message>
+        <source>Tipo </source>
+        <translation>Tipo </translation>
+    </message>
+    <message>
+        <source>Desconto %</source>
+        <translation>Descuento %</translation>
+    </message>
+    <message>
+        <source>Acréscimo %</source>
+        <translation>Recargo %</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Añade</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Todas Cidades</source>
+        <translation>Todas las Ciudades</translation>
+    </message>
+    <message>
+        <source>A&amp;diciona</source>
+        <translation>A&amp;ñade</translation>
+    </message>
+    <message>
+        <source>E&amp;xclui</source>
+        <translation>B&amp;orra</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Todos Clientes</source>
+        <translation>Todos los Clientes</translation>
+    </message>
+    <message>
+        <source>Ad&amp;iciona</source>
+        <translation>Aña&amp;de</translation>
+    </message>
+    <message>
+        <source>Excl&amp;ui</source>
+        <translation>Bo&amp;rra</translation>
+    </message>
+    <message>
+        <source>Formato Apuração</source>
+        <translation>Formato de Cálculo</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Financeiro</source>
+        <translation>Financiero</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Empenho a Vista</source>
+        <translation>Compromiso al Contado</translation>
+    </message>
+    <message>
+        <source>Empenho a Prazo</source>
+        <translation>Compromiso a Plazo</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Conta Contábil a Vista</source>
+        <translation>Cuenta Contable al Contado</translation>
+    </message>
+    <message>
+        <source>Conta Contábil a Prazo</source>
+        <translation>Cuenta Contable a Plazo</translation>
+    </message>
+    <message>
+        <source>Verifica Produção Durante a Expedição</source>
+        <translation>Verifica Producción Durante la Expedición</translation>
+    </message>
+    <message>
+        <source>Verifica Palletização Durante a Expedição</source>
+        <translation>Verifica Paletización Durante la Expedición</translation>
+    </message>
+    <message>
+        <source>Método de Armazenagem e Distribuição</source>
+        <translation>Método de Almacenaje y Distribución</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>FIFO - First-In, First-Out ou Primeiro que Entra é o Primeiro que Sai (PEPS)</source>
+        <translation>FIFO - First-In, First-Out o Primero que Entra es el Primero que Sale (PEPS)</translation>
+    </message>
+    <message>
+        <source>FEFO - First-Expire, First-Out ou Primeiro que Vence é o Primeiro que Sai</source>
+        <translation>FEFO - First-Expire, First-Out o Primero que Vence es el Primero que Sale</translation>
+    </message>
+    <message>
+        <source>Quantidade dias Alerta</source>
+        <translation>Cantidad días Alerta</translation>
+    </message>
+    <message>
+        <source>Quantidade dias Bloqueio</source>
+        <translation>Cantidad días Bloqueo</translation>
+    </message>
+    <message>
+        <source>Caixaria</source>
+        <translation>Cajas</translation>
+    </message>
+    <message>
+        <source>Local Embarque</source>
+        <translation>Lugar de Embarque</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Linha_Detalhe_Representante</name>
+    <message>
+        <source>Detalhe Linha Agente de Vendas</source>
+        <translation>Detalle Línea Agente de Ventas</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Principal</translation>
+    </message>
+    <message>
+        <source>Desconto %</source>
+        <translation>Descuento %</translation>
+    </message>
+    <message>
+        <source>Acréscimo %</source>
+        <translation>Recargo %</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Marca</name>
+    <message>
+        <source>Marcas</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Marca_Detalhe</name>
+    <message>
+        <source>Detalhes Marca</source>
+        <translation>Detalles Marca</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material</name>
+    <message>
+        <source>Suprimentos</source>
+        <translation>Suministros</translation>
+    </message>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>La fecha/hora del servidor es muy diferente de la del ordenador local.</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copiar Materiais</source>
+        <translation>Copiar Materiales</translation>
+    </message>
+    <message>
+        <source>Bloquear /Desbloquear Materiais</source>
+        <translation>Bloquear /Desbloquear Materiales</translation>
+    </message>
+    <message>
+        <source>&amp;Bloquear</source>
+        <translation>&amp;Bloquear</translation>
+    </message>
+    <message>
+        <source>Des&amp;bloquear</source>
+        <translation>Des&amp;bloquear</translation>
+    </message>
+    <message>
+        <source>Alterar Foco</source>
+        <translation>Cambiar Foco</translation>
+    </message>
+    <message>
+        <source>Materiais</source>
+        <translation>Materiales</translation>
+    </message>
+    <message>
+        <source>Produtos</source>
+        <translation>Productos</translation>
+    </message>
+    <message>
+        <source>Serviços</source>
+        <translation>Servicios</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Bloqueados</source>
+        <translation>Bloqueados</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Campo</source>
+        <translation>&amp;Campo</translation>
+    </message>
+    <message>
+        <source>&amp;Operador</source>
+        <translation>&amp;Operador</translation>
+    </message>
+    <message>
+        <source>Co&amp;nteúdo</source>
+        <translation>Co&amp;ntenido</translation>
+    </message>
+    <message>
+        <source>É necessário configurar o sistema para ativar a utilização deste cadastro! Desative o parâmetro &quot;Ativa Cadastro Produto/Suprimento&quot; nas Configurações do Sistema!&quot; </source>
+        <translation>¡Es necesario configurar el sistema para activar el uso de este registro! ¡Desactive el parámetro &quot;Ativa Cadastro Produto/Suprimento&quot; en las Configuraciones del Sistema!&quot; </translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <source>Identificação</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Depósito</source>
+        <translation>Depósito</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Fecha Creación</translation>
+    </message>
+    <message>
+        <source>Usuário Criação</source>
+        <translation>Usuario Creación</translation>
+    </message>
+    <message>
+        <source>Data Alteração</source>
+        <translation>Fecha Modificación</translation>
+    </message>
+    <message>
+        <source>Usuário Alteração</source>
+        <translation>Usuario Modificación</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Iniciado</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <source>Código Material</source>
+        <translation>Código Material</translation>
+    </message>
+    <message>
+        <source>Código Familia</source>
+        <translation>Código Familia</translation>
+    </message>
+    <message>
+        <source>Familia</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Código Grupo</source>
+        <translation>Código Grupo</translation>
+    </message>
+    <message>
+        <source>Marca</source>
+        <translation>Marca</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unidad Medida</translation>
+    </message>
+    <message>
+        <source>Classificacao Fiscal</source>
+        <translation>Clasificación Fiscal</translation>
+    </message>
+    <message>
+        <source>Código Produto</source>
+        <translation>Código Producto</translation>
+    </message>
+    <message>
+        <source>Código Barra Produto</source>
+        <translation>Código Barras Producto</translation>
+    </message>
+    <message>
+        <source>Classificação Fiscal Produto</source>
+        <translation>Clasificación Fiscal Producto</translation>
+    </message>
+    <message>
+        <source>Código Serviço</source>
+        <translation>Código Servicio</translation>
+    </message>
+    <message>
+        <source>Está ativo o Workflow para aprovação de desbloqueio. Esse processo deverá ser efetivado no Workflow.</source>
+        <translation>Está activo el Workflow para aprobación de desbloqueo. Este proceso deberá efectuarse en el Workflow.</translation>
+    </message>
+    <message>
+        <source>NCM</source>
+        <translation>NCM</translation>
+    </message>
+    <message>
+        <source>XYZ</source>
+        <translation>XYZ</translation>
     </message>
 </context>
 <context>
@@ -2255,65 +2412,6 @@
     </message>
 </context>
 <context>
-    <name>TF_Detalhe_Material_Enderecamento</name>
-    <message>
-        <source>Almoxarifado</source>
-        <translation>Almacén</translation>
-    </message>
-    <message>
-        <source>Endereçamento</source>
-        <translation>Direccionamiento</translation>
-    </message>
-    <message>
-        <source>Unidade Medida</source>
-        <translation>Unidad Medida</translation>
-    </message>
-    <message>
-        <source>Estoque Mínimo</source>
-        <translation>Stock Mínimo</translation>
-    </message>
-    <message>
-        <source>Estoque Máximo</source>
-        <translation>Stock Máximo</translation>
-    </message>
-    <message>
-        <source>Ativo</source>
-        <translation>Activo</translation>
-    </message>
-    <message>
-        <source>Identificação</source>
-        <translation>Identificación</translation>
-    </message>
-    <message>
-        <source>Classificação</source>
-        <translation>Clasificación</translation>
-    </message>
-    <message>
-        <source>Detalhes Endereçamento</source>
-        <translation>Detalles del Direccionamiento</translation>
-    </message>
-    <message>
-        <source>Almoxarifado não cadastrado ou não esta ativo no Sistema!</source>
-        <translation>¡Almacén no registrado o no activo en el Sistema!</translation>
-    </message>
-    <message>
-        <source>Endereçamento não cadastrado no Sistema!</source>
-        <translation>¡Direccionamiento no registrado en el Sistema!</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO: Endereçamento </source>
-        <translation>ATENCIÓN: Direccionamiento </translation>
-    </message>
-    <message>
-        <source>, não está ativo no Sistema. Por favor verifique!</source>
-        <translation>, no está activo en el Sistema. ¡Por favor verifique!</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO: Almoxarifado inexistente ou a empresa não tem permissão !</source>
-        <translation>ATENCIÓN: ¡Almacén inexistente o la empresa no tiene permiso!</translation>
-    </message>
-</context>
-<context>
     <name>TF_Material_Detalhe_Fornecimento</name>
     <message>
         <source>Fornecedor</source>
@@ -2514,6 +2612,486 @@
     <message>
         <source> Recomendações Técnicas</source>
         <translation> Recomendaciones Técnicas</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Motivo_Bloqueio</name>
+    <message>
+        <source>Informe o motivo...</source>
+        <translation>Informe el motivo...</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Atenção! Motivo não localizado. Por favor verifique!</source>
+        <translation>¡Atención! Motivo no encontrado. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar o motivo. Por favor verifique!</source>
+        <translation>¡Atención! Es obligatorio informar el motivo. ¡Por favor verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Preview</name>
+    <message>
+        <source>Visualização</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a janela</source>
+        <translation>Cerrar la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>Paginação</source>
+        <translation>Paginación</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Ir para a página ...</source>
+        <translation>Ir a la página ...</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Largura da Página</source>
+        <translation>Ancho de la página</translation>
+    </message>
+    <message>
+        <source>Página Inteira</source>
+        <translation>Página entera</translation>
+    </message>
+    <message>
+        <source>Tamanho Normal</source>
+        <translation>Tamaño normal</translation>
+    </message>
+    <message>
+        <source>Imprime</source>
+        <translation>Imprime</translation>
+    </message>
+    <message>
+        <source>Ir para página ...</source>
+        <translation>Ir a página ...</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Inconsistencias Contables</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source> a </source>
+        <translation> a </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Base</name>
+    <message>
+        <source>Título do Relatório</source>
+        <translation>Título del informe</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Página:</source>
+        <translation>Página:</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Default</name>
+    <message>
+        <source>ZELTA - Sistemas Corporativos</source>
+        <translation>ZELTA - Sistemas Corporativos</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Default5</name>
+    <message>
+        <source>Visualização</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source> ZELTA - Sistemas Corporativos</source>
+        <translation> ZELTA - Sistemas Corporativos</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form</name>
+    <message>
+        <source>Cerra la pantalla</source>
+        <translation>Cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Salir</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form5</name>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Tipo_Conservacao</name>
+    <message>
+        <source>Tipo Conservação</source>
+        <translation>Tipo de Conservación</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Tipo_Conservacao_Detalhe</name>
+    <message>
+        <source>Tipo Conservação Detalhe</source>
+        <translation>Detalle Tipo de Conservación</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Unidade_Medida</name>
+    <message>
+        <source>Unidade de Medida</source>
+        <translation>Unidad de Medida</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Sigla</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Unidade_Medida_Detalhe</name>
+    <message>
+        <source>Detalhe de Unidade de Medida</source>
+        <translation>Detalle de Unidad de Medida</translation>
+    </message>
+    <message>
+        <source>Sigla</source>
+        <translation>Sigla</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Fator</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Inteiro</source>
+        <translation>Entero</translation>
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>Unidade Medida CTe</source>
+        <translation>Unidad de Medida CTe</translation>
+    </message>
+</context>
+<context>
+    <name>TFilter</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+</context>
+<context>
+    <name>TFilter5</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Filter5</source>
+        <translation>Filter5</translation>
+    </message>
+</context>
+<context>
+    <name>TRelatorioInconsistencia</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Relación de Inconsistencias de Contabilización</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation>Período:</translation>
+    </message>
+    <message>
+        <source>Zelta - Sistemas Corporativos - RB</source>
+        <translation>Zelta - Sistemas Corporativos - RB</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+    <message>
+        <source>Nenhuma impressora disponível.</source>
+        <translation>Ninguna impresora disponible.</translation>
+    </message>
+    <message>
+        <source>Não foi possível iniciar a impressão.</source>
+        <translation>No fue posible iniciar la impresión.</translation>
+    </message>
+</context>
+<context>
+    <name>plat::Dialogs</name>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+</context>
+<context>
+    <name>plat::Grid</name>
+    <message>
+        <source>&quot;%1&quot; não é um valor válido para o campo &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; no es un valor válido para el campo &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>plat::ReportPage</name>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>No fue posible grabar el archivo %1.</translation>
+    </message>
+</context>
+<context>
+    <name>plat::ReportPreview</name>
+    <message>
+        <source>Pré-visualização</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Página inteira</source>
+        <translation>Página entera</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Largura da página</source>
+        <translation>Ancho de la página</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Próxima página</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Imprimir...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Salvar...</source>
+        <translation>Guardar...</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Salvar relatório</source>
+        <translation>Guardar informe</translation>
+    </message>
+    <message>
+        <source>Documento PDF (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>plat::ReportViewer</name>
+    <message>
+        <source>Gerando página %1</source>
+        <translation>Generando página %1</translation>
+    </message>
+    <message>
+        <source>Nenhuma página</source>
+        <translation>Ninguna página</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Imprimindo página %1 de %2</source>
+        <translation>Imprimiendo página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Gravando página %1 de %2</source>
+        <translation>Grabando página %1 de %2</translation>
     </message>
 </context>
 </TS>
