@@ -164,20 +164,20 @@ bool TF_Linha::EmpenhoValido(const QVariant& codigoEmpenho) const {
 void TF_Linha::Q_LinhaBeforePost(plat::Query& q) {
     TF_Linha_Detalhe* e = Detalhe();
     if (vazio(q.fieldByName(QStringLiteral("codigo_linha"))))
-        Recusa(QStringLiteral("É necessário informar um código para a Linha!"), e->CODIGO_LINHA);
+        Recusa(tr("É necessário informar um código para a Linha!"), e->CODIGO_LINHA);
 
     const plat::Field& vista = q.fieldByName(QStringLiteral("codigo_empenho_vista"));
     if (!semCodigo(vista) && !EmpenhoValido(vista.value()))
         Recusa(plano_contas_unificado != 0
-                   ? QStringLiteral("Conta Contábil a vista inválida! É necessário configurá-la "
-                                    "no cadastro de Plano de Contas! ")
-                   : QStringLiteral("Empenho a vista inexistente ou não está ativo !"));
+                   ? tr("Conta Contábil a vista inválida! É necessário configurá-la "
+                        "no cadastro de Plano de Contas! ")
+                   : tr("Empenho a vista inexistente ou não está ativo !"));
     const plat::Field& prazo = q.fieldByName(QStringLiteral("codigo_empenho_prazo"));
     if (!semCodigo(prazo) && !EmpenhoValido(prazo.value()))
         Recusa(plano_contas_unificado != 0
-                   ? QStringLiteral("Conta Contábil a prazo inválida! É necessário configurá-la "
-                                    "no cadastro de Plano de Contas! ")
-                   : QStringLiteral("Empenho a prazo inexistente ou não está ativo !"));
+                   ? tr("Conta Contábil a prazo inválida! É necessário configurá-la "
+                        "no cadastro de Plano de Contas! ")
+                   : tr("Empenho a prazo inexistente ou não está ativo !"));
 
     if (plano_contas_unificado == 1) {
         plat::Field& empenho = q.fieldByName(QStringLiteral("CODIGO_EMPENHO"));
@@ -206,8 +206,8 @@ void TF_Linha::Q_LinhaBeforePost(plat::Query& q) {
             c.paramByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).setValue(objetoCusto.value());
             c.open();
             if (c.isEmpty())
-                Recusa(QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! "
-                                      "Verificar Tabela de Rateio! "),
+                Recusa(tr("Objeto de Custo não permitido para esta Conta Contábil! "
+                          "Verificar Tabela de Rateio! "),
                        e->CODIGO_OBJETO_CUSTO);
         }
         if (centro == 0) {
@@ -216,15 +216,14 @@ void TF_Linha::Q_LinhaBeforePost(plat::Query& q) {
         }
         if (!semCodigo(empenho) && !EmpenhoValido(empenho.value()))
             Recusa(
-                QStringLiteral("Conta Contábil inválida! É necessário configurá-la no cadastro "
-                               "de Plano de Contas! "));
+                tr("Conta Contábil inválida! É necessário configurá-la no cadastro "
+                   "de Plano de Contas! "));
     }
 
     if (vazio(q.fieldByName(QStringLiteral("DESCRICAO"))))
-        Recusa(QStringLiteral("Descrição não informada! Por favor informe a Descrição"),
-               e->DESCRICAO);
+        Recusa(tr("Descrição não informada! Por favor informe a Descrição"), e->DESCRICAO);
     if (vazio(q.fieldByName(QStringLiteral("SIGLA"))))
-        Recusa(QStringLiteral("Sigla não informada! Por favor informe a Sigla"), e->SIGLA);
+        Recusa(tr("Sigla não informada! Por favor informe a Sigla"), e->SIGLA);
     if (q.fieldByName(QStringLiteral("ORIGEM")).isNull())
-        Recusa(QStringLiteral("Origem não informada! Por favor selecione a informação"));
+        Recusa(tr("Origem não informada! Por favor selecione a informação"));
 }

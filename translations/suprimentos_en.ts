@@ -1113,6 +1113,46 @@
         <source>Sigla</source>
         <translation>Abbreviation</translation>
     </message>
+    <message>
+        <source>É necessário informar um código para a Linha!</source>
+        <translation>A code for the Line is required!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil a vista inválida! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Invalid cash Ledger Account! It must be set up in the Chart of Accounts registry! </translation>
+    </message>
+    <message>
+        <source>Empenho a vista inexistente ou não está ativo !</source>
+        <translation>Cash commitment does not exist or is not active!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil a prazo inválida! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Invalid term Ledger Account! It must be set up in the Chart of Accounts registry! </translation>
+    </message>
+    <message>
+        <source>Empenho a prazo inexistente ou não está ativo !</source>
+        <translation>Term commitment does not exist or is not active!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>Cost Object not allowed for this Ledger Account! Check the Apportionment Table! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Invalid Ledger Account! It must be set up in the Chart of Accounts registry! </translation>
+    </message>
+    <message>
+        <source>Descrição não informada! Por favor informe a Descrição</source>
+        <translation>Description not given! Please enter the Description</translation>
+    </message>
+    <message>
+        <source>Sigla não informada! Por favor informe a Sigla</source>
+        <translation>Abbreviation not given! Please enter the Abbreviation</translation>
+    </message>
+    <message>
+        <source>Origem não informada! Por favor selecione a informação</source>
+        <translation>Origin not given! Please select it</translation>
+    </message>
 </context>
 <context>
     <name>TF_Linha_Detalhe</name>

@@ -1113,6 +1113,46 @@
         <source>Sigla</source>
         <translation>Sigla</translation>
     </message>
+    <message>
+        <source>É necessário informar um código para a Linha!</source>
+        <translation>¡Es necesario informar un código para la Línea!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil a vista inválida! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable al contado inválida! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <source>Empenho a vista inexistente ou não está ativo !</source>
+        <translation>¡Compromiso al contado inexistente o no está activo!</translation>
+    </message>
+    <message>
+        <source>Conta Contábil a prazo inválida! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable a plazo inválida! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <source>Empenho a prazo inexistente ou não está ativo !</source>
+        <translation>¡Compromiso a plazo inexistente o no está activo!</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! </source>
+        <translation>¡Objeto de Costo no permitido para esta Cuenta Contable! ¡Verifique la Tabla de Prorrateo! </translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable inválida! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <source>Descrição não informada! Por favor informe a Descrição</source>
+        <translation>¡Descripción no informada! Por favor informe la Descripción</translation>
+    </message>
+    <message>
+        <source>Sigla não informada! Por favor informe a Sigla</source>
+        <translation>¡Sigla no informada! Por favor informe la Sigla</translation>
+    </message>
+    <message>
+        <source>Origem não informada! Por favor selecione a informação</source>
+        <translation>¡Origen no informado! Por favor seleccione la información</translation>
+    </message>
 </context>
 <context>
     <name>TF_Linha_Detalhe</name>
