@@ -639,6 +639,42 @@ private slots:
                  QStringLiteral("%1/G/04061010,%1B/P/04061010,X%1/M/04061010").arg(codigo));
     }
 
+    // What the keyboard cannot put into a field never reaches the record: letters in a
+    // weight, a name past its column's length; the save then writes what the fields hold.
+    void entradaInvalidaNaoChegaAoRegistro() {
+        const QVariant codigo = valor(QStringLiteral(
+            "SELECT min(codigo_material) FROM zelta_mat.material WHERE tipo_material = 'M' AND "
+            "situacao = 'D'"));
+        QVERIFY(localiza(codigo));
+        const double peso = campo("PESO_BRUTO").asFloat();
+        QString nome, pesoTexto;
+        QVERIFY(noEditor([this] { ed->AlteraRegistro(Q_Material.get()); },
+                         [&] {
+                             ed->PageControl1->setCurrentWidget(ed->PESO_BRUTO->parentWidget());
+                             ed->PESO_BRUTO->setFocus();
+                             ed->PESO_BRUTO->selectAll();
+                             QTest::keyClicks(ed->PESO_BRUTO, QStringLiteral("abc"));
+                             pesoTexto = ed->PESO_BRUTO->text();
+                             ed->NOME->setFocus();
+                             ed->NOME->selectAll();
+                             QTest::keyClicks(ed->NOME, QString(130, QLatin1Char('N')));
+                             ed->PESO_BRUTO->setFocus();
+                             ed->B_Grava->click();
+                         }));
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n')));
+        QVERIFY(!pesoTexto.contains(QLatin1String("abc")));
+        QCOMPARE(valor(QStringLiteral("SELECT nome FROM zelta_mat.material WHERE "
+                                      "codigo_material = %1")
+                           .arg(codigo.toString()))
+                     .toString(),
+                 QString(100, QLatin1Char('N')));
+        QCOMPARE(valor(QStringLiteral("SELECT peso_bruto FROM zelta_mat.material WHERE "
+                                      "codigo_material = %1")
+                           .arg(codigo.toString()))
+                     .toDouble(),
+                 peso);
+    }
+
     // A billable material whose product code is taken gets the next free one.
     void produtoDeFaturamentoPegaProximoCodigoLivre() {
         const qlonglong m = materialSemProduto();
