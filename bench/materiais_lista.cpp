@@ -70,6 +70,11 @@ double ateAPintura(QTableView* grid, Pinturas& p, const std::function<void()>& a
     QElapsedTimer t;
     t.start();
     acao();
+    // The actions read their rows before they return: an empty list will never paint one.
+    if (grid->model()->rowCount() == 0) {
+        std::fprintf(stderr, "the list is empty (does the search text occur in this database?)\n");
+        std::exit(2);
+    }
     const int antes = p.rows;
     grid->viewport()->update();
     while (p.rows == antes) {
