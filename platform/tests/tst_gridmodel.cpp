@@ -40,6 +40,17 @@ class TstGridModel : public QObject {
         return q;
     }
 
+    // Two rows of a table of their own, with cached updates.
+    void openTwoItems(Query& items) {
+        scratch::exec(sessions.host, QStringLiteral("DELETE FROM public.scratch_item"));
+        scratch::exec(
+            sessions.host,
+            QStringLiteral("INSERT INTO public.scratch_item (id, nome) VALUES (1, 'a'), (2, 'b')"));
+        items.setSqlText(QStringLiteral("SELECT id, nome FROM public.scratch_item ORDER BY id"));
+        items.setCachedUpdates(true);
+        items.open();
+    }
+
     struct Shown {
         Grid grid;
         explicit Shown(DataSource* ds) {
@@ -301,14 +312,8 @@ private slots:
 
     // The row header marks only the current row, after what the data set does there.
     void rowHeaderMarksTheCurrentRow() {
-        scratch::exec(sessions.host, QStringLiteral("DELETE FROM public.scratch_item"));
-        scratch::exec(
-            sessions.host,
-            QStringLiteral("INSERT INTO public.scratch_item (id, nome) VALUES (1, 'a'), (2, 'b')"));
         Query items;
-        items.setSqlText(QStringLiteral("SELECT id, nome FROM public.scratch_item ORDER BY id"));
-        items.setCachedUpdates(true);
-        items.open();
+        openTwoItems(items);
         DataSource ds(&items);
         Shown s(&ds);
         GridModel* m = s.grid.gridModel();
@@ -335,14 +340,8 @@ private slots:
     }
 
     void rowColoursRebindingAndFooter() {
-        scratch::exec(sessions.host, QStringLiteral("DELETE FROM public.scratch_item"));
-        scratch::exec(
-            sessions.host,
-            QStringLiteral("INSERT INTO public.scratch_item (id, nome) VALUES (1, 'a'), (2, 'b')"));
         Query items;
-        items.setSqlText(QStringLiteral("SELECT id, nome FROM public.scratch_item ORDER BY id"));
-        items.setCachedUpdates(true);
-        items.open();
+        openTwoItems(items);
         DataSource ds(&items);
         Shown s(&ds);
         GridModel* m = s.grid.gridModel();
