@@ -208,6 +208,7 @@ public:
     void B_Exclui_FornecimentoClick();
     void B_Exclui_EnderecamentoClick();
     void B_Adiciona_CotaClick();
+    void EscreveCotas();
     void B_Exclui_CotaClick();
     void B_Tabela_PrecoClick();
     void AjustaCotas();

@@ -489,6 +489,11 @@ void TF_Material_Detalhe::B_Adiciona_CotaClick() {
         .setValue(BuscaValor(QStringLiteral("ZELTA_VEN.COTA_VENDA"), QStringLiteral("DESCRICAO"),
                              QStringLiteral("ID_COTA_VENDA"), cota));
     Q_Cota_Produto->post();
+    EscreveCotas();
+}
+
+// Quota links are written at once; one the database refuses leaves the list as read.
+void TF_Material_Detalhe::EscreveCotas() {
     try {
         Q_Cota_Produto->applyUpdates();
         Q_Cota_Produto->commitUpdates();
@@ -504,13 +509,7 @@ void TF_Material_Detalhe::B_Exclui_CotaClick() {
                          plat::mbYesNo) != plat::mrYes)
         return;
     Q_Cota_Produto->deleteRecord();
-    try {
-        Q_Cota_Produto->applyUpdates();
-        Q_Cota_Produto->commitUpdates();
-    } catch (...) {
-        Q_Cota_Produto->cancelUpdates();
-        throw;
-    }
+    EscreveCotas();
 }
 
 void TF_Material_Detalhe::B_Tabela_PrecoClick() {
