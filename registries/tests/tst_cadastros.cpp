@@ -22,6 +22,7 @@
 
 #include "ModalAnswer.h"
 #include "TestDatabase.h"
+#include "framework/tests/SessaoTeste.h"
 #include "framework/tests/modal_support.h"
 
 #include <QCheckBox>
@@ -35,22 +36,8 @@
 #include <QtTest>
 #include <memory>
 
-class TestCadastros : public QObject {
+class TestCadastros : public QObject, private supr::test::SessaoTeste {
     Q_OBJECT
-    std::unique_ptr<supr::test::TestDatabase> tdb;
-    std::unique_ptr<plat::Database> db;
-    bool mostraErro = false;
-    QStringList erros;
-
-    QVariant valor(const QString& sql) {
-        QSqlQuery c(QSqlDatabase::database("outra"));
-        if (!c.exec(sql)) qFatal("%s", qPrintable(c.lastError().text()));
-        return c.next() ? c.value(0) : QVariant();
-    }
-    void executa(const QString& sql) {
-        QSqlQuery c(QSqlDatabase::database("outra"));
-        if (!c.exec(sql)) qFatal("%s", qPrintable(c.lastError().text()));
-    }
 
     template <class L>
     JanelaPtr<L> abre() {
@@ -83,27 +70,8 @@ class TestCadastros : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        tdb = std::make_unique<supr::test::TestDatabase>();
-        tdb->openSession("outra");
-        db = std::make_unique<plat::Database>();
-        db->setDatabaseName("Data_Base");
-        db->attachHandle(tdb->connectionName());
-        F_Erro = new TF_Erro;
-        F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
-        // The error dialog where a test waits for it; elsewhere an error fails the test.
-        plat::setExceptionHandler([this](const std::exception& e) {
-            if (mostraErro)
-                F_Erro->Translate(nullptr, e);
-            else
-                erros << TF_Erro::TextoDaExcecao(e);
-        });
-    }
-    void cleanupTestCase() {
-        plat::setExceptionHandler({});
-        delete std::exchange(F_PesquisaGlobal5, nullptr);
-        delete std::exchange(F_Erro, nullptr);
-    }
+    void initTestCase() { inicia({.pesquisa5 = true}); }
+    void cleanupTestCase() { termina(); }
 
     void init() {
         erros.clear();
