@@ -14,6 +14,7 @@
 #include "HttpTestServer.h"
 #include "ModalAnswer.h"
 #include "TestDatabase.h"
+#include "framework/tests/SessaoTeste.h"
 #include "framework/tests/modal_support.h"
 
 #include <QAction>
@@ -51,23 +52,10 @@ QStringList documentos(const HttpTestServer& s) {
 
 }  // namespace
 
-class TestFamilias : public QObject {
+class TestFamilias : public QObject, private supr::test::SessaoTeste {
     Q_OBJECT
-    std::unique_ptr<supr::test::TestDatabase> tdb;
-    std::unique_ptr<plat::Database> db;
     std::unique_ptr<HttpTestServer> servidor;
-    QStringList erros;
-    bool mostraErro = false;
 
-    QVariant valor(const QString& sql) {
-        QSqlQuery c(QSqlDatabase::database("outra"));
-        if (!c.exec(sql)) qFatal("%s", qPrintable(c.lastError().text()));
-        return c.next() ? c.value(0) : QVariant();
-    }
-    void executa(const QString& sql) {
-        QSqlQuery c(QSqlDatabase::database("outra"));
-        if (!c.exec(sql)) qFatal("%s", qPrintable(c.lastError().text()));
-    }
     QString familia(int codigo, const QString& colunas) {
         return valor(QString("select %1 from zelta_mat.familia where codigo_familia = %2")
                          .arg(colunas)
@@ -140,36 +128,16 @@ class TestFamilias : public QObject {
 
 private slots:
     void initTestCase() {
-        tdb = std::make_unique<supr::test::TestDatabase>();
-        tdb->openSession("outra");
-        db = std::make_unique<plat::Database>();
-        db->setDatabaseName("Data_Base");
-        db->attachHandle(tdb->connectionName());
+        inicia({.pesquisa = true});
         // The host's session parameters, from which the posting opens its own session.
-        const QSqlDatabase host = tdb->connection();
-        db->setParams({"SERVER NAME=" + host.hostName(), "PORT=" + QString::number(host.port()),
-                       "DATABASE NAME=" + tdb->databaseName(), "USER NAME=" + host.userName(),
-                       "DEFAULT COMPANY=1"});
-        F_Erro = new TF_Erro;
-        F_PesquisaGlobal = new TF_PesquisaGlobal;
-        // The error dialog where a test waits for it; elsewhere an error is collected.
-        plat::setExceptionHandler([this](const std::exception& e) {
-            if (mostraErro)
-                F_Erro->Translate(nullptr, e);
-            else
-                erros << TF_Erro::TextoDaExcecao(e);
-        });
+        passaParametros();
 
         servidor = std::make_unique<HttpTestServer>();
         QVERIFY2(servidor->start(), qPrintable(servidor->errorText()));
         executa("update zelta_mat.integracao_api set url = '" + servidor->baseUrl() +
                 "/api', usuario = 'integrador', senha = 'segredo' where id_integracao_api = 1");
     }
-    void cleanupTestCase() {
-        plat::setExceptionHandler({});
-        delete std::exchange(F_PesquisaGlobal, nullptr);
-        delete std::exchange(F_Erro, nullptr);
-    }
+    void cleanupTestCase() { termina(); }
 
     void init() {
         erros.clear();
