@@ -13,6 +13,7 @@
 
 #include "ModalAnswer.h"
 #include "TestDatabase.h"
+#include "framework/tests/SessaoTeste.h"
 #include "framework/tests/modal_support.h"
 
 #include <QCheckBox>
@@ -33,22 +34,9 @@ const QString kContaVista = QStringLiteral(
 
 }  // namespace
 
-class TestLinhas : public QObject {
+class TestLinhas : public QObject, private supr::test::SessaoTeste {
     Q_OBJECT
-    std::unique_ptr<supr::test::TestDatabase> tdb;
-    std::unique_ptr<plat::Database> db;
-    QStringList erros;
 
-    QVariant valor(const QString& sql) {
-        QSqlQuery c(QSqlDatabase::database("outra"));
-        if (!c.exec(sql)) qFatal("%s", qPrintable(c.lastError().text()));
-        return c.next() ? c.value(0) : QVariant();
-    }
-    int conta(const QString& sql) { return valor(sql).toInt(); }
-    void executa(const QString& sql) {
-        QSqlQuery c(QSqlDatabase::database("outra"));
-        if (!c.exec(sql)) qFatal("%s", qPrintable(c.lastError().text()));
-    }
     // What the line `seq` holds in the database: agents, cities, customers.
     QString filhos(int seq) {
         return QString("%1/%2/%3")
@@ -122,24 +110,8 @@ class TestLinhas : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        tdb = std::make_unique<supr::test::TestDatabase>();
-        tdb->openSession("outra");
-        db = std::make_unique<plat::Database>();
-        db->setDatabaseName("Data_Base");
-        db->attachHandle(tdb->connectionName());
-        F_Erro = new TF_Erro;
-        F_PesquisaGlobal = new TF_PesquisaGlobal;
-        F_PesquisaGlobal2 = new TF_PesquisaGlobal2;
-        plat::setExceptionHandler(
-            [this](const std::exception& e) { erros << TF_Erro::TextoDaExcecao(e); });
-    }
-    void cleanupTestCase() {
-        plat::setExceptionHandler({});
-        delete std::exchange(F_PesquisaGlobal2, nullptr);
-        delete std::exchange(F_PesquisaGlobal, nullptr);
-        delete std::exchange(F_Erro, nullptr);
-    }
+    void initTestCase() { inicia({.pesquisa = true, .pesquisa2 = true}); }
+    void cleanupTestCase() { termina(); }
     void init() {
         erros.clear();
         executa("update zelta.config_zelta set plano_contas_unificado = 0");
