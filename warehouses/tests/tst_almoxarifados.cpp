@@ -16,6 +16,7 @@
 
 #include "ModalAnswer.h"
 #include "TestDatabase.h"
+#include "framework/tests/SessaoTeste.h"
 #include "framework/tests/modal_support.h"
 
 #include <QAction>
@@ -38,21 +39,9 @@ using Detalhe = TF_Almoxarifado_Detalhe;
 using Endereco = TF_Almoxarifado_Detalhe_Enderecamento;
 using Motivo = TF_CamaraDetalheBloqueioDesbloqueio;
 
-class TestAlmoxarifados : public QObject {
+class TestAlmoxarifados : public QObject, private supr::test::SessaoTeste {
     Q_OBJECT
-    std::unique_ptr<supr::test::TestDatabase> tdb;
-    std::unique_ptr<plat::Database> db;
-    QStringList erros;
 
-    QVariant valor(const QString& sql) {
-        QSqlQuery c(QSqlDatabase::database("outra"));
-        if (!c.exec(sql)) qFatal("%s", qPrintable(c.lastError().text()));
-        return c.next() && !c.isNull(0) ? c.value(0) : QVariant();
-    }
-    void executa(const QString& sql) {
-        QSqlQuery c(QSqlDatabase::database("outra"));
-        if (!c.exec(sql)) qFatal("%s", qPrintable(c.lastError().text()));
-    }
     // The active flags of a warehouse's addresses, by code: "1:1 2:1 3:0".
     QString ativos(int almoxarifado) {
         QSqlQuery c(QSqlDatabase::database("outra"));
@@ -131,25 +120,11 @@ class TestAlmoxarifados : public QObject {
 
 private slots:
     void initTestCase() {
-        tdb = std::make_unique<supr::test::TestDatabase>();
-        tdb->openSession("outra");
-        db = std::make_unique<plat::Database>();
-        db->setDatabaseName("Data_Base");
-        db->attachHandle(tdb->connectionName());
-        F_Erro = new TF_Erro;
-        F_PesquisaGlobal = new TF_PesquisaGlobal;
-        F_PesquisaGlobal2 = new TF_PesquisaGlobal2;
-        F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
-        plat::setExceptionHandler(
-            [this](const std::exception& e) { erros << TF_Erro::TextoDaExcecao(e); });
+        inicia({.pesquisa = true, .pesquisa2 = true, .pesquisa5 = true});
+        // An account left empty reads as empty text, as it is written back.
+        nuloVazio = true;
     }
-    void cleanupTestCase() {
-        plat::setExceptionHandler({});
-        delete std::exchange(F_PesquisaGlobal5, nullptr);
-        delete std::exchange(F_PesquisaGlobal2, nullptr);
-        delete std::exchange(F_PesquisaGlobal, nullptr);
-        delete std::exchange(F_Erro, nullptr);
-    }
+    void cleanupTestCase() { termina(); }
     void init() { erros.clear(); }
     void cleanup() { QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n'))); }
 
