@@ -1,11 +1,8 @@
 #pragma once
-// What the tests of the material's small editors share: the suite database (material_support),
-// the shared lookup dialogs, every message box answered and kept, and a sub-editor driven
-// inside its real modal window.
+// What the tests of the material's small editors share: the session fixture with every
+// shared lookup dialog, and a sub-editor driven inside its real modal window.
 #include "ModalAnswer.h"
 #include "framework/C_DetailGrid2.h"
-#include "framework/C_PesquisaGlobal.h"
-#include "framework/C_PesquisaGlobal2.h"
 #include "material_support.h"
 #include "platform/Grid.h"
 
@@ -21,39 +18,7 @@
 
 class AmbienteSubeditores : public AmbienteMateriais {
 public:
-    QStringList caixas;  // texts of the message boxes, in order
-    std::unique_ptr<supr::test::ModalAnswer> respondeCaixas;
-
-    void inicia() {
-        AmbienteMateriais::inicia();
-        F_PesquisaGlobal = new TF_PesquisaGlobal;
-        F_PesquisaGlobal2 = new TF_PesquisaGlobal2;
-    }
-    void termina() {
-        respondeCaixas.reset();
-        delete std::exchange(F_PesquisaGlobal2, nullptr);
-        delete std::exchange(F_PesquisaGlobal, nullptr);
-        AmbienteMateriais::termina();
-    }
-    // What was shown: the boxes and the errors.
-    QString diagnostico() const { return (caixas + erros).join(QStringLiteral(" | ")); }
-
-    // Every box is answered: Yes where it asks, else its first button; its text is kept.
-    void respondeTodas() {
-        caixas.clear();
-        erros.clear();
-        respondeCaixas = std::make_unique<supr::test::ModalAnswer>(
-            supr::test::isA<QMessageBox>(),
-            [this](QWidget* w) {
-                auto* box = static_cast<QMessageBox*>(w);
-                const auto visto = supr::test::readBox(box);
-                caixas << visto.text;
-                supr::test::press(box, visto.buttons.contains(QMessageBox::Yes)
-                                           ? QMessageBox::Yes
-                                           : visto.buttons.value(0));
-            },
-            supr::test::ModalOptions{.every = true});
-    }
+    void inicia() { SessaoTeste::inicia({.pesquisa = true, .pesquisa2 = true, .pesquisa5 = true}); }
 
     // Runs `fn` inside the modal window `janela` that `entra` opens; false when it never
     // opened. The window is closed afterwards when `fn` left it open.
