@@ -9,6 +9,7 @@
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/Compartilhados.h"
 #include "framework/U_Erro.h"
+#include "framework/tests/SessaoTeste.h"
 #include "materials/Q_Material.h"
 #include "materials/U_Material_Detalhe.h"
 #include "materials/U_Material_Detalhe_Conversao_Unidade.h"
@@ -26,30 +27,16 @@
 using supr::test::HttpCannedAnswer;
 using supr::test::HttpTestServer;
 
-class TstMaterialDetalhe : public QObject {
+class TstMaterialDetalhe : public QObject, private supr::test::SessaoTeste {
     Q_OBJECT
-    std::unique_ptr<supr::test::TestDatabase> tdb;
-    std::unique_ptr<plat::Database> db;
     std::unique_ptr<plat::Query> Q_Material;
     plat::UpdateSql Upd_Material;
     plat::DataSource* DS_Material = nullptr;
     TF_Material_Detalhe* ed = nullptr;
     std::unique_ptr<HttpTestServer> server;
-    QStringList erros;   // what reached the error dialog
-    QStringList caixas;  // texts of the message boxes, in order
-    std::unique_ptr<supr::test::ModalAnswer> respondeCaixas;
 
-    QVariant valor(const QString& sql) {
-        QSqlQuery c(QSqlDatabase::database(QStringLiteral("outra")));
-        if (!c.exec(sql)) qFatal("%s", qPrintable(c.lastError().text()));
-        return c.next() ? c.value(0) : QVariant();
-    }
     int conta(const QString& sql) {
         return valor(QStringLiteral("SELECT count(*) FROM ") + sql).toInt();
-    }
-    void executa(const QString& sql) {
-        QSqlQuery c(QSqlDatabase::database(QStringLiteral("outra")));
-        if (!c.exec(sql)) qFatal("%s", qPrintable(c.lastError().text()));
     }
 
     void abreLista(const QString& tipo) {
@@ -147,22 +134,8 @@ class TstMaterialDetalhe : public QObject {
 
 private slots:
     void initTestCase() {
-        tdb = std::make_unique<supr::test::TestDatabase>();
-        tdb->openSession(QStringLiteral("outra"));
-        db = std::make_unique<plat::Database>();
-        db->setDatabaseName(QStringLiteral("Data_Base"));
-        db->attachHandle(tdb->connectionName());
-        const QSqlDatabase host = tdb->connection();
-        db->setParams({QStringLiteral("SERVER NAME=") + host.hostName(),
-                       QStringLiteral("PORT=") + QString::number(host.port()),
-                       QStringLiteral("DATABASE NAME=") + tdb->databaseName(),
-                       QStringLiteral("USER NAME=") + host.userName(),
-                       QStringLiteral("DEFAULT COMPANY=1")});
-        F_Erro = new TF_Erro;
-        F_PesquisaGlobal = new TF_PesquisaGlobal;
-        F_PesquisaGlobal2 = new TF_PesquisaGlobal2;
-        plat::setExceptionHandler(
-            [this](const std::exception& e) { erros << TF_Erro::TextoDaExcecao(e); });
+        inicia({.pesquisa = true, .pesquisa2 = true});
+        passaParametros();
         Q_Material = std::make_unique<plat::Query>();
         materiais::ConfiguraQ_Material(*Q_Material, Upd_Material);
         DS_Material = new plat::DataSource(Q_Material.get(), Q_Material.get());
@@ -171,10 +144,7 @@ private slots:
     void cleanupTestCase() {
         LiberaJanela()(ed);
         Q_Material.reset();
-        plat::setExceptionHandler({});
-        delete std::exchange(F_PesquisaGlobal2, nullptr);
-        delete std::exchange(F_PesquisaGlobal, nullptr);
-        delete std::exchange(F_Erro, nullptr);
+        termina();
     }
 
     void init() {
@@ -187,18 +157,7 @@ private slots:
                 "UPDATE zelta_mat.integracao_api SET url = '%1/api/', usuario = 'u', senha = 's'")
                 .arg(server->baseUrl()));
         executa(QStringLiteral("DELETE FROM zelta_mat.integracao_log"));
-        // Every box is answered: Yes where it asks, else its only button; its text is kept.
-        respondeCaixas = std::make_unique<supr::test::ModalAnswer>(
-            supr::test::isA<QMessageBox>(),
-            [this](QWidget* w) {
-                auto* box = static_cast<QMessageBox*>(w);
-                const auto visto = supr::test::readBox(box);
-                caixas << visto.text;
-                supr::test::press(box, visto.buttons.contains(QMessageBox::Yes)
-                                           ? QMessageBox::Yes
-                                           : visto.buttons.value(0));
-            },
-            supr::test::ModalOptions{.every = true});
+        respondeTodas();
         abreLista(QStringLiteral("M"));
     }
     void cleanup() {
