@@ -69,7 +69,8 @@ public:
     static bool digitaESai(QLineEdit* e, const QString& texto, QWidget* proximo) {
         // A lookup or a box shown before may have taken the activation.
         e->window()->activateWindow();
-        QTest::qWaitForWindowActive(e->window());
+        // Offscreen may not report activation; typing goes to the focused edit either way.
+        (void)QTest::qWaitForWindowActive(e->window());
         e->setFocus();
         e->selectAll();
         if (texto.isEmpty())
