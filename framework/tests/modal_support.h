@@ -3,7 +3,12 @@
 // input box of the filter builder's operators.
 #include "ModalAnswer.h"
 
+#include "platform/Dialogs.h"
+#include "platform/Query.h"
+
+#include <QDialog>
 #include <QInputDialog>
+#include <QScopeGuard>
 #include <functional>
 
 namespace modal {
@@ -12,6 +17,29 @@ namespace modal {
 inline void janela(const QString& nome, std::function<void(QWidget*)> fn) {
     supr::test::answerNextModal([nome](QWidget* m) { return m->objectName() == nome; },
                                 std::move(fn));
+}
+
+// Runs `fn` on the modal window `nome` that `acao` opens; false when it never opened. A
+// check that fails inside must not leave the window waiting: it is cancelled on the way out.
+template <class E>
+bool naJanela(const QString& nome, std::function<void()> acao, std::function<void(E*)> fn) {
+    bool rodou = false;
+    janela(nome, [&](QWidget* w) {
+        rodou = true;
+        auto fecha = qScopeGuard([w] {
+            if (w->isVisible()) static_cast<QDialog*>(w)->done(plat::mrCancel);
+        });
+        fn(static_cast<E*>(w));
+    });
+    acao();
+    return rodou;
+}
+
+// Moves `q` to the first row whose `campo` reads as `v`; false when there is none.
+inline bool localiza(plat::Query* q, const char* campo, const QVariant& v) {
+    for (q->first(); !q->eof(); q->next())
+        if (q->fieldByName(campo).asString() == v.toString()) return true;
+    return false;
 }
 
 // Types `valor` into the next input box and confirms it; `titulo` receives its caption and

@@ -47,28 +47,6 @@ class TestCadastros : public QObject, private supr::test::SessaoTeste {
         return l;
     }
 
-    // Runs `fn` on the editor `nome` that `acao` opens; false when it never opened.
-    template <class E>
-    bool noEditor(const QString& nome, std::function<void()> acao, std::function<void(E*)> fn) {
-        bool rodou = false;
-        modal::janela(nome, [&](QWidget* w) {
-            rodou = true;
-            // A check that fails inside must not leave the editor waiting.
-            auto fecha = qScopeGuard([w] {
-                if (w->isVisible()) static_cast<QDialog*>(w)->done(plat::mrCancel);
-            });
-            fn(static_cast<E*>(w));
-        });
-        acao();
-        return rodou;
-    }
-
-    static bool localiza(plat::Query* q, const char* campo, const QVariant& v) {
-        for (q->first(); !q->eof(); q->next())
-            if (q->fieldByName(campo).asString() == v.toString()) return true;
-        return false;
-    }
-
 private slots:
     void initTestCase() { inicia({.pesquisa5 = true}); }
     void cleanupTestCase() { termina(); }
@@ -104,9 +82,9 @@ private slots:
             {"Código=CODIGO_IDENTIFICACAO", "Descrição=DESCRICAO", "Efetuar Compra=EFETUAR_COMPRA",
              "Necessita Aprovação Solicitação Compra=CONFIRMAR_USUARIO"});
         QCOMPARE(i->Editor()->windowTitle(), QString("Detalhe Identificação"));
-        QVERIFY(localiza(i->Q_Identificacao, "CODIGO_IDENTIFICACAO", 2));
+        QVERIFY(modal::localiza(i->Q_Identificacao, "CODIGO_IDENTIFICACAO", 2));
         QCOMPARE(i->Q_Identificacao->fieldByName("EFETUAR_COMPRA").asString(), QString("SIM"));
-        QVERIFY(localiza(i->Q_Identificacao, "CODIGO_IDENTIFICACAO", 3));
+        QVERIFY(modal::localiza(i->Q_Identificacao, "CODIGO_IDENTIFICACAO", 3));
         QCOMPARE(i->Q_Identificacao->fieldByName("CONFIRMAR_USUARIO").asString(), QString("NÃO"));
         auto e = abre<TF_Embalagem>();
         confere(e.get(), "F_Embalagem", "Embalagem",
@@ -124,12 +102,12 @@ private slots:
         executa("insert into zelta_ven.tipo_conservacao values (50, 'SECO')");
         t->hide();
         t->show();
-        QVERIFY(localiza(t->Q_Tipo_Conservacao, "ID_TIPO_CONSERVACAO", 50));
+        QVERIFY(modal::localiza(t->Q_Tipo_Conservacao, "ID_TIPO_CONSERVACAO", 50));
     }
 
     void unidadeEmMaiusculas() {
         auto l = abre<TF_Unidade_Medida>();
-        QVERIFY(noEditor<TF_Unidade_Medida_Detalhe>(
+        QVERIFY(modal::naJanela<TF_Unidade_Medida_Detalhe>(
             "F_Unidade_Medida_Detalhe", [&] { l->B_Novo->click(); },
             [](TF_Unidade_Medida_Detalhe* e) {
                 QVERIFY(e->CODIGO_UNIDADE_MEDIDA->hasFocus());
@@ -142,7 +120,7 @@ private slots:
                        "codigo_unidade_medida = 'TN'")
                      .toString(),
                  QString("Tonelada/D"));
-        QVERIFY(localiza(l->Query1, "CODIGO_UNIDADE_MEDIDA", "TN"));
+        QVERIFY(modal::localiza(l->Query1, "CODIGO_UNIDADE_MEDIDA", "TN"));
     }
 
     void unidadeCodigoDuplicado() {
@@ -152,7 +130,7 @@ private slots:
         bool aberto = false;
         QString codigo, descricao;
         mostraErro = true;
-        QVERIFY(noEditor<TF_Unidade_Medida_Detalhe>(
+        QVERIFY(modal::naJanela<TF_Unidade_Medida_Detalhe>(
             "F_Unidade_Medida_Detalhe", [&] { l->B_Novo->click(); },
             [&](TF_Unidade_Medida_Detalhe* e) {
                 QTest::keyClicks(e->CODIGO_UNIDADE_MEDIDA, "un");
@@ -184,10 +162,10 @@ private slots:
     void unidadeCte() {
         auto l = abre<TF_Unidade_Medida>();
         // Another unit already stands for the freight document's "LITROS".
-        QVERIFY(localiza(l->Query1, "CODIGO_UNIDADE_MEDIDA", "CX"));
+        QVERIFY(modal::localiza(l->Query1, "CODIGO_UNIDADE_MEDIDA", "CX"));
         QString aviso, naoAchada, descricaoCte;
         bool aberto = false;
-        QVERIFY(noEditor<TF_Unidade_Medida_Detalhe>(
+        QVERIFY(modal::naJanela<TF_Unidade_Medida_Detalhe>(
             "F_Unidade_Medida_Detalhe", [&] { l->B_Altera->click(); },
             [&](TF_Unidade_Medida_Detalhe* e) {
                 e->UNIDADE_MEDIDA_CTE->setFocus();
@@ -221,8 +199,8 @@ private slots:
                     .isNull());
 
         // The unit that holds the link may keep it, and take another free one by F3.
-        QVERIFY(localiza(l->Query1, "CODIGO_UNIDADE_MEDIDA", "LT"));
-        QVERIFY(noEditor<TF_Unidade_Medida_Detalhe>(
+        QVERIFY(modal::localiza(l->Query1, "CODIGO_UNIDADE_MEDIDA", "LT"));
+        QVERIFY(modal::naJanela<TF_Unidade_Medida_Detalhe>(
             "F_Unidade_Medida_Detalhe", [&] { l->B_Altera->click(); },
             [&](TF_Unidade_Medida_Detalhe* e) {
                 e->DESCRICAO->end(false);
@@ -233,8 +211,8 @@ private slots:
                        "where codigo_unidade_medida = 'LT'")
                      .toString(),
                  QString("Litro (relinked)04"));
-        QVERIFY(localiza(l->Query1, "CODIGO_UNIDADE_MEDIDA", "CX"));
-        QVERIFY(noEditor<TF_Unidade_Medida_Detalhe>(
+        QVERIFY(modal::localiza(l->Query1, "CODIGO_UNIDADE_MEDIDA", "CX"));
+        QVERIFY(modal::naJanela<TF_Unidade_Medida_Detalhe>(
             "F_Unidade_Medida_Detalhe", [&] { l->B_Altera->click(); },
             [&](TF_Unidade_Medida_Detalhe* e) {
                 e->UNIDADE_MEDIDA_CTE->setFocus();
@@ -284,7 +262,7 @@ private slots:
         executa("delete from zelta_mat.marca");
         auto l = abre<TF_Marca>();
         for (int esperado : {1, 2}) {
-            QVERIFY(noEditor<TF_Marca_Detalhe>(
+            QVERIFY(modal::naJanela<TF_Marca_Detalhe>(
                 "F_Marca_Detalhe", [&] { l->B_Novo->click(); },
                 [&](TF_Marca_Detalhe* e) {
                     QVERIFY(e->CODIGO_MARCA->hasFocus());
@@ -301,7 +279,7 @@ private slots:
 
     void identificacao() {
         auto l = abre<TF_Identificacao>();
-        QVERIFY(noEditor<TF_Identificacao_Detalhe>(
+        QVERIFY(modal::naJanela<TF_Identificacao_Detalhe>(
             "F_Identificacao_Detalhe", [&] { l->B_Novo->click(); },
             [&](TF_Identificacao_Detalhe* e) {
                 QCOMPARE(e->CODIGO_IDENTIFICACAO->text(), QString("5"));
@@ -322,8 +300,8 @@ private slots:
 
     void embalagem() {
         auto l = abre<TF_Embalagem>();
-        QVERIFY(localiza(l->Query1, "ID_EMBALAGEM", 3));
-        QVERIFY(noEditor<TF_Embalagem_Detalhe>(
+        QVERIFY(modal::localiza(l->Query1, "ID_EMBALAGEM", 3));
+        QVERIFY(modal::naJanela<TF_Embalagem_Detalhe>(
             "F_Embalagem_Detalhe", [&] { l->B_Altera->click(); },
             [&](TF_Embalagem_Detalhe* e) {
                 QVERIFY(e->DESCRICAO->hasFocus());
@@ -345,7 +323,7 @@ private slots:
                      .toString(),
                  QString("0/0.000/GRANDE"));
 
-        QVERIFY(noEditor<TF_Embalagem_Detalhe>(
+        QVERIFY(modal::naJanela<TF_Embalagem_Detalhe>(
             "F_Embalagem_Detalhe", [&] { l->B_Novo->click(); },
             [&](TF_Embalagem_Detalhe* e) {
                 QCOMPARE(e->ID_EMBALAGEM->text(), QString("4"));
@@ -365,7 +343,7 @@ private slots:
 
     void tipoConservacao() {
         auto l = abre<TF_Tipo_Conservacao>();
-        QVERIFY(noEditor<TF_Tipo_Conservacao_Detalhe>(
+        QVERIFY(modal::naJanela<TF_Tipo_Conservacao_Detalhe>(
             "F_Tipo_Conservacao_Detalhe", [&] { l->B_Novo->click(); },
             [&](TF_Tipo_Conservacao_Detalhe* e) {
                 QVERIFY(e->DESCRICAO->hasFocus());

@@ -70,12 +70,6 @@ class TestFamilias : public QObject, private supr::test::SessaoTeste {
         return l;
     }
 
-    static bool localiza(plat::Query* q, const char* campo, const QVariant& v) {
-        for (q->first(); !q->eof(); q->next())
-            if (q->fieldByName(campo).asString() == v.toString()) return true;
-        return false;
-    }
-
     // Runs `fn` on the family editor that `acao` opens; false when it never opened.
     bool noEditor(const std::function<void()>& acao,
                   const std::function<void(TF_Familia_Detalhe*)>& fn) {
@@ -162,7 +156,7 @@ private slots:
             colunas << c.title + "=" + c.fieldName;
         QCOMPARE(colunas, QStringList({"Código=CODIGO_FAMILIA", "Nome=NOME"}));
         QVERIFY(l->B_Print->isEnabled());
-        QVERIFY(localiza(l->Q_Familia, "CODIGO_FAMILIA", 3));
+        QVERIFY(modal::localiza(l->Q_Familia, "CODIGO_FAMILIA", 3));
         QCOMPARE(l->Q_Familia->fieldByName("CODIGO_TIPO_EFD").asString(), QString("04"));
         QCOMPARE(l->Q_Familia->fieldByName("DESCRICAO_LINHA").asString(), QString("Laticínios"));
         // A title clicked twice still sorts ascending.
@@ -233,7 +227,7 @@ private slots:
         QFETCH(QString, mensagem);
         configura(1);
         auto l = abre();
-        QVERIFY(localiza(l->Q_Familia, "CODIGO_FAMILIA", 3));
+        QVERIFY(modal::localiza(l->Q_Familia, "CODIGO_FAMILIA", 3));
         const QString antes = familia(3, "familia::text");
         QString visto;
         bool aberto = false;
@@ -349,7 +343,7 @@ private slots:
         QFETCH(QString, mensagem);
         QFETCH(QStringList, esperado);
         auto l = abre();
-        QVERIFY(localiza(l->Q_Familia, "CODIGO_FAMILIA", 1));
+        QVERIFY(modal::localiza(l->Q_Familia, "CODIGO_FAMILIA", 1));
         QString visto;
         QStringList linha;
         QVERIFY(noEditor([&] { l->B_Altera->click(); },
@@ -377,7 +371,7 @@ private slots:
     // refuses: the editor stays open with what was typed and nothing is written.
     void linhaInexistenteNaoGrava() {
         auto l = abre();
-        QVERIFY(localiza(l->Q_Familia, "CODIGO_FAMILIA", 2));
+        QVERIFY(modal::localiza(l->Q_Familia, "CODIGO_FAMILIA", 2));
         bool aberto = false;
         QString codigoLinha, erro;
         mostraErro = true;
@@ -448,7 +442,7 @@ private slots:
         QFETCH(QString, escolha);
         QFETCH(QStringList, esperado);
         auto l = abre();
-        QVERIFY(localiza(l->Q_Familia, "CODIGO_FAMILIA", 1));
+        QVERIFY(modal::localiza(l->Q_Familia, "CODIGO_FAMILIA", 1));
         QStringList linha;
         QStringList titulos;
         QVERIFY(noEditor([&] { l->B_Altera->click(); },
@@ -467,7 +461,7 @@ private slots:
                                      p->B_Cancela->click();
                                      return;
                                  }
-                                 QVERIFY(localiza(p->Query, "Código", escolha));
+                                 QVERIFY(modal::localiza(p->Query, "Código", escolha));
                                  p->B_OK->click();
                              });
                              if (f3)
@@ -492,7 +486,7 @@ private slots:
             "metodo_conversao_unidade = 'P', utiliza_produto = 1, "
             "obrigatorio_controle_cota = 1 where codigo_familia = 5");
         auto l = abre();
-        QVERIFY(localiza(l->Q_Familia, "CODIGO_FAMILIA", 5));
+        QVERIFY(modal::localiza(l->Q_Familia, "CODIGO_FAMILIA", 5));
         QVERIFY(noEditor([&] { l->B_Altera->click(); },
                          [&](TF_Familia_Detalhe* e) {
                              renomeia(e, "Servicos de Terceiros");
@@ -544,7 +538,7 @@ private slots:
         QFETCH(QString, cenario);
         QFETCH(QStringList, esperado);
         auto l = abre();
-        QVERIFY(localiza(l->Q_Familia, "CODIGO_FAMILIA", 2));
+        QVERIFY(modal::localiza(l->Q_Familia, "CODIGO_FAMILIA", 2));
         QString novo;
         const bool pelaLista = cenario == "nova";
         QVERIFY(noEditor([&] { (pelaLista ? l->B_Novo : l->B_Altera)->click(); },
@@ -589,7 +583,7 @@ private slots:
         QFETCH(bool, nova);
         QFETCH(QString, operacao);
         auto l = abre();
-        QVERIFY(localiza(l->Q_Familia, "CODIGO_FAMILIA", 4));
+        QVERIFY(modal::localiza(l->Q_Familia, "CODIGO_FAMILIA", 4));
         const int familias = valor("select count(*) from zelta_mat.familia").toInt();
         servidor->enqueue(HttpCannedAnswer::json(200, Recusa.toUtf8()));
         QString codigo, nomeAberto;

@@ -58,36 +58,17 @@ class TestLinhas : public QObject, private supr::test::SessaoTeste {
         return l;
     }
 
-    // Runs `fn` on the modal window `nome` that `acao` opens; false when it never opened.
-    template <class E>
-    bool noEditor(const QString& nome, std::function<void()> acao, std::function<void(E*)> fn) {
-        bool rodou = false;
-        modal::janela(nome, [&](QWidget* w) {
-            rodou = true;
-            auto fecha = qScopeGuard([w] {
-                if (w->isVisible()) static_cast<QDialog*>(w)->done(plat::mrCancel);
-            });
-            fn(static_cast<E*>(w));
-        });
-        acao();
-        return rodou;
-    }
     bool naLinha(TF_Linha* l, const QString& codigo, std::function<void(TF_Linha_Detalhe*)> fn) {
-        if (!localiza(l->Q_Linha, "CODIGO_LINHA", codigo)) return false;
-        return noEditor<TF_Linha_Detalhe>(
+        if (!modal::localiza(l->Q_Linha, "CODIGO_LINHA", codigo)) return false;
+        return modal::naJanela<TF_Linha_Detalhe>(
             "F_Linha_Detalhe", [&] { l->B_Altera->click(); }, fn);
     }
 
-    static bool localiza(plat::Query* q, const char* campo, const QVariant& v) {
-        for (q->first(); !q->eof(); q->next())
-            if (q->fieldByName(campo).asString() == v.toString()) return true;
-        return false;
-    }
     // Chooses the row of code `codigo` in the next field-search lookup.
     static void escolhe(const QString& dialogo, const QVariant& codigo) {
         modal::janela(dialogo, [codigo](QWidget* w) {
             auto* p = static_cast<TF_PesquisaBase*>(w);
-            QVERIFY(localiza(p->Query, "Código", codigo));
+            QVERIFY(modal::localiza(p->Query, "Código", codigo));
             p->B_OK->click();
         });
     }
@@ -101,7 +82,7 @@ class TestLinhas : public QObject, private supr::test::SessaoTeste {
     }
     // Adds an agent through its editor: its code typed, then "&Grava".
     void adicionaAgente(TF_Linha_Detalhe* e, const QString& codigo) {
-        QVERIFY(noEditor<TF_Linha_Detalhe_Representante>(
+        QVERIFY(modal::naJanela<TF_Linha_Detalhe_Representante>(
             "F_Linha_Detalhe_Representante", [&] { e->B_Adiciona_Representante->click(); },
             [&](TF_Linha_Detalhe_Representante* r) {
                 digita(r->CODIGO_REPRESENTANTE, codigo);
@@ -128,7 +109,7 @@ private slots:
         QCOMPARE(l->Editor()->windowTitle(), QString("Detalhes Linha"));
         QCOMPARE(l->Detalhe()->F_Linha_Detalhe_Representante->windowTitle(),
                  QString("Detalhe Linha Agente de Vendas"));
-        QVERIFY(localiza(l->Q_Linha, "CODIGO_LINHA", "BOV"));
+        QVERIFY(modal::localiza(l->Q_Linha, "CODIGO_LINHA", "BOV"));
         QCOMPARE(l->Q_Linha->fieldByName("EMPENHO").asString(), QString("DESPESAS COMERCIAIS"));
         QCOMPARE(l->Q_Linha->fieldByName("DESCRICAO_EMPENHO_VISTA").asString(),
                  QString("VENDAS A VISTA"));
@@ -141,7 +122,7 @@ private slots:
     void novaLinhaERegras() {
         auto l = abre();
         const int antes = conta("select count(*) from zelta_ven.linha");
-        QVERIFY(noEditor<TF_Linha_Detalhe>(
+        QVERIFY(modal::naJanela<TF_Linha_Detalhe>(
             "F_Linha_Detalhe", [&] { l->B_Novo->click(); },
             [&](TF_Linha_Detalhe* e) {
                 QVERIFY(e->CODIGO_LINHA->hasFocus());
@@ -295,7 +276,7 @@ private slots:
         const int antes = conta("select count(*) from zelta_ven.linha");
         QString visto;
         bool aberto = false;
-        QVERIFY(noEditor<TF_Linha_Detalhe>(
+        QVERIFY(modal::naJanela<TF_Linha_Detalhe>(
             "F_Linha_Detalhe", [&] { l->B_Novo->click(); },
             [&](TF_Linha_Detalhe* e) {
                 plat::Query* q = l->Q_Linha;
@@ -343,7 +324,7 @@ private slots:
                 static_cast<TF_PesquisaBase*>(w)->B_Cancela->click();
             },
             {.every = true});
-        QVERIFY(noEditor<TF_Linha_Detalhe>(
+        QVERIFY(modal::naJanela<TF_Linha_Detalhe>(
             "F_Linha_Detalhe", [&] { l->B_Novo->click(); },
             [&](TF_Linha_Detalhe* e) {
                 QTest::keyClicks(e->CODIGO_LINHA, "PEIXE");
@@ -448,7 +429,7 @@ private slots:
             e->B_Exclui_Cliente->click();
             QVERIFY(e->CheckBox_TodosClientes->isChecked());
             e->PageControl1->setCurrentWidget(e->TS_Cidade);
-            QVERIFY(localiza(e->Q_Linha_Cidade, "NOME", "TRES LAGOAS"));
+            QVERIFY(modal::localiza(e->Q_Linha_Cidade, "NOME", "TRES LAGOAS"));
             supr::test::answerNextBox(QMessageBox::Yes);
             e->B_Exclui_Cidade->click();
             QCOMPARE(filhos(4), QString("0/2/1"));
@@ -520,7 +501,7 @@ private slots:
         QString visto, codigoDepois, razaoDepois;
         bool focoNoCodigo = false;
         QVERIFY(naLinha(l.get(), "LAT", [&](TF_Linha_Detalhe* e) {
-            QVERIFY(noEditor<TF_Linha_Detalhe_Representante>(
+            QVERIFY(modal::naJanela<TF_Linha_Detalhe_Representante>(
                 "F_Linha_Detalhe_Representante", [&] { e->B_Adiciona_Representante->click(); },
                 [&](TF_Linha_Detalhe_Representante* r) {
                     QVERIFY(r->CODIGO_REPRESENTANTE->hasFocus());
@@ -553,7 +534,7 @@ private slots:
         auto l = abre();
         QStringList linhas;
         QVERIFY(naLinha(l.get(), "LAT", [&](TF_Linha_Detalhe* e) {
-            QVERIFY(noEditor<TF_Linha_Detalhe_Representante>(
+            QVERIFY(modal::naJanela<TF_Linha_Detalhe_Representante>(
                 "F_Linha_Detalhe_Representante", [&] { e->B_Adiciona_Representante->click(); },
                 [&](TF_Linha_Detalhe_Representante* r) {
                     modal::janela("F_PesquisaGlobal", [&](QWidget* w) {
@@ -561,7 +542,7 @@ private slots:
                         for (p->Query->first(); !p->Query->eof(); p->Query->next())
                             linhas << p->Query->fieldByName("Código").asString() + " " +
                                           p->Query->fieldByName("Data Desbloqueio").asString();
-                        QVERIFY(localiza(p->Query, "Código", 40));
+                        QVERIFY(modal::localiza(p->Query, "Código", 40));
                         p->B_OK->click();
                     });
                     QTest::keyClick(r->CODIGO_REPRESENTANTE, Qt::Key_F3);
@@ -600,7 +581,7 @@ private slots:
                 auto* p = static_cast<TF_PesquisaGlobal*>(w);
                 for (p->Query->first(); !p->Query->eof(); p->Query->next())
                     oferecidos << p->Query->fieldByName("Código").asString();
-                QVERIFY(localiza(p->Query, "Código", 3112));
+                QVERIFY(modal::localiza(p->Query, "Código", 3112));
                 p->B_OK->click();
             });
             e->Pesquisa_CODIGO_EMPENHO->click();
@@ -629,7 +610,7 @@ private slots:
                 auto* p = static_cast<TF_PesquisaGlobal*>(w);
                 for (p->Query->first(); !p->Query->eof(); p->Query->next())
                     oferecidos << p->Query->fieldByName("Código").asString();
-                QVERIFY(localiza(p->Query, "Código", 5001));
+                QVERIFY(modal::localiza(p->Query, "Código", 5001));
                 p->B_OK->click();
             });
             e->CODIGO_EMPENHO_PRAZO->setFocus();

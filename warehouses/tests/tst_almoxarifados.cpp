@@ -60,30 +60,9 @@ class TestAlmoxarifados : public QObject, private supr::test::SessaoTeste {
         return l;
     }
 
-    static bool localiza(plat::Query* q, const char* campo, const QVariant& v) {
-        for (q->first(); !q->eof(); q->next())
-            if (q->fieldByName(campo).asString() == v.toString()) return true;
-        return false;
-    }
-
-    // Runs `fn` on the modal window `nome` that `acao` opens; false when it never opened.
-    template <class E>
-    bool em(const QString& nome, std::function<void()> acao, std::function<void(E*)> fn) {
-        bool rodou = false;
-        modal::janela(nome, [&](QWidget* w) {
-            rodou = true;
-            // A check that fails inside must not leave the window waiting.
-            auto fecha = qScopeGuard([w] {
-                if (w->isVisible()) static_cast<QDialog*>(w)->done(plat::mrCancel);
-            });
-            fn(static_cast<E*>(w));
-        });
-        acao();
-        return rodou;
-    }
     bool noEditor(TF_Almoxarifado* l, int almoxarifado, std::function<void(Detalhe*)> fn) {
-        if (!localiza(l->Q_Almoxarifado, "CODIGO_ALMOXARIFADO", almoxarifado)) return false;
-        return em<Detalhe>(
+        if (!modal::localiza(l->Q_Almoxarifado, "CODIGO_ALMOXARIFADO", almoxarifado)) return false;
+        return modal::naJanela<Detalhe>(
             "F_Almoxarifado_Detalhe", [l] { l->B_Altera->click(); }, fn);
     }
     // As a user does it: the press of the first click, then the double click.
@@ -183,7 +162,7 @@ private slots:
         auto l = abreLista();
         l->CB_Empresa->setCurrentIndex(indice);
         emit l->CB_Empresa->activated(indice);
-        QVERIFY(em<Detalhe>(
+        QVERIFY(modal::naJanela<Detalhe>(
             "F_Almoxarifado_Detalhe", [&] { l->B_Novo->click(); },
             [&](Detalhe* e) {
                 QCOMPARE(e->CODIGO_EMPRESA->text(), empresa);
@@ -269,7 +248,7 @@ private slots:
     void entidade() {
         auto l = abreLista();
         QString inativa, repetida;
-        QVERIFY(em<Detalhe>(
+        QVERIFY(modal::naJanela<Detalhe>(
             "F_Almoxarifado_Detalhe", [&] { l->B_Novo->click(); },
             [&](Detalhe* e) {
                 QTest::keyClicks(e->NOME, "Deposito em Terceiro");
@@ -344,7 +323,7 @@ private slots:
         QVERIFY(noEditor(l.get(), 1, [&](Detalhe* e) {
             e->ATIVO->click();
             // Touching an address posts the warehouse into the list's pending changes.
-            QVERIFY(em<Endereco>(
+            QVERIFY(modal::naJanela<Endereco>(
                 "F_Almoxarifado_Detalhe_Enderecamento", [&] { e->B_Modifica->click(); },
                 [&](Endereco* a) { fecha(a); }));
             QCOMPARE(ativos(1), QString("1:1 2:1 3:0"));
@@ -363,7 +342,7 @@ private slots:
         l->RB_Inativos->click();
         QVERIFY(noEditor(l.get(), 1, [&](Detalhe* e) {
             e->RB_Inativos->click();
-            QVERIFY(em<Endereco>(
+            QVERIFY(modal::naJanela<Endereco>(
                 "F_Almoxarifado_Detalhe_Enderecamento", [&] { e->B_Modifica->click(); },
                 [&](Endereco* a) {
                     a->ATIVO->click();
@@ -390,14 +369,14 @@ private slots:
         auto l = abreLista();
         QString codigo;
         int almoxarifadoAntes = -1;
-        QVERIFY(em<Detalhe>(
+        QVERIFY(modal::naJanela<Detalhe>(
             "F_Almoxarifado_Detalhe", [&] { l->B_Novo->click(); },
             [&](Detalhe* e) {
                 codigo = e->CODIGO_ALMOXARIFADO->text();
                 QTest::keyClicks(e->NOME, "Deposito Novo");
                 e->CODIGO_EMPRESA->setFocus();
                 QTest::keyClicks(e->CODIGO_EMPRESA, "2");
-                QVERIFY(em<Endereco>(
+                QVERIFY(modal::naJanela<Endereco>(
                     "F_Almoxarifado_Detalhe_Enderecamento", [&] { e->B_Adiciona->click(); },
                     [&](Endereco* a) {
                         almoxarifadoAntes = valor(
@@ -454,7 +433,7 @@ private slots:
         std::atomic<int> etapa{0};
         std::thread outra;
         QVERIFY(noEditor(l.get(), 1, [&](Detalhe* e) {
-            QVERIFY(em<Endereco>(
+            QVERIFY(modal::naJanela<Endereco>(
                 "F_Almoxarifado_Detalhe_Enderecamento", [&] { e->B_Adiciona->click(); },
                 [&](Endereco* a) {
                     sugerido = a->BUSCA->text();
@@ -530,7 +509,7 @@ private slots:
         QFETCH(bool, editavel);
         auto l = abreLista();
         QVERIFY(noEditor(l.get(), 2, [&](Detalhe* e) {
-            QVERIFY(em<Endereco>(
+            QVERIFY(modal::naJanela<Endereco>(
                 "F_Almoxarifado_Detalhe_Enderecamento", [&] { e->B_Modifica->click(); },
                 [&](Endereco* a) {
                     QCOMPARE(a->Label_Modo->text(), QString("Pallet"));
@@ -562,10 +541,10 @@ private slots:
         QString tituloBloqueio, tituloDesbloqueio, faixa;
         QStringList historico;
         QVERIFY(noEditor(l.get(), 1, [&](Detalhe* e) {
-            QVERIFY(localiza(e->Q_Enderecamento, "ID_ENDERECO_ALMOXARIFADO", 1));
+            QVERIFY(modal::localiza(e->Q_Enderecamento, "ID_ENDERECO_ALMOXARIFADO", 1));
             QCOMPARE(e->B_Bloqueio->text(), QString("&Bloquear"));
             auto motivo = [&](int codigo, QStringList* oferecidos, QString* titulo) {
-                return em<Motivo>(
+                return modal::naJanela<Motivo>(
                     "F_CamaraDetalheBloqueioDesbloqueio", [&] { e->B_Bloqueio->click(); },
                     [&](Motivo* m) {
                         *titulo = m->windowTitle();
@@ -583,7 +562,7 @@ private slots:
             QCOMPARE(e->Q_Enderecamento->fieldByName("DESCRICAO_SITUACAO").asString(),
                      QString("Bloqueado"));
             QCOMPARE(e->B_Bloqueio->text(), QString("&Desbloquear"));
-            QVERIFY(em<Endereco>(
+            QVERIFY(modal::naJanela<Endereco>(
                 "F_Almoxarifado_Detalhe_Enderecamento", [&] { e->B_Modifica->click(); },
                 [&](Endereco* a) {
                     QVERIFY(a->SITUACAO_CAMARA->isVisible());
@@ -592,7 +571,7 @@ private slots:
                 }));
             QVERIFY(motivo(3, &motivosDesbloqueio, &tituloDesbloqueio));
             QCOMPARE(e->B_Bloqueio->text(), QString("&Bloquear"));
-            QVERIFY(em<Endereco>(
+            QVERIFY(modal::naJanela<Endereco>(
                 "F_Almoxarifado_Detalhe_Enderecamento", [&] { e->B_Modifica->click(); },
                 [&](Endereco* a) {
                     QVERIFY(!a->SITUACAO_CAMARA->isVisible());
@@ -696,7 +675,7 @@ private slots:
         });
         auto l = abreLista();
         QCOMPARE(l->B_Altera->text(), QString("&Visualiza"));
-        QVERIFY(localiza(l->Q_Almoxarifado, "CODIGO_ALMOXARIFADO", 1));
+        QVERIFY(modal::localiza(l->Q_Almoxarifado, "CODIGO_ALMOXARIFADO", 1));
         bool abriu = false;
         // An address editor that opens anyway is counted and closed.
         int enderecos = 0;
@@ -737,7 +716,7 @@ private slots:
     void recarregaAoAbrir() {
         auto l = abreLista();
         QVERIFY(noEditor(l.get(), 1, [&](Detalhe* e) {
-            QVERIFY(localiza(e->Q_Enderecamento, "ID_ENDERECO_ALMOXARIFADO", 2));
+            QVERIFY(modal::localiza(e->Q_Enderecamento, "ID_ENDERECO_ALMOXARIFADO", 2));
             const int linha = e->Q_Enderecamento->recNo();
             QVERIFY(linha > 0);
             bool pesquisou = false;
@@ -758,7 +737,7 @@ private slots:
             "insert into zelta_mat.endereco_almoxarifado (id_endereco_almoxarifado, "
             "codigo_almoxarifado, descricao, busca) values (60, 1, 'NOVO DE FORA', 9)");
         QVERIFY(noEditor(l.get(), 1, [&](Detalhe* e) {
-            QVERIFY(localiza(e->Q_Enderecamento, "ID_ENDERECO_ALMOXARIFADO", 60));
+            QVERIFY(modal::localiza(e->Q_Enderecamento, "ID_ENDERECO_ALMOXARIFADO", 60));
             QCOMPARE(e->Q_Enderecamento->fieldByName("DESCRICAO_SITUACAO").asString(),
                      QString("Desbloqueado"));
             fecha(e);
