@@ -5,6 +5,7 @@
 #include "materials/U_Material_Detalhe_Conversao_Unidade.h"
 #include "platform/Guard.h"
 #include "platform/Nomes.h"
+#include "registries/Formulario.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -71,10 +72,7 @@ TF_Material_Detalhe::TF_Material_Detalhe(plat::DataSource* dsMaterial, QWidget* 
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     corpo->addWidget(PageControl1, 1);
     auto tab = [this](const char* nome, const QString& titulo) {
-        auto* w = new QWidget(PageControl1);
-        w->setObjectName(QLatin1String(nome));
-        PageControl1->addTab(w, titulo);
-        return w;
+        return criaPagina(PageControl1, nome, titulo);
     };
     TS_Geral = tab("TS_Geral", tr("Geral"));
     TS_Estoque = tab("TS_Estoque", tr("Estoque"));

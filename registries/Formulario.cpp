@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTabWidget>
 #include <QToolButton>
 
 Formulario::Formulario(QWidget* pai, plat::DataSource* ds)
@@ -27,6 +28,13 @@ plat::DBRadioGroup* criaOpcoes(QWidget* pai, plat::DataSource* ds, const QString
     r->setItems(itens);
     r->setValues(valores);
     return r;
+}
+
+QWidget* criaPagina(QTabWidget* abas, const char* nome, const QString& titulo) {
+    auto* p = new QWidget(abas);
+    p->setObjectName(QLatin1String(nome));
+    abas->addTab(p, titulo);
+    return p;
 }
 
 QWidget* criaCampoCodigo(QWidget* pai, plat::DataSource* ds, const QString& campo,

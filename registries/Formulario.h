@@ -6,6 +6,7 @@
 #include <QFormLayout>
 
 class QLabel;
+class QTabWidget;
 class QToolButton;
 
 // A code field: the edit of the code, the lookup button beside it (Pesquisa_ + the field)
@@ -20,6 +21,8 @@ struct CampoComPesquisa {
 plat::DBRadioGroup* criaOpcoes(QWidget* pai, plat::DataSource* ds, const QString& campo,
                                const QString& titulo, const QStringList& itens,
                                const QStringList& valores);
+// A new page at the end of `abas`, named `nome`.
+QWidget* criaPagina(QTabWidget* abas, const char* nome, const QString& titulo);
 // Returns the line holding the three controls, which `c` receives.
 QWidget* criaCampoCodigo(QWidget* pai, plat::DataSource* ds, const QString& campo,
                          const QString& descricao, CampoComPesquisa& c);

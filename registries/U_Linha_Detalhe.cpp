@@ -78,10 +78,7 @@ TF_Linha_Detalhe::TF_Linha_Detalhe(plat::DataSource* ds, QWidget* parent)
     PageControl1 = new QTabWidget(Conteudo());
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     auto pagina = [this](const char* nome, const QString& titulo) {
-        auto* p = new QWidget(PageControl1);
-        p->setObjectName(QLatin1String(nome));
-        PageControl1->addTab(p, titulo);
-        return p;
+        return criaPagina(PageControl1, nome, titulo);
     };
     TS_Representante = pagina("TS_Representante", tr("Agentes de Vendas"));
     TS_Cidade = pagina("TS_Cidade", tr("Cidades"));
