@@ -239,18 +239,12 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     cxGrid1->setReadOnly(true);
     cxGrid1->setDataSource(DS_Inconsistencia);
-    auto coluna = [](const QString& campo, const QString& titulo) {
-        plat::GridColumn c;
-        c.fieldName = campo;
-        c.title = titulo;
-        return c;
-    };
-    cxGrid1->setColumns({coluna(QStringLiteral("CODIGO_EMPRESA"), tr("Empresa")),
-                         coluna(QStringLiteral("DATA"), tr("Data")),
-                         coluna(QStringLiteral("CHAVE"), tr("Chave")),
-                         coluna(QStringLiteral("ESPECIE"), tr("Espécie")),
-                         coluna(QStringLiteral("DOCUMENTO"), tr("Documento")),
-                         coluna(QStringLiteral("DESCRICAO"), tr("Descrição"))});
+    cxGrid1->setColumns({{QStringLiteral("CODIGO_EMPRESA"), tr("Empresa")},
+                         {QStringLiteral("DATA"), tr("Data")},
+                         {QStringLiteral("CHAVE"), tr("Chave")},
+                         {QStringLiteral("ESPECIE"), tr("Espécie")},
+                         {QStringLiteral("DOCUMENTO"), tr("Documento")},
+                         {QStringLiteral("DESCRICAO"), tr("Descrição")}});
     cxGrid1->horizontalHeader()->setStretchLastSection(true);
     // The row count under the "Empresa" column, "Total:,0": the literal text, then the count
     // with thousand separators.

@@ -20,7 +20,7 @@ struct GridColumn {
     bool visible = true;
     // "#,##0.00" style for numbers (grouping when "," occurs, decimals after "."),
     // "dd/mm/yyyy hh:nn" style for dates; empty: the field's own text.
-    QString displayFormat;
+    QString displayFormat{};
     // In a grid edited in place: the column is shown but never written.
     bool readOnly = false;
     // A check box in place of the text: ticked when the field holds valueChecked, and a
