@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "platform/Transaction.h"
+#include "platform/WritePermission.h"
 
 #include <QAction>
 #include <QApplication>
@@ -98,9 +99,53 @@ void TF_DetailGridBase::AtualizaDireitos() {
     NO_Delete = d.NO_Delete;
 }
 
+namespace {
+
+// The table of the record an update object writes: the one its delete (else insert, else
+// modify) statement names.
+QString TabelaDoRegistro(plat::Query* q) {
+    const plat::UpdateSql* upd = q ? q->updateObject() : nullptr;
+    if (!upd) return {};
+    for (const QStringList* sql : {&upd->deleteSql, &upd->insertSql, &upd->modifySql}) {
+        const QList<plat::StatementWrite> escritas =
+            plat::statementWrites(sql->join(QLatin1Char('\n')));
+        if (!escritas.isEmpty()) return escritas.first().table;
+    }
+    return {};
+}
+
+}  // namespace
+
+// One entry's write permission, nested in the caller's use, for as long as the entry lasts.
+struct TF_DetailGridBase::Uso {
+    Uso(TF_DetailGridBase* e, plat::Query* q, const plat::WriteGrant& g, bool novo)
+        : editor(e), uso(q->database(), g), antes(e->uso_), novoAntes(e->usoNovo_) {
+        e->uso_ = &uso;
+        e->usoNovo_ = novo;
+    }
+    ~Uso() {
+        editor->uso_ = antes;
+        editor->usoNovo_ = novoAntes;
+    }
+    TF_DetailGridBase* editor;
+    plat::WriteUse uso;
+    plat::WriteUse* antes;
+    bool novoAntes;
+};
+
+bool TF_DetailGridBase::UsoSomenteLeitura() const {
+    return uso_ && !uso_->allows(plat::WriteKind::Update);
+}
+
+bool TF_DetailGridBase::UsoPermiteExcluirRegistro() const {
+    return !uso_ || uso_->allows(plat::WriteKind::Delete, TabelaDoRegistro(MainTable));
+}
+
 void TF_DetailGridBase::MostraEdicao() {
     ShowModal();
     if (Editando(MainTable)) MainTable->cancel();
+    // Nothing typed in a use that may not write stays behind for a later save to write.
+    if (UsoSomenteLeitura() && MainTable->updatesPending()) MainTable->cancelUpdates();
 }
 
 void TF_DetailGridBase::NovoRegistro(plat::Query* MTable) {
@@ -108,6 +153,8 @@ void TF_DetailGridBase::NovoRegistro(plat::Query* MTable) {
     SavedObjects.Desfaz(OnShow);
     MainTable = MTable;
     SaveObjectsNow = false;
+    // The new record is the use's own: it may be rewritten and removed in it.
+    Uso uso(this, MTable, plat::WriteGrant::all(), true);
     Novo();
     MostraEdicao();
 }
@@ -117,12 +164,19 @@ void TF_DetailGridBase::AlteraRegistro(plat::Query* MTable) {
     AtualizaDireitos();
     if (!OnShow && SavedObjects.ShowSalvo()) OnShow = SavedObjects.ShowSalvo();
     SaveObjectsNow = NO_Update;
+    // Its sub-records freely; the record itself is created or deleted only with that right.
+    plat::WriteGrant g = NO_Update ? plat::WriteGrant::none() : plat::WriteGrant::all();
+    g.recordTable = TabelaDoRegistro(MTable);
+    g.recordInsert = !NO_Insert;
+    g.recordRemove = !NO_Delete;
+    Uso uso(this, MTable, g, false);
     Altera();
     MostraEdicao();
 }
 
 void TF_DetailGridBase::ConsultaRegistro(plat::Query* MTable) {
     MainTable = MTable;
+    Uso uso(this, MTable, plat::WriteGrant::none(), false);
     const std::array<QObject*, 4> itens{B_Grava, B_Novo, Grava1, Novo1};
     std::array<bool, 4> antes{};
     for (size_t i = 0; i < itens.size(); ++i) {
@@ -144,6 +198,11 @@ void TF_DetailGridBase::ConsultaRegistro(plat::Query* MTable) {
 
 void TF_DetailGridBase::ExcluiAtual(plat::Query* MTable) {
     MainTable = MTable;
+    // The record and what its delete removes; inside an editor's use, only what that use
+    // allows besides (the record itself needs the delete right there).
+    plat::WriteGrant g;
+    g.remove = true;
+    Uso uso(this, MTable, g, usoNovo_);
     NaTransacao(
         true, [this] { MainTable->deleteRecord(); }, [this] { Cancela(); });
 }
@@ -246,7 +305,7 @@ void TF_DetailGridBase::FormActivate() {
 
 bool TF_DetailGridBase::FormClose() {
     // A consultation saves nothing: what was typed is dropped once the window has closed.
-    if (!MainTable || NO_Update || consultando_) return true;
+    if (!MainTable || NO_Update || consultando_ || UsoSomenteLeitura()) return true;
     AntesDaPergunta();
     if (!MainTable->cachedUpdates() ||
         !(MainTable->updatesPending() || RegistroAlterado(MainTable)))
@@ -303,7 +362,14 @@ void TF_DetailGridBase::closeEvent(QCloseEvent* e) {
 }
 
 void TF_DetailGridBase::B_NovoClick() {
+    // Entered to alter, a new record needs the insert right; from then on the use is the new
+    // record's.
+    if (uso_ && !usoNovo_ && NO_Insert) plat::refuseWrite(plat::WriteKind::Insert);
     Grava();
+    if (uso_ && !usoNovo_) {
+        uso_->setGrant(plat::WriteGrant::all());
+        usoNovo_ = true;
+    }
     Novo();
     if (OnShow) OnShow();
 }

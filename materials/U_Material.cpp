@@ -254,8 +254,19 @@ TF_Material::TF_Material(QWidget* parent) : TF_EntryGrid2(parent) {
     auto liga = [this](QAbstractButton* b, auto fn) {
         plat::connectGuarded(b, &QAbstractButton::clicked, this, [fn](bool) { fn(); });
     };
-    liga(b_bloquear, [this] { b_bloquearClick(); });
-    liga(SpeedButton1, [this] { SpeedButton1Click(); });
+    // Blocking alters the material (never creates or deletes it); a copy creates one.
+    liga(b_bloquear, [this] {
+        Recusa(NO_Update, plat::WriteKind::Update);
+        plat::WriteGrant g = plat::WriteGrant::all();
+        g.recordTable = QStringLiteral("ZELTA_MAT.MATERIAL");
+        g.recordInsert = false;
+        g.recordRemove = false;
+        Usa(g, [this] { b_bloquearClick(); });
+    });
+    liga(SpeedButton1, [this] {
+        Recusa(NO_Insert, plat::WriteKind::Insert);
+        Usa(plat::WriteGrant::all(), [this] { SpeedButton1Click(); });
+    });
     liga(B_Pesquisa, [this] { B_PesquisaClick(); });
     plat::connectGuarded(Bloquear1, &QAction::triggered, this,
                          [this](bool) { b_bloquear->click(); });

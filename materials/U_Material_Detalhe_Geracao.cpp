@@ -141,7 +141,11 @@ void TF_Material_Detalhe::HabilitaFaturamentoClick() {
     plat::Query* q = DS_Material->dataSet();
     const bool editando =
         q->state() == plat::DataSetState::Edit || q->state() == plat::DataSetState::Insert;
-    if (!Visivel() || PageControl1->currentWidget() != TS_Faturamento || !editando) return;
+    // A use that may not write neither saves nor removes the billing row: the tick is
+    // dropped with the rest when the editor closes.
+    if (!Visivel() || PageControl1->currentWidget() != TS_Faturamento || !editando ||
+        UsoSomenteLeitura())
+        return;
     const bool marcado = HABILITA_FATURAMENTO->isChecked();
     Define(QStringLiteral("HABILITA_FATURAMENTO"), marcado ? 1 : 0);
     GravaPrincipal(0);
