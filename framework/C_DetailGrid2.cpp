@@ -186,10 +186,13 @@ void TF_DetailGridBase::ConsultaRegistro(plat::Query* MTable) {
     // Typing in a bound edit starts an edit on its own (auto-edit); it was never meant to
     // be saved, and left behind it would be posted by the caller's next scroll.
     const bool jaEditava = Editando(MTable);
+    const bool jaPendente = MTable->updatesPending();
     consultando_ = true;
     auto devolve = qScopeGuard([&] {
         consultando_ = false;
         if (!jaEditava && Editando(MTable)) MTable->cancel();
+        // A save refused in the consultation leaves its row in the cache: dropped too.
+        if (!jaPendente && MTable->updatesPending()) MTable->cancelUpdates();
         for (size_t i = 0; i < itens.size(); ++i)
             TSomenteLeitura::Habilita(itens[i], EstadoAposConsulta(antes[i]));
     });
@@ -200,9 +203,7 @@ void TF_DetailGridBase::ExcluiAtual(plat::Query* MTable) {
     MainTable = MTable;
     // The record and what its delete removes; inside an editor's use, only what that use
     // allows besides (the record itself needs the delete right there).
-    plat::WriteGrant g;
-    g.remove = true;
-    Uso uso(this, MTable, g, usoNovo_);
+    Uso uso(this, MTable, plat::WriteGrant::kinds(false, false, true), usoNovo_);
     NaTransacao(
         true, [this] { MainTable->deleteRecord(); }, [this] { Cancela(); });
 }

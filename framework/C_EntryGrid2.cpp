@@ -107,8 +107,7 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TF_JanelaBase(parent) {
     };
     // A new record's use may write anything once the right was checked; the editor narrows
     // an alteration's from the rights it reads; a delete only deletes.
-    plat::WriteGrant exclusao;
-    exclusao.remove = true;
+    const plat::WriteGrant exclusao = plat::WriteGrant::kinds(false, false, true);
     botao(B_Novo, [this] { Usa(plat::WriteGrant::all(), [this] { B_NovoClick(); }); });
     botao(B_Altera, [this] { Usa(plat::WriteGrant::all(), [this] { B_AlteraClick(); }); });
     botao(B_Exclui, [this, exclusao] { Usa(exclusao, [this] { B_ExcluiClick(); }); });

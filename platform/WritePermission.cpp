@@ -320,8 +320,11 @@ struct WriteUseAccess {
 };
 
 QList<StatementWrite> statementWrites(const QString& sql) {
+    QList<StatementWrite> all;
+    Reader(tokens(sql)).all(all);
     QList<StatementWrite> out;
-    Reader(tokens(sql)).all(out);
+    for (const StatementWrite& w : all)
+        if (!out.contains(w)) out.append(w);
     return out;
 }
 

@@ -66,7 +66,15 @@ struct WriteGrant {
     bool recordInsert = true;
     bool recordRemove = true;
 
-    static WriteGrant all() { return {true, true, true}; }
+    // Inserts, updates and deletes on any table, as given.
+    static WriteGrant kinds(bool insert, bool update, bool remove) {
+        WriteGrant g;
+        g.insert = insert;
+        g.update = update;
+        g.remove = remove;
+        return g;
+    }
+    static WriteGrant all() { return kinds(true, true, true); }
     static WriteGrant none() { return {}; }
     bool allows(WriteKind kind, const QString& table) const;
     bool any() const { return insert || update || remove; }

@@ -179,15 +179,25 @@ private slots:
             QStringLiteral("UPDATE public.scratch_item SET id = nextval('sq_escrita')");
         const QString del =
             QStringLiteral("DELETE FROM public.scratch_item WHERE id = nextval('sq_escrita')");
+        // A block needs the alter right, and each statement in it the right of its kind.
         const QString blk = QStringLiteral(
+            "BEGIN UPDATE public.scratch_item SET nome = 'b' WHERE id = nextval('sq_escrita'); "
+            "END;");
+        const QString blkIns = QStringLiteral(
             "BEGIN INSERT INTO public.scratch_item (id) VALUES (nextval('sq_escrita')); "
-            "DELETE FROM public.scratch_item WHERE id < 0; END;");
+            "UPDATE public.scratch_item SET nome = 'b' WHERE id < 0; END;");
         QTest::newRow("nothing: insert") << false << false << false << "" << ins << kIncluir;
         QTest::newRow("nothing: update") << false << false << false << "" << upd << kAlterar;
         QTest::newRow("nothing: delete") << false << false << false << "" << del << kExcluir;
         QTest::newRow("nothing: block") << false << false << false << "" << blk << kAlterar;
         QTest::newRow("update only: insert") << false << true << false << "" << ins << kIncluir;
         QTest::newRow("update only: block") << false << true << false << "" << blk << "";
+        QTest::newRow("update only: block inserting")
+            << false << true << false << "" << blkIns << kIncluir;
+        QTest::newRow("insert only: block inserting")
+            << true << false << false << "" << blkIns << kAlterar;
+        QTest::newRow("insert and update: block inserting")
+            << true << true << false << "" << blkIns << "";
         QTest::newRow("delete only: update") << false << false << true << "" << upd << kAlterar;
         QTest::newRow("insert only: insert") << true << false << false << "" << ins << "";
         QTest::newRow("all") << true << true << true << "" << upd << "";
@@ -206,7 +216,8 @@ private slots:
         QFETCH(QString, sql);
         QFETCH(QString, recusa);
         scratch::exec(host, QStringLiteral("SELECT setval('sq_escrita', 1, false)"));
-        WriteGrant g{inclui, altera, exclui};
+        scratch::exec(host, QStringLiteral("INSERT INTO public.scratch_item (id) VALUES (100)"));
+        WriteGrant g = WriteGrant::kinds(inclui, altera, exclui);
         if (!tabelaDoRegistro.isEmpty()) {
             g.recordTable = tabelaDoRegistro.toUpper();
             g.recordInsert = false;
@@ -237,7 +248,7 @@ private slots:
         const QString ins = QStringLiteral("INSERT INTO public.scratch_item (id) VALUES (1)");
         QCOMPARE(executa(ins), QString());  // no use: everything passes
         {
-            WriteUse chamador(db.get(), WriteGrant{false, true, true});
+            WriteUse chamador(db.get(), WriteGrant::kinds(false, true, true));
             {
                 WriteUse sub(db.get(), WriteGrant::all());
                 QVERIFY(!sub.allows(WriteKind::Insert));
