@@ -1,5 +1,7 @@
 #include "framework/C_DetailGrid2.h"
 
+#include "framework/UsoDaJanela.h"
+
 #include "database/Direitos.h"
 #include "database/Rotinas.h"
 #include "platform/DataControls.h"
@@ -12,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QScreen>
@@ -114,38 +117,58 @@ QString TabelaDoRegistro(plat::Query* q) {
     return {};
 }
 
-}  // namespace
-
-// One entry's write permission, nested in the caller's use, for as long as the entry lasts.
-struct TF_DetailGridBase::Uso {
-    Uso(TF_DetailGridBase* e, plat::Query* q, const plat::WriteGrant& g, bool novo)
-        : editor(e), uso(q->database(), g), antes(e->uso_), novoAntes(e->usoNovo_) {
-        e->uso_ = &uso;
-        e->usoNovo_ = novo;
-    }
-    ~Uso() {
-        editor->uso_ = antes;
-        editor->usoNovo_ = novoAntes;
-    }
-    TF_DetailGridBase* editor;
-    plat::WriteUse uso;
-    plat::WriteUse* antes;
-    bool novoAntes;
+// The use in progress of each editor, while an entry lasts.
+struct UsoDoEditor {
+    plat::WriteUse* uso = nullptr;
+    bool novo = false;  // entered by "&Novo", or turned into a new record's use
 };
-
-bool TF_DetailGridBase::UsoSomenteLeitura() const {
-    return uso_ && !uso_->allows(plat::WriteKind::Update);
+QHash<const TF_DetailGridBase*, UsoDoEditor>& usos() {
+    static QHash<const TF_DetailGridBase*, UsoDoEditor> h;
+    return h;
+}
+UsoDoEditor usoDe(const TF_DetailGridBase* e) {
+    return usos().value(e);
 }
 
-bool TF_DetailGridBase::UsoPermiteExcluirRegistro() const {
-    return !uso_ || uso_->allows(plat::WriteKind::Delete, TabelaDoRegistro(MainTable));
+// One entry's write permission, nested in the caller's use, for as long as the entry lasts.
+class Uso {
+public:
+    Uso(const TF_DetailGridBase* e, plat::Query* q, const plat::WriteGrant& g, bool novo)
+        : editor_(e), uso_(q->database(), g), antes_(usos().value(e)) {
+        usos()[e] = {&uso_, novo};
+    }
+    ~Uso() {
+        if (antes_.uso)
+            usos()[editor_] = antes_;
+        else
+            usos().remove(editor_);
+    }
+    Uso(const Uso&) = delete;
+    Uso& operator=(const Uso&) = delete;
+
+private:
+    const TF_DetailGridBase* editor_;
+    plat::WriteUse uso_;
+    UsoDoEditor antes_;
+};
+
+}  // namespace
+
+bool UsoSomenteLeitura(const TF_DetailGridBase* editor) {
+    const UsoDoEditor u = usoDe(editor);
+    return u.uso && !u.uso->allows(plat::WriteKind::Update);
+}
+
+bool UsoPermiteExcluirRegistro(const TF_DetailGridBase* editor) {
+    const UsoDoEditor u = usoDe(editor);
+    return !u.uso || u.uso->allows(plat::WriteKind::Delete, TabelaDoRegistro(editor->MainTable));
 }
 
 void TF_DetailGridBase::MostraEdicao() {
     ShowModal();
     if (Editando(MainTable)) MainTable->cancel();
     // Nothing typed in a use that may not write stays behind for a later save to write.
-    if (UsoSomenteLeitura() && MainTable->updatesPending()) MainTable->cancelUpdates();
+    if (UsoSomenteLeitura(this) && MainTable->updatesPending()) MainTable->cancelUpdates();
 }
 
 void TF_DetailGridBase::NovoRegistro(plat::Query* MTable) {
@@ -203,7 +226,7 @@ void TF_DetailGridBase::ExcluiAtual(plat::Query* MTable) {
     MainTable = MTable;
     // The record and what its delete removes; inside an editor's use, only what that use
     // allows besides (the record itself needs the delete right there).
-    Uso uso(this, MTable, plat::WriteGrant::kinds(false, false, true), usoNovo_);
+    Uso uso(this, MTable, plat::WriteGrant::kinds(false, false, true), usoDe(this).novo);
     NaTransacao(
         true, [this] { MainTable->deleteRecord(); }, [this] { Cancela(); });
 }
@@ -306,7 +329,7 @@ void TF_DetailGridBase::FormActivate() {
 
 bool TF_DetailGridBase::FormClose() {
     // A consultation saves nothing: what was typed is dropped once the window has closed.
-    if (!MainTable || NO_Update || consultando_ || UsoSomenteLeitura()) return true;
+    if (!MainTable || NO_Update || consultando_ || UsoSomenteLeitura(this)) return true;
     AntesDaPergunta();
     if (!MainTable->cachedUpdates() ||
         !(MainTable->updatesPending() || RegistroAlterado(MainTable)))
@@ -365,11 +388,12 @@ void TF_DetailGridBase::closeEvent(QCloseEvent* e) {
 void TF_DetailGridBase::B_NovoClick() {
     // Entered to alter, a new record needs the insert right; from then on the use is the new
     // record's.
-    if (uso_ && !usoNovo_ && NO_Insert) plat::refuseWrite(plat::WriteKind::Insert);
+    const UsoDoEditor u = usoDe(this);
+    if (u.uso && !u.novo && NO_Insert) plat::refuseWrite(plat::WriteKind::Insert);
     Grava();
-    if (uso_ && !usoNovo_) {
-        uso_->setGrant(plat::WriteGrant::all());
-        usoNovo_ = true;
+    if (u.uso && !u.novo) {
+        u.uso->setGrant(plat::WriteGrant::all());
+        usos()[this].novo = true;
     }
     Novo();
     if (OnShow) OnShow();

@@ -18,9 +18,6 @@
 class QAction;
 class QMenu;
 class QToolButton;
-namespace plat {
-class WriteUse;
-}
 
 class TF_DetailGridBase : public TF_JanelaBase {
     Q_OBJECT
@@ -100,13 +97,6 @@ protected:
     // ExecutaOnExit with the focus on a control that is not data-aware.
     virtual void SaiDeOutroControle(QWidget* foco);
 
-    // The use in progress writes nothing (entered by "&Altera" without the alter right, or a
-    // consultation, or inside such a use): the editor's own implicit saves are skipped, and
-    // closing drops what was typed. False outside any use.
-    bool UsoSomenteLeitura() const;
-    // The use in progress may delete the current record of MainTable (true outside a use).
-    bool UsoPermiteExcluirRegistro() const;
-
     // The toolbar and menu texts, in the generation's translation context.
     struct Textos {
         QString novo, dicaNovo, grava, dicaGrava, sair, dicaSair, adiciona, modifica, exclui;
@@ -134,10 +124,6 @@ private:
                      const std::function<void()>& desfaz);
     // Shows the window modally, then cancels a row MainTable left in insert or edit state.
     void MostraEdicao();
-    // The write permission of the use in progress (set for the length of each entry).
-    plat::WriteUse* uso_ = nullptr;
-    bool usoNovo_ = false;  // entered by "&Novo", or turned into a new record's use
-    struct Uso;
     bool centrado_ = false;
     bool consultando_ = false;
 };

@@ -6,6 +6,7 @@
 #include "framework/CriterioFiltro.h"
 #include "framework/U_Listagem.h"
 #include "framework/U_Listagem5.h"
+#include "framework/UsoDaJanela.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
@@ -108,9 +109,10 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TF_JanelaBase(parent) {
     // A new record's use may write anything once the right was checked; the editor narrows
     // an alteration's from the rights it reads; a delete only deletes.
     const plat::WriteGrant exclusao = plat::WriteGrant::kinds(false, false, true);
-    botao(B_Novo, [this] { Usa(plat::WriteGrant::all(), [this] { B_NovoClick(); }); });
-    botao(B_Altera, [this] { Usa(plat::WriteGrant::all(), [this] { B_AlteraClick(); }); });
-    botao(B_Exclui, [this, exclusao] { Usa(exclusao, [this] { B_ExcluiClick(); }); });
+    botao(B_Novo, [this] { UsaLista(this, plat::WriteGrant::all(), [this] { B_NovoClick(); }); });
+    botao(B_Altera,
+          [this] { UsaLista(this, plat::WriteGrant::all(), [this] { B_AlteraClick(); }); });
+    botao(B_Exclui, [this, exclusao] { UsaLista(this, exclusao, [this] { B_ExcluiClick(); }); });
     botao(B_Filtro, [this] { B_FiltroClick(); });
     botao(B_Print, [this] { B_PrintClick(); });
     botao(B_Sair, [this] { B_SairClick(); });
@@ -234,23 +236,21 @@ void TF_EntryGrid2::FormKeyPress(QChar& Key) {
 // ---------------------------------------------------------------------------------------
 // Entry operations
 
-void TF_EntryGrid2::Recusa(bool proibido, plat::WriteKind tipo) {
-    if (proibido) plat::refuseWrite(tipo);
-}
-
-void TF_EntryGrid2::Usa(const plat::WriteGrant& permitido, const std::function<void()>& acao) {
-    plat::WriteUse uso(MainTable ? MainTable->database() : nullptr, permitido,
-                       plat::WriteUse::Nesting::Own);
+void UsaLista(const TF_EntryGrid2* lista, const plat::WriteGrant& permitido,
+              const std::function<void()>& acao) {
+    plat::Query* q = lista->MainTable;
+    plat::WriteUse uso(q ? q->database() : nullptr, permitido, plat::WriteUse::Nesting::Own);
     acao();
 }
 
+// A forbidden entry: its message and the silent abort.
 void TF_EntryGrid2::B_NovoClick() {
-    Recusa(NO_Insert, plat::WriteKind::Insert);
+    if (NO_Insert) plat::refuseWrite(plat::WriteKind::Insert);
     Novo();
 }
 
 void TF_EntryGrid2::B_ExcluiClick() {
-    Recusa(NO_Delete, plat::WriteKind::Delete);
+    if (NO_Delete) plat::refuseWrite(plat::WriteKind::Delete);
     Exclui();
 }
 

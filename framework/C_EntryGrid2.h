@@ -9,19 +9,15 @@
 // and then call the virtual Novo()/Exclui(). Disabled buttons and their shortcuts stay
 // silent; a call that still reaches a forbidden action gets a message and the silent
 // abort. A user without alter rights still opens the editor, read-only ("&Visualiza").
-// Each button's action is one use of the window (Usa): a new record's use may write
-// anything, a delete's only deletes, and the editor narrows its own use from the rights.
 #include "framework/C_DetailGrid2.h"
 #include "framework/C_Global_Form.h"
 #include "platform/DataSource.h"
 #include "platform/GridViews.h"
 #include "platform/Query.h"
-#include "platform/WritePermission.h"
 
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 class QAction;
 class QMenu;
@@ -114,11 +110,6 @@ protected:
     virtual void Exclui();
     // Runs the builder (shown or hidden) and applies the statement it hands back.
     void ExecutaFiltro(bool oculto, const QString& condicaoExtra);
-    // One use of the window: `acao` writes what `permitido` allows, whatever use opened the
-    // list (a list opened from an editor has uses of its own).
-    void Usa(const plat::WriteGrant& permitido, const std::function<void()>& acao);
-    // A forbidden action: the message of its kind and the silent abort.
-    static void Recusa(bool proibido, plat::WriteKind tipo);
     void changeEvent(QEvent* e) override;
 
     plat::Query* MainTableFiltro = nullptr;

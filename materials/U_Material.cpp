@@ -3,6 +3,7 @@
 #include "database/Rotinas.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/CriterioFiltro.h"
+#include "framework/UsoDaJanela.h"
 #include "materials/Q_Material.h"
 #include "materials/U_Copiar_Materiais.h"
 #include "materials/U_Material_Detalhe.h"
@@ -256,16 +257,16 @@ TF_Material::TF_Material(QWidget* parent) : TF_EntryGrid2(parent) {
     };
     // Blocking alters the material (never creates or deletes it); a copy creates one.
     liga(b_bloquear, [this] {
-        Recusa(NO_Update, plat::WriteKind::Update);
+        if (NO_Update) plat::refuseWrite(plat::WriteKind::Update);
         plat::WriteGrant g = plat::WriteGrant::all();
         g.recordTable = QStringLiteral("ZELTA_MAT.MATERIAL");
         g.recordInsert = false;
         g.recordRemove = false;
-        Usa(g, [this] { b_bloquearClick(); });
+        UsaLista(this, g, [this] { b_bloquearClick(); });
     });
     liga(SpeedButton1, [this] {
-        Recusa(NO_Insert, plat::WriteKind::Insert);
-        Usa(plat::WriteGrant::all(), [this] { SpeedButton1Click(); });
+        if (NO_Insert) plat::refuseWrite(plat::WriteKind::Insert);
+        UsaLista(this, plat::WriteGrant::all(), [this] { SpeedButton1Click(); });
     });
     liga(B_Pesquisa, [this] { B_PesquisaClick(); });
     plat::connectGuarded(Bloquear1, &QAction::triggered, this,

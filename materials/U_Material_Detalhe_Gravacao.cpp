@@ -2,6 +2,7 @@
 // posted, the steps after it is posted inside the save's transaction, the commit hook with
 // the integration posting, delete, "Novo" and close.
 #include "database/Rotinas.h"
+#include "framework/UsoDaJanela.h"
 #include "integration/WebhooksApiProdutos.h"
 #include "materials/U_Material_Detalhe.h"
 #include "platform/Database.h"
@@ -488,7 +489,7 @@ bool TF_Material_Detalhe::FormClose() {
     // Materials and services close without a question: what was not saved is dropped, the
     // cache included, so that no later save of the list writes it. A use that may not write
     // closes the same way whatever the kind: a close step that needs a write is skipped.
-    if (tipo != QLatin1String("P") || UsoSomenteLeitura()) {
+    if (tipo != QLatin1String("P") || UsoSomenteLeitura(this)) {
         descarta();
         return true;
     }
@@ -516,7 +517,7 @@ bool TF_Material_Detalhe::FormClose() {
     } else if (fecha) {
         // Entered to alter without the delete right, the material is not deleted: it stays
         // as it was saved, and the editor closes.
-        if (!Inserindo() && !UsoPermiteExcluirRegistro()) {
+        if (!Inserindo() && !UsoPermiteExcluirRegistro(this)) {
             plat::MessageDlg(plat::writeRefusalText(plat::WriteKind::Delete),
                              plat::MsgDlgType::Warning, plat::mbOK);
             descarta();

@@ -145,6 +145,55 @@ private slots:
         executa("delete from zelta_mat.almoxarifado where codigo_almoxarifado = 50");
     }
 
+    // A company the user may not work with: "<Todas>" lists none of its warehouses, and a
+    // typed one is refused, on the field's exit and at the save, before anything is written.
+    void empresaSemPermissao_data() {
+        QTest::addColumn<bool>("naSaida");
+        QTest::newRow("saida do campo") << true;
+        QTest::newRow("gravacao") << false;
+    }
+    void empresaSemPermissao() {
+        QFETCH(bool, naSaida);
+        executa(
+            "delete from zelta.usuario_empresa where usuario = zelta.db_user() and "
+            "codigo_empresa = 2");
+        auto volta = qScopeGuard([this] {
+            executa(
+                "insert into zelta.usuario_empresa (usuario, codigo_empresa) values "
+                "(zelta.db_user(), 2)");
+        });
+        auto l = abreLista();
+        QStringList empresas;
+        for (l->Q_Almoxarifado->first(); !l->Q_Almoxarifado->eof(); l->Q_Almoxarifado->next())
+            empresas << l->Q_Almoxarifado->fieldByName("CODIGO_EMPRESA").asString();
+        empresas.removeDuplicates();
+        QCOMPARE(empresas, QStringList{"1"});
+        supr::test::BoxSeen visto;
+        bool aberto = false;
+        QVERIFY(noEditor(l.get(), 1, [&](Detalhe* e) {
+            if (naSaida) {
+                e->CODIGO_EMPRESA->setFocus();
+                e->CODIGO_EMPRESA->selectAll();
+                QTest::keyClicks(e->CODIGO_EMPRESA, "2");
+            } else {
+                e->CODIGO_EMPRESA->field()->setValue(2);
+                e->NOME->setFocus();
+            }
+            {
+                auto w = supr::test::answerBox(QMessageBox::Ok, &visto);
+                e->B_Grava->click();
+            }
+            aberto = e->isVisible();
+            if (aberto) fecha(e);
+        }));
+        QVERIFY(aberto);
+        QCOMPARE(visto.text, QString("Empresa não cadastrada ou sem permissão para o usuário!"));
+        QCOMPARE(
+            valor("select codigo_empresa from zelta_mat.almoxarifado where codigo_almoxarifado = 1")
+                .toInt(),
+            1);
+    }
+
     // A new warehouse starts with the company chosen in the list, none for "<Todas>".
     void novoComEmpresaDaLista_data() {
         QTest::addColumn<int>("indice");
