@@ -1,9 +1,8 @@
 #include "framework/C_DetailGrid2.h"
 
-#include "framework/UsoDaJanela.h"
-
 #include "database/Direitos.h"
 #include "database/Rotinas.h"
+#include "framework/UsoDaJanela.h"
 #include "platform/DataControls.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
