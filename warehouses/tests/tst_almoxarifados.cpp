@@ -168,30 +168,32 @@ private slots:
             empresas << l->Q_Almoxarifado->fieldByName("CODIGO_EMPRESA").asString();
         empresas.removeDuplicates();
         QCOMPARE(empresas, QStringList{"1"});
+        const int almoxarifados = valor("select count(*) from zelta_mat.almoxarifado").toInt();
         supr::test::BoxSeen visto;
         bool aberto = false;
-        QVERIFY(noEditor(l.get(), 1, [&](Detalhe* e) {
-            if (naSaida) {
-                e->CODIGO_EMPRESA->setFocus();
-                e->CODIGO_EMPRESA->selectAll();
-                QTest::keyClicks(e->CODIGO_EMPRESA, "2");
-            } else {
-                e->CODIGO_EMPRESA->field()->setValue(2);
-                e->NOME->setFocus();
-            }
-            {
-                auto w = supr::test::answerBox(QMessageBox::Ok, &visto);
-                e->B_Grava->click();
-            }
-            aberto = e->isVisible();
-            if (aberto) fecha(e);
-        }));
+        // A new warehouse: an existing one keeps its company.
+        QVERIFY(modal::naJanela<Detalhe>(
+            "F_Almoxarifado_Detalhe", [&] { l->B_Novo->click(); },
+            [&](Detalhe* e) {
+                e->NOME->field()->setValue("SEM PERMISSAO");
+                if (naSaida) {
+                    e->CODIGO_EMPRESA->setFocus();
+                    e->CODIGO_EMPRESA->selectAll();
+                    QTest::keyClicks(e->CODIGO_EMPRESA, "2");
+                } else {
+                    e->CODIGO_EMPRESA->field()->setValue(2);
+                    e->NOME->setFocus();
+                }
+                {
+                    auto w = supr::test::answerBox(QMessageBox::Ok, &visto);
+                    e->B_Grava->click();
+                }
+                aberto = e->isVisible();
+                if (aberto) fecha(e);
+            }));
         QVERIFY(aberto);
         QCOMPARE(visto.text, QString("Empresa não cadastrada ou sem permissão para o usuário!"));
-        QCOMPARE(
-            valor("select codigo_empresa from zelta_mat.almoxarifado where codigo_almoxarifado = 1")
-                .toInt(),
-            1);
+        QCOMPARE(valor("select count(*) from zelta_mat.almoxarifado").toInt(), almoxarifados);
     }
 
     // A new warehouse starts with the company chosen in the list, none for "<Todas>".
