@@ -35,6 +35,10 @@ Grid::Grid(QWidget* parent)
     connect(model_, &QAbstractItemModel::rowsInserted, this, &Grid::updateFooter);
 }
 
+Grid::~Grid() {
+    delegate_->release();
+}
+
 void Grid::setDataSource(DataSource* ds) {
     disconnect(updateRecordLink_);
     disconnect(stateLink_);

@@ -27,6 +27,7 @@ class Grid : public QTableView {
     Q_OBJECT
 public:
     explicit Grid(QWidget* parent = nullptr);
+    ~Grid() override;
 
     GridModel* gridModel() const { return model_; }
     DataSource* dataSource() const { return model_->dataSource(); }

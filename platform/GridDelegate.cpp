@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace plat {
 
@@ -81,8 +82,20 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         }
     }
     editor->setAutoFillBackground(true);
+    editors_.removeAll(nullptr);
+    editors_.append(editor);
     grid_->editorOpened(editor, index);
     return editor;
+}
+
+void GridDelegate::release() {
+    grid_ = nullptr;
+    // What the open editor holds is dropped: a window asks to save before it closes.
+    for (const QPointer<QWidget>& editor : std::exchange(editors_, {})) {
+        if (!editor) continue;
+        editor->removeEventFilter(this);
+        delete editor.data();
+    }
 }
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
@@ -138,7 +151,7 @@ QString GridDelegate::editorText(QWidget* editor) {
 
 bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
     auto* editor = qobject_cast<QWidget*>(object);
-    if (!editor) return false;
+    if (!editor || !grid_) return false;
     // A closed editor still receiving the key that closed it (a window passing Enter on
     // after it moved the grid's column) keeps it: going on to the grid, the key would count
     // a second time.

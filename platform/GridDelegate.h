@@ -17,6 +17,12 @@ class GridDelegate : public QStyledItemDelegate {
 public:
     explicit GridDelegate(Grid* grid);
 
+    // For the grid's destructor: its editors, the open one and any closed but not yet
+    // deleted, go now and the delegate forgets the grid. Left to QWidget's destructor, they
+    // would go when the grid is no longer one, still sending the delegate their last events
+    // (the focus leaving the open editor), which it would take to the grid.
+    void release();
+
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
@@ -36,6 +42,8 @@ protected:
 
 private:
     Grid* grid_;
+    // Every editor made, until it is deleted.
+    mutable QList<QPointer<QWidget>> editors_;
 };
 
 }  // namespace plat

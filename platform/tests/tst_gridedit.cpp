@@ -17,7 +17,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace plat;
@@ -68,11 +71,21 @@ class TstGridEdit : public QObject {
         DataSource ds{&q};
         Grid grid;
         explicit Items(UpdateSql* upd) {
+            open(q, upd);
+            dress(grid, ds);
+            grid.resize(700, 250);
+            grid.show();
+            QApplication::setActiveWindow(&grid);
+            grid.setFocus();
+        }
+        static void open(Query& q, UpdateSql* upd) {
             q.setSqlText(QStringLiteral(
                 "SELECT id, nome, valor, quando, obs FROM public.scratch_item ORDER BY id"));
             q.setCachedUpdates(true);
             q.setUpdateObject(upd);
             q.open();
+        }
+        static void dress(Grid& grid, DataSource& ds) {
             grid.setDataSource(&ds);
             GridColumn id{QStringLiteral("id"), QStringLiteral("Código")};
             id.readOnly = true;
@@ -85,10 +98,6 @@ class TstGridEdit : public QObject {
                              {QStringLiteral("quando"), QStringLiteral("Quando"), 120},
                              marca});
             grid.setEditable(true);
-            grid.resize(700, 250);
-            grid.show();
-            QApplication::setActiveWindow(&grid);
-            grid.setFocus();
         }
         QModelIndex cell(int row, int col) const { return grid.gridModel()->index(row, col); }
         // Puts the cell cursor on a cell of the current row, as a click would.
@@ -311,6 +320,81 @@ private slots:
         QVERIFY(it.grid.cellEditor());
         key(Qt::Key_Return);
         QCOMPARE(it.at(0, "nome").toString(), QStringLiteral("z"));
+    }
+
+    // A grid destroyed with a cell in edit, alone or with the window holding it: the editor
+    // goes with the grid and hears nothing more. What was typed is dropped without a word
+    // (a window asks to save before it closes); what Enter wrote stays.
+    void destroyedWithCellInEdit_data() {
+        QTest::addColumn<bool>("inWindow");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<double>("valor");
+        const QString none;
+        const QString novo = QStringLiteral("novo");
+        const QString um = QStringLiteral("um");
+        for (const bool inWindow : {false, true}) {
+            const char* what = inWindow ? "window" : "grid";
+            QTest::addRow("%s, editor just opened", what)
+                << inWindow << int(ColNome) << none << false << um << 10.0;
+            QTest::addRow("%s, text typed", what)
+                << inWindow << int(ColNome) << novo << false << um << 10.0;
+            QTest::addRow("%s, text the field refuses", what)
+                << inWindow << int(ColValor) << QStringLiteral("-") << false << um << 10.0;
+            QTest::addRow("%s, date typed", what)
+                << inWindow << int(ColQuando) << QStringLiteral("15") << false << um << 10.0;
+            QTest::addRow("%s, editor closed by Enter, not yet deleted", what)
+                << inWindow << int(ColNome) << novo << true << novo << 10.0;
+        }
+    }
+    void destroyedWithCellInEdit() {
+        QFETCH(bool, inWindow);
+        QFETCH(int, col);
+        QFETCH(QString, typed);
+        QFETCH(bool, enter);
+        QFETCH(QString, nome);
+        QFETCH(double, valor);
+        Query q;
+        Items::open(q, &upd);
+        DataSource ds(&q);
+        auto* grid = new Grid;
+        Items::dress(*grid, ds);
+        Boxes boxes(grid);
+        QWidget* top = grid;
+        if (inWindow) {
+            top = new QWidget;
+            auto* layout = new QVBoxLayout(top);
+            layout->addWidget(new QLineEdit);
+            layout->addWidget(grid);
+        }
+        top->resize(700, 300);
+        top->show();
+        QApplication::setActiveWindow(top);
+        QVERIFY(QTest::qWaitForWindowActive(top));
+        grid->setCurrentIndex(grid->gridModel()->index(0, col));
+        grid->setFocus();
+        key(Qt::Key_F2);
+        const QPointer<QWidget> editor = grid->cellEditor();
+        QVERIFY(editor);
+        QTRY_VERIFY(editor->hasFocus());
+        type(typed);
+        if (enter) {
+            key(Qt::Key_Return);
+            QVERIFY(!grid->cellEditor());
+            QVERIFY(editor);  // deleted later
+        }
+
+        delete top;
+        QVERIFY(!editor);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QCOMPARE(boxes.texts, QStringList());
+        QCOMPARE(q.fieldByName(QStringLiteral("nome")).asString(), nome);
+        QCOMPARE(q.fieldByName(QStringLiteral("valor")).asFloat(), valor);
+        QCOMPARE(q.fieldByName(QStringLiteral("quando")).asDateTime(),
+                 QDateTime(QDate(2024, 3, 1), QTime(8, 30)));
     }
 
     // The current cell is drawn apart from the rest of its highlighted row, and the mark
