@@ -4,6 +4,7 @@
 #include "framework/C_FiltroGlobal.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/CriterioFiltro.h"
+#include "framework/U_Erro.h"
 #include "framework/U_Listagem.h"
 #include "framework/U_Listagem5.h"
 #include "framework/UsoDaJanela.h"
@@ -321,17 +322,43 @@ void TF_EntryGrid2::ExecutaFiltro(bool oculto, const QString& condicaoExtra) {
 
     // Letter case matters: a value typed in other case is another filter.
     if (novo == atual) return;
+    // The builder's check never reads a row, so a criterion that fails only on rows (text
+    // compared with a number) reaches the open: the list then goes back to what it showed.
+    const QString criterioAntes = ULTIMO_CRITERIO_Filtro;
+    const QString ordemAntes = ULTIMO_ORDER_BY_Filtro;
+    const QString extraAntes = ULTIMA_CONDICAO_EXTRA;
+    std::vector<plat::Param> parametrosAntes;
+    for (int i = 0; i < MainTableFiltro->params().count(); ++i)
+        parametrosAntes.push_back(MainTableFiltro->params()[i]);
     ULTIMO_CRITERIO_Filtro = criterio;
     ULTIMO_ORDER_BY_Filtro = ordem;
     if (oculto) ULTIMA_CONDICAO_EXTRA = condicaoExtra;
 
     CursorAmpulheta ampulheta;
-    MainTableFiltro->close();
-    MainTableFiltro->setSqlText(novo);
-    for (const auto& p : parametros)
-        if (plat::Param* q = MainTableFiltro->params().findParam(p[1].toString()))
-            q->setValue(p[0]);
-    MainTableFiltro->open();
+    try {
+        MainTableFiltro->close();
+        MainTableFiltro->setSqlText(novo);
+        for (const auto& p : parametros)
+            if (plat::Param* q = MainTableFiltro->params().findParam(p[1].toString()))
+                q->setValue(p[0]);
+        MainTableFiltro->open();
+    } catch (const plat::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        ULTIMO_CRITERIO_Filtro = criterioAntes;
+        ULTIMO_ORDER_BY_Filtro = ordemAntes;
+        ULTIMA_CONDICAO_EXTRA = extraAntes;
+        try {
+            MainTableFiltro->close();
+            MainTableFiltro->setSqlText(atual);
+            for (const plat::Param& p : parametrosAntes)
+                if (plat::Param* q = MainTableFiltro->params().findParam(p.name())) *q = p;
+            MainTableFiltro->open();
+        } catch (const std::exception&) {
+            // The filter's failure is the one to report; the list stays as the reopen left it.
+        }
+        TF_FiltroGlobal::RecusaFiltro(TF_Erro::TextoDaExcecao(e));
+    }
 }
 
 void TF_EntryGrid2::OnCliqueTitulo(plat::Grid* grade, const QString& campo) {

@@ -1,10 +1,10 @@
 #include "framework/C_FiltroGlobal.h"
 
 #include "framework/CriterioFiltro.h"
+#include "framework/U_Erro.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
-#include "platform/Language.h"
 #include "platform/Nomes.h"
 
 #include <QCheckBox>
@@ -283,7 +283,7 @@ QString TF_FiltroGlobal::FormataValor(const QString& campo, const QString& valor
     switch (tipo) {
         case plat::FieldType::Date:
         case plat::FieldType::DateTime: {
-            const QDate d = QDate::fromString(valor.trimmed(), plat::shortDateFormat());
+            const QDate d = filtro::DataDigitada(valor);
             if (!d.isValid()) {
                 plat::MessageDlg(tr("Data Inválida!") + QStringLiteral("\n\r") +
                                      tr("Estilo válido : DD/MM/AAAA"),
@@ -404,23 +404,23 @@ void TF_FiltroGlobal::DefineOrdenacao(const QString& textoVirgulas) {
     fecha();
 }
 
+void TF_FiltroGlobal::RecusaFiltro(const QString& motivo) {
+    plat::MessageDlg(tr("Erro no filtro!") + QLatin1Char('\r') +
+                         tr("Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.") +
+                         QLatin1Char('\r') + motivo,
+                     plat::MsgDlgType::Error, plat::mbOK);
+    plat::Abort();
+}
+
 void TF_FiltroGlobal::B_OKClick() {
     const QString memo = MemoWhere->toPlainText().trimmed();
     const QString extra = CONDICAO_EXTRA.trimmed();
     const QStringList colunas = Colunas();
 
-    auto recusa = [](const QString& motivo) {
-        plat::MessageDlg(tr("Erro no filtro!") + QLatin1Char('\r') +
-                             tr("Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.") +
-                             QLatin1Char('\r') + motivo,
-                         plat::MsgDlgType::Error, plat::mbOK);
-        plat::Abort();
-    };
-
     // What the user wrote by hand is checked before the database sees it.
     QString motivo;
-    if (!filtro::CriterioValido(memo, colunas, &motivo)) recusa(motivo);
-    if (!filtro::CriterioValido(extra, colunas, &motivo)) recusa(motivo);
+    if (!filtro::CriterioValido(memo, colunas, &motivo)) RecusaFiltro(motivo);
+    if (!filtro::CriterioValido(extra, colunas, &motivo)) RecusaFiltro(motivo);
 
     QString condicao;
     if (!memo.isEmpty() && !extra.isEmpty())
@@ -435,7 +435,7 @@ void TF_FiltroGlobal::B_OKClick() {
     for (int i = 0; i < ListFieldOrderSelect->count(); ++i) {
         const QString e = ListFieldOrderSelect->item(i)->text().trimmed();
         if (!filtro::OrdenacaoValida(e, colunas))
-            recusa(tr("Classificação não permitida: %1").arg(e));
+            RecusaFiltro(tr("Classificação não permitida: %1").arg(e));
         bool desc = false;
         const QString campo = semDesc(e, &desc);
         // A descending entry is the quoted name followed by " desc".
@@ -472,8 +472,7 @@ void TF_FiltroGlobal::B_OKClick() {
         throw;
     } catch (const std::exception& e) {
         Query1->close();
-        const auto* pe = dynamic_cast<const plat::Exception*>(&e);
-        recusa(pe ? pe->message() : QString::fromUtf8(e.what()));
+        RecusaFiltro(TF_Erro::TextoDaExcecao(e));
     }
     if (!oculto_) setModalResult(plat::mrOk);
 }

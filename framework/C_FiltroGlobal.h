@@ -73,6 +73,10 @@ public:
     QString OrdenacaoTexto() const;
     void DefineOrdenacao(const QString& textoVirgulas);
 
+    // "Erro no filtro!" with the database's text `motivo`, then the silent abort: the
+    // builder's refusal, and the list's when the statement fails on its rows.
+    [[noreturn]] static void RecusaFiltro(const QString& motivo);
+
     virtual void B_OKClick();
     virtual void B_CancelaClick();
     void SpeedButton1Click();

@@ -396,4 +396,14 @@ bool NumeroSql(const QString& valor, QString* sql) {
     return true;
 }
 
+QDate DataDigitada(const QString& valor) {
+    static const QRegularExpression forma(
+        QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})$"));
+    const QRegularExpressionMatch m = forma.match(valor.trimmed());
+    if (!m.hasMatch()) return {};
+    int ano = m.captured(3).toInt();
+    if (m.capturedLength(3) == 2) ano += ano < 50 ? 2000 : 1900;
+    return QDate(ano, m.captured(2).toInt(), m.captured(1).toInt());
+}
+
 }  // namespace filtro

@@ -21,6 +21,7 @@
 //
 // Keywords in any case. Anything else (a subquery, another table or schema, another
 // function, a comment, a second statement, an operator outside the list) is refused.
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -49,5 +50,9 @@ QString LiteralTexto(const QString& valor);
 // points when a comma marks the decimals) written for SQL with a decimal point; false when
 // the text is not a number.
 bool NumeroSql(const QString& valor, QString* sql);
+
+// A date as the user types it, day first: d/M/yyyy, or d/M/yy with yy below 50 read as 20yy
+// and the rest as 19yy. An invalid date (not a date of the calendar, or another shape).
+QDate DataDigitada(const QString& valor);
 
 }  // namespace filtro

@@ -2,6 +2,7 @@
 
 #include "database/Rotinas.h"
 #include "registries/U_Embalagem_Detalhe.h"
+#include "registries/UsoEmProdutos.h"
 
 #include <QVBoxLayout>
 
@@ -26,6 +27,12 @@ TF_Embalagem::TF_Embalagem(QWidget* parent) : TF_EntryGrid2(parent) {
     UpdateSQL1.deleteSql = {QStringLiteral("DELETE /*PRG #1617*/ FROM ZELTA_VEN.EMBALAGEM"),
                             QStringLiteral(" WHERE ID_EMBALAGEM = :OLD_ID_EMBALAGEM")};
     Query1->setUpdateObject(&UpdateSQL1);
+    Query1->onUpdateRecord = [](plat::Query& q, plat::UpdateKind tipo) {
+        RecusaSeUsadoEmProdutos(q, tipo, QStringLiteral("EMBALAGEM"),
+                                QStringLiteral("ID_EMBALAGEM"),
+                                QStringLiteral("FK_PRODUTO_EMBALAGEM"));
+        return false;
+    };
     Query1->afterInsert = [](plat::Query& q) {
         q.fieldByName(QStringLiteral("ID_EMBALAGEM"))
             .setAsFloat(ProximoSequencial(QStringLiteral("ZELTA_VEN.SQ_EMBALAGEM")));

@@ -25,6 +25,8 @@ TF_Embalagem_Detalhe::TF_Embalagem_Detalhe(plat::DataSource* ds, QWidget* parent
     setWindowTitle(tr("Embalagem"));
     Formulario f(Conteudo(), ds);
     ID_EMBALAGEM = f.edit(QStringLiteral("ID_EMBALAGEM"), tr("Código"));
+    // The number comes from the sequence; products refer to it, so it is never retyped.
+    ID_EMBALAGEM->setReadOnly(true);
     DESCRICAO = f.edit(QStringLiteral("DESCRICAO"), tr("Descrição"));
     PESO = f.numero(QStringLiteral("PESO"), tr("Peso"), 3);
 

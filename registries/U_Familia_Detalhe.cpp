@@ -107,7 +107,6 @@ TF_Familia_Detalhe::TF_Familia_Detalhe(plat::DataSource* ds, QWidget* parent)
                         tr("Linha")),
          CODIGO_LINHA, Pesquisa_CODIGO_LINHA, DESCRICAO_LINHA,
          &TF_Familia_Detalhe::CODIGO_LINHAExit, &TF_Familia_Detalhe::Pesquisa_CODIGO_LINHAClick);
-    CODIGO_LINHA->setCharCase(plat::CharCase::Upper);
     Liga(produto.codigo(QStringLiteral("CODIGO_GRUPO_ICMS"), QStringLiteral("DESCRICAO_GRUPO_ICMS"),
                         tr("Grupo ICMS")),
          CODIGO_GRUPO_ICMS, Pesquisa_CODIGO_GRUPO_ICMS, DESCRICAO_GRUPO_ICMS,

@@ -112,7 +112,7 @@ void TF_Linha_Detalhe_Representante::Pesquisa_CODIGO_REPRESENTANTEClick() {
     CODIGO_REPRESENTANTEExit();
 }
 
-void TF_Linha_Detalhe_Representante::CODIGO_REPRESENTANTEExit() {
+void TF_Linha_Detalhe_Representante::CODIGO_REPRESENTANTEExit(bool exigeCodigo) {
     plat::Query* q = Agentes();
     if (!Editando(q)) return;
     plat::Field& codigo = q->fieldByName(QStringLiteral("CODIGO_REPRESENTANTE"));
@@ -126,6 +126,11 @@ void TF_Linha_Detalhe_Representante::CODIGO_REPRESENTANTEExit() {
               QStringLiteral("group by representante.razao_social, tipo"),
               QStringLiteral("order by data desc")});
     const QString texto = codigo.asString().trimmed();
+    // Leaving the code empty is no choice yet; the save asks for one.
+    if (texto.isEmpty() && !exigeCodigo) {
+        q->fieldByName(QStringLiteral("Razao_Social")).clear();
+        return;
+    }
     bool numero = false;
     texto.toDouble(&numero);
     // A code that is no number names no agent either.
@@ -133,10 +138,11 @@ void TF_Linha_Detalhe_Representante::CODIGO_REPRESENTANTEExit() {
         c.paramByName(QStringLiteral("CODIGO_REPRESENTANTE")).setAsFloat(texto.toDouble());
         c.open();
     }
-    // No agent, or one whose latest event is a blocking: refused alike.
-    if (!numero || c.isEmpty() || c.fieldByName(QStringLiteral("tipo")).asString() == u"B") {
-        plat::MessageDlg(QStringLiteral("Representante Bloqueado!"), plat::MsgDlgType::Error,
-                         plat::mbOK);
+    const bool cadastrado = numero && !c.isEmpty();
+    if (!cadastrado || c.fieldByName(QStringLiteral("tipo")).asString() == u"B") {
+        plat::MessageDlg(
+            cadastrado ? tr("Representante Bloqueado!") : tr("Representante não cadastrado!"),
+            plat::MsgDlgType::Error, plat::mbOK);
         codigo.clear();
         q->fieldByName(QStringLiteral("Razao_Social")).clear();
         CODIGO_REPRESENTANTE->setFocus();
@@ -168,8 +174,8 @@ void TF_Linha_Detalhe_Representante::Grava() {
     ExecutaOnExit();
     plat::Query* q = Agentes();
     if (!Editando(q)) return;
-    // The code is checked whatever control had the focus.
-    CODIGO_REPRESENTANTEExit();
+    // The code is checked whatever control had the focus, and a row needs its agent.
+    CODIGO_REPRESENTANTEExit(true);
     AtualizaTextos();
     q->post();
 }

@@ -26,8 +26,9 @@ public:
     bool FormClose() override;
 
     void Pesquisa_CODIGO_REPRESENTANTEClick();
-    // An agent that does not exist, or whose latest event is a blocking, is refused.
-    void CODIGO_REPRESENTANTEExit();
+    // The agent of the code typed: an unknown or blocked one is refused; an empty code
+    // passes on the way out of the field, not when `exigeCodigo` (the save).
+    void CODIGO_REPRESENTANTEExit(bool exigeCodigo = false);
     void PrincipalClick();
 
 protected:

@@ -3,6 +3,7 @@
 #include "database/Rotinas.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "registries/U_Tipo_Conservacao_Detalhe.h"
+#include "registries/UsoEmProdutos.h"
 
 #include <QVBoxLayout>
 
@@ -27,6 +28,12 @@ TF_Tipo_Conservacao::TF_Tipo_Conservacao(QWidget* parent) : TF_EntryGrid2(parent
         QStringLiteral(" WHERE ID_TIPO_CONSERVACAO = :OLD_ID_TIPO_CONSERVACAO"),
         QStringLiteral("   AND DESCRICAO = :OLD_DESCRICAO")};
     Q_Tipo_Conservacao->setUpdateObject(&Upd_Tipo_Conservacao);
+    Q_Tipo_Conservacao->onUpdateRecord = [](plat::Query& q, plat::UpdateKind tipo) {
+        RecusaSeUsadoEmProdutos(q, tipo, QStringLiteral("TIPO_CONSERVACAO"),
+                                QStringLiteral("ID_TIPO_CONSERVACAO"),
+                                QStringLiteral("FK_PRODUTO_TIPO_CONSERVACAO"));
+        return false;
+    };
     Q_Tipo_Conservacao->afterInsert = [](plat::Query& q) {
         q.fieldByName(QStringLiteral("ID_TIPO_CONSERVACAO"))
             .setAsFloat(ProximoSequencial(QStringLiteral("ZELTA_VEN.SQ_ID_TIPO_CONSERVACAO")));

@@ -1427,6 +1427,14 @@
         <source>Acréscimo %</source>
         <translation>Surcharge %</translation>
     </message>
+    <message>
+        <source>Representante não cadastrado!</source>
+        <translation>Sales agent not registered!</translation>
+    </message>
+    <message>
+        <source>Representante Bloqueado!</source>
+        <translation>Sales agent blocked!</translation>
+    </message>
 </context>
 <context>
     <name>TF_Marca</name>

@@ -1427,6 +1427,14 @@
         <source>Acréscimo %</source>
         <translation>Recargo %</translation>
     </message>
+    <message>
+        <source>Representante não cadastrado!</source>
+        <translation>¡Representante no registrado!</translation>
+    </message>
+    <message>
+        <source>Representante Bloqueado!</source>
+        <translation>¡Representante Bloqueado!</translation>
+    </message>
 </context>
 <context>
     <name>TF_Marca</name>

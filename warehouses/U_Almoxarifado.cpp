@@ -271,6 +271,12 @@ void TF_Almoxarifado::Q_AlmoxarifadoBeforePost(plat::Query& q) {
         plat::MessageDlg(almox::MensagemEntidadeInativa(), plat::MsgDlgType::Error, plat::mbOK);
         plat::Abort();
     }
+    // Two sessions saving warehouses of one entity at once would each miss the other's
+    // uncommitted row: the save's transaction holds the entity until it ends.
+    plat::Query trava;
+    trava.setSqlText(QStringLiteral("SELECT pg_advisory_xact_lock(:ID_ENTIDADE) FROM DUAL"));
+    trava.paramByName(QStringLiteral("ID_ENTIDADE")).setAsInteger(qint64(entidade.asFloat()));
+    trava.execSql();
     plat::Query outro;
     outro.setSql({QStringLiteral("SELECT /*PRG# 1466*/ A.CODIGO_ALMOXARIFADO, A.NOME"),
                   QStringLiteral("  FROM ZELTA_MAT.ALMOXARIFADO A"),

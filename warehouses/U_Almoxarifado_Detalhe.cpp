@@ -218,12 +218,13 @@ TF_Almoxarifado_Detalhe::TF_Almoxarifado_Detalhe(plat::DataSource* ds, QWidget* 
          {QStringLiteral("DESCRICAO_SITUACAO"), tr("Situação"), 100, true, {}}});
     DBGrid_Enderecamento->setContextMenuPolicy(Qt::CustomContextMenu);
     ge->addWidget(DBGrid_Enderecamento);
-    // The grid's menu: its shortcuts act while the grid has the focus (Insert stays the
-    // window's "&Novo").
+    // The grid's menu: its shortcuts act while the grid has the focus; Insert there is
+    // "&Adiciona", taken before the window's "&Novo" sees it (eventFilter).
     for (QAction* a : {Modifica1, Exclui1}) {
         a->setShortcutContext(Qt::WidgetShortcut);
         DBGrid_Enderecamento->addAction(a);
     }
+    DBGrid_Enderecamento->installEventFilter(this);
 
     auto* l = new QVBoxLayout(Conteudo());
     l->addWidget(dados);
@@ -494,6 +495,16 @@ void TF_Almoxarifado_Detalhe::DesativaEnderecos(bool excluindo) {
 // Code fields: lookups and exits
 
 bool TF_Almoxarifado_Detalhe::eventFilter(QObject* alvo, QEvent* e) {
+    if (alvo == DBGrid_Enderecamento &&
+        (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress)) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Insert &&
+            (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            e->accept();
+            if (e->type() == QEvent::KeyPress) Adiciona1->trigger();
+            return true;
+        }
+    }
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3) {
         QToolButton* b = nullptr;
         if (alvo == CODIGO_EMPRESA) b = Pesquisa_CODIGO_EMPRESA;

@@ -532,6 +532,104 @@ private slots:
         QCOMPARE(l->ULTIMA_CONDICAO_EXTRA, QString("NOME LIKE '%LEITE%'"));
     }
 
+    // A criterion the check lets pass (it reads no row) but the rows refuse (a text column
+    // against a number): the list comes back with its statement, parameters, criterion,
+    // ordering and rows, and the user reads the filter's error.
+    void falhaNasLinhas_data() {
+        QTest::addColumn<bool>("oculto");
+        QTest::newRow("no construtor") << false;
+        QTest::newRow("condicao extra") << true;
+    }
+    void falhaNasLinhas() {
+        QFETCH(bool, oculto);
+        ListaPtr l = abre();
+        l->Q->close();
+        l->Q->setSqlText(kSql + " WHERE CODIGO_FAMILIA = :FAMILIA");
+        l->Q->paramByName("FAMILIA").setAsInteger(1);
+        l->Q->open();
+        l->SQL_INICIAL_Filtro = l->Q->sqlText();
+        l->AplicaFiltro("CODIGO > 1001");
+        comFiltro(l.get(), [](TF_FiltroGlobal* f) {
+            seleciona(f->ListFieldOrder, "NOME");
+            f->B_adiciona->click();
+            f->B_OK->click();
+        });
+        const QString sql = l->Q->sqlText();
+        const QStringList antes = nomes(l->Q);
+        QVERIFY(!antes.isEmpty());
+
+        QString msg;
+        supr::test::answerNextBox(QMessageBox::Ok, &msg);
+        if (oculto) {
+            QVERIFY(!plat::guard([&] { l->AplicaFiltro("NOME = 10"); }));
+        } else {
+            comFiltro(l.get(), [](TF_FiltroGlobal* f) {
+                f->MemoWhere->setPlainText("\"NOME\" = 10");
+                f->B_OK->click();
+            });
+        }
+        QVERIFY2(msg.startsWith("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui "
+                                "erros.\r"),
+                 qPrintable(msg));
+        QVERIFY2(msg.contains("22P02"), qPrintable(msg));
+        QVERIFY(l->Q->active());
+        QCOMPARE(l->Q->sqlText(), sql);
+        QCOMPARE(l->Q->paramByName("FAMILIA").value().toInt(), 1);
+        QCOMPARE(nomes(l->Q), antes);
+        QCOMPARE(l->CriterioFiltro(), QString());
+        QCOMPARE(l->ULTIMO_ORDER_BY_Filtro, QString("NOME"));
+        QCOMPARE(l->ULTIMA_CONDICAO_EXTRA, QString("CODIGO > 1001"));
+    }
+
+    // A date typed short, day first, as the operators take it.
+    void dataCurta_data() {
+        QTest::addColumn<QString>("digitada");
+        QTest::addColumn<QString>("data");  // empty: refused
+        QTest::newRow("completa") << "01/02/2024"
+                                  << "01/02/2024";
+        QTest::newRow("dia e mês com um dígito") << "1/2/2024"
+                                                 << "01/02/2024";
+        QTest::newRow("ano com dois dígitos") << "01/02/24"
+                                              << "01/02/2024";
+        QTest::newRow("tudo curto") << "1/2/24"
+                                    << "01/02/2024";
+        QTest::newRow("ano 49") << "31/12/49"
+                                << "31/12/2049";
+        QTest::newRow("ano 50") << "1/1/50"
+                                << "01/01/1950";
+        QTest::newRow("espaços") << " 5/6/07 "
+                                 << "05/06/2007";
+        QTest::newRow("dia inexistente") << "31/02/24"
+                                         << "";
+        QTest::newRow("ano com três dígitos") << "1/2/024"
+                                              << "";
+        QTest::newRow("mês primeiro") << "2024/02/01"
+                                      << "";
+        QTest::newRow("texto") << "ontem"
+                               << "";
+    }
+    void dataCurta() {
+        QFETCH(QString, digitada);
+        QFETCH(QString, data);
+        ListaPtr l = abre();
+        QString memo, msg;
+        comFiltro(l.get(), [&](TF_FiltroGlobal* f) {
+            seleciona(f->ListFieldWhere, "DATA");
+            if (data.isEmpty()) supr::test::answerNextBox(QMessageBox::Ok, &msg);
+            modal::digita(digitada);
+            f->SpeedButton3->click();
+            memo = f->MemoWhere->toPlainText();
+            f->B_Cancela->click();
+        });
+        if (data.isEmpty()) {
+            QCOMPARE(msg, QString("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"));
+            QCOMPARE(memo, QString());
+        } else {
+            QCOMPARE(msg, QString());
+            QCOMPARE(memo, " \"DATA\" = TO_DATE('" + data + "', 'DD-MM-YYYY')");
+        }
+    }
+
     void direitos_data() {
         QTest::addColumn<int>("insercao");
         QTest::addColumn<int>("alteracao");

@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QToolButton>
@@ -339,6 +340,100 @@ private slots:
                        "where id_embalagem = 4")
                      .toString(),
                  QString("Pote/POTE/0.000"));
+    }
+
+    // A packaging or conservation type that a product uses is neither deleted nor renumbered:
+    // the user reads the database's message for the key and the row stays, and the list's
+    // own data set refuses it before any write, for a database without the key.
+    void usadoEmProduto_data() {
+        QTest::addColumn<QString>("cadastro");
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("restricao");
+        QTest::newRow("embalagem") << "embalagem"
+                                   << "ID_EMBALAGEM"
+                                   << "FK_PRODUTO_EMBALAGEM";
+        QTest::newRow("tipo de conservação") << "tipo_conservacao"
+                                             << "ID_TIPO_CONSERVACAO"
+                                             << "FK_PRODUTO_TIPO_CONSERVACAO";
+    }
+    void usadoEmProduto() {
+        QFETCH(QString, cadastro);
+        QFETCH(QString, coluna);
+        QFETCH(QString, restricao);
+        const QString produto = "update zelta_ven.produto set " + coluna +
+                                " = %1 where sequencial_produto = (select min(sequencial_produto) "
+                                "from zelta_ven.produto)";
+        executa(produto.arg(2));
+        auto limpa = qScopeGuard([&] { executa(produto.arg("null")); });
+        const QString dependente =
+            "Registro não pode ser excluído ou alterado! Existem registros "
+            "dependentes na tabela PRODUTO (restrição " +
+            restricao + ").";
+        const QString existe =
+            "select count(*) from zelta_ven." + cadastro + " where " + coluna + " = 2";
+
+        JanelaPtr<TF_EntryGrid2> l(cadastro == "embalagem"
+                                       ? static_cast<TF_EntryGrid2*>(CriaJanela<TF_Embalagem>())
+                                       : CriaJanela<TF_Tipo_Conservacao>());
+        l->show();
+        QTest::qWait(0);
+        plat::Query* q = l->MainTable;
+        QVERIFY(modal::localiza(q, qPrintable(coluna), 2));
+
+        // The delete as the user makes it.
+        QString erro;
+        mostraErro = true;
+        modal::janela("F_Erro", [&](QWidget* w) {
+            auto* f = static_cast<TF_Erro*>(w);
+            erro = f->Memo1->toPlainText();
+            f->SpeedButton1->click();
+        });
+        supr::test::answerNextBox(QMessageBox::Yes);
+        l->B_Exclui->click();
+        QTRY_COMPARE(erro, dependente);
+        QCOMPARE(conta(existe), 1);
+        QCOMPARE(q->fieldByName(coluna).asInteger(), 2);
+        QVERIFY(!q->updatesPending());
+
+        // The rule of the list itself, for the row's delete and its renumbering.
+        auto recusa = [&](plat::UpdateKind tipo) -> QString {
+            try {
+                if (q->onUpdateRecord) q->onUpdateRecord(*q, tipo);
+            } catch (const plat::EDatabaseError& e) {
+                return TF_Erro::MensagemUsuario(e.message());
+            }
+            return {};
+        };
+        QCOMPARE(recusa(plat::UpdateKind::Delete), dependente);
+        q->edit();
+        q->fieldByName(coluna).setAsInteger(9);
+        QCOMPARE(recusa(plat::UpdateKind::Modify), dependente);
+        q->fieldByName(coluna).setAsInteger(2);
+        QCOMPARE(recusa(plat::UpdateKind::Modify), QString());
+        q->cancel();
+        // Unused, the row goes.
+        executa(produto.arg("null"));
+        QCOMPARE(recusa(plat::UpdateKind::Delete), QString());
+    }
+
+    // The packaging's number comes from its sequence and is never typed.
+    void codigoDaEmbalagemSoLeitura() {
+        auto l = abre<TF_Embalagem>();
+        QVERIFY(modal::localiza(l->Query1, "ID_EMBALAGEM", 2));
+        bool soLeitura = false;
+        QString depois;
+        QVERIFY(modal::naJanela<TF_Embalagem_Detalhe>(
+            "F_Embalagem_Detalhe", [&] { l->B_Altera->click(); },
+            [&](TF_Embalagem_Detalhe* e) {
+                soLeitura = e->ID_EMBALAGEM->isReadOnly();
+                e->ID_EMBALAGEM->setFocus();
+                QTest::keyClicks(e->ID_EMBALAGEM, "7");
+                depois = e->ID_EMBALAGEM->text();
+                e->B_Grava->click();
+            }));
+        QVERIFY(soLeitura);
+        QCOMPARE(depois, QString("2"));
+        QCOMPARE(conta("select count(*) from zelta_ven.embalagem where id_embalagem = 2"), 1);
     }
 
     void tipoConservacao() {

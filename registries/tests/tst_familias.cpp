@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -325,7 +326,7 @@ private slots:
             << ""
             << "" << QStringList{"SEQUENCIAL_GRUPO_ICMS=", "DESCRICAO_GRUPO_ICMS="};
         QTest::newRow("linha") << "CODIGO_LINHA"
-                               << "bov"
+                               << "BOV"
                                << ""
                                << QStringList{"CODIGO_LINHA=BOV", "SEQUENCIAL_LINHA=2",
                                               "DESCRICAO_LINHA=Bovinos"};
@@ -358,6 +359,43 @@ private slots:
                                  // The exit is refused: the focus comes back to the field.
                                  QTRY_COMPARE(QApplication::focusWidget(), controle(e, campo));
                              }
+                             for (const QString& par : esperado) {
+                                 const QString nome = par.section('=', 0, 0);
+                                 linha << nome + "=" + e->MainTable->fieldByName(nome).asString();
+                             }
+                             e->MainTable->cancel();
+                         }));
+        QCOMPARE(linha, esperado);
+    }
+
+    // Line codes are free text: one typed in lower case is kept as typed and finds its line;
+    // the same letters in upper case are another code.
+    void linhaEmMinusculas_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::newRow("como cadastrada")
+            << "lat-b"
+            << QStringList{"CODIGO_LINHA=lat-b", "SEQUENCIAL_LINHA=90",
+                           "DESCRICAO_LINHA=Laticínios em caixa baixa"};
+        QTest::newRow("em maiúsculas")
+            << "LAT-B"
+            << QStringList{"CODIGO_LINHA=LAT-B", "SEQUENCIAL_LINHA=0", "DESCRICAO_LINHA="};
+    }
+    void linhaEmMinusculas() {
+        QFETCH(QString, texto);
+        QFETCH(QStringList, esperado);
+        executa(
+            "insert into zelta_ven.linha (sequencial_linha, codigo_linha, descricao) values "
+            "(90, 'lat-b', 'Laticínios em caixa baixa')");
+        auto apaga = qScopeGuard(
+            [&] { executa("delete from zelta_ven.linha where sequencial_linha = 90"); });
+        auto l = abre();
+        QVERIFY(modal::localiza(l->Q_Familia, "CODIGO_FAMILIA", 1));
+        QStringList linha;
+        QVERIFY(noEditor([&] { l->B_Altera->click(); },
+                         [&](TF_Familia_Detalhe* e) {
+                             digita(e, e->CODIGO_LINHA, texto);
+                             sai(e);
                              for (const QString& par : esperado) {
                                  const QString nome = par.section('=', 0, 0);
                                  linha << nome + "=" + e->MainTable->fieldByName(nome).asString();
@@ -503,7 +541,7 @@ private slots:
                              e->FORMA_COMPRA->button(2)->click();
                              e->CLASSIFICACAO_XYZ->button(1)->click();
                              e->APLICACAO_DIRETA->click();
-                             digita(e, e->CODIGO_LINHA, "lat");
+                             digita(e, e->CODIGO_LINHA, "LAT");
                              digita(e, e->CODIGO_GRUPO_ICMS, "2");
                              digita(e, e->ESPECIE_VOLUME, "FARDO");
                              e->B_Grava->click();

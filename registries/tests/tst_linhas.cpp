@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -481,22 +482,31 @@ private slots:
     }
 
     // The agent's code on leaving it: the latest event of its history decides; an agent
-    // that does not exist is refused as a blocked one is.
+    // that does not exist is refused as such, and an empty code passes.
     void agente_data() {
         QTest::addColumn<QString>("codigo");
-        QTest::addColumn<QString>("razao");  // empty: refused
+        QTest::addColumn<QString>("razao");
+        QTest::addColumn<QString>("mensagem");  // empty: accepted
         QTest::newRow("desbloqueado por último") << "10"
-                                                 << "ALVES REPRESENTACOES LTDA";
+                                                 << "ALVES REPRESENTACOES LTDA"
+                                                 << "";
         QTest::newRow("nunca bloqueado") << "30"
-                                         << "CARLA VENDAS ME";
+                                         << "CARLA VENDAS ME"
+                                         << "";
         QTest::newRow("bloqueado por último") << "50"
-                                              << "";
+                                              << ""
+                                              << "Representante Bloqueado!";
         QTest::newRow("inexistente") << "999"
-                                     << "";
+                                     << ""
+                                     << "Representante não cadastrado!";
+        QTest::newRow("vazio") << ""
+                               << ""
+                               << "";
     }
     void agente() {
         QFETCH(QString, codigo);
         QFETCH(QString, razao);
+        QFETCH(QString, mensagem);
         auto l = abre();
         QString visto, codigoDepois, razaoDepois;
         bool focoNoCodigo = false;
@@ -515,17 +525,34 @@ private slots:
                     focoNoCodigo = r->focusWidget() == r->CODIGO_REPRESENTANTE;
                 }));
         }));
-        if (razao.isEmpty()) {
-            QCOMPARE(visto, QString("Representante Bloqueado!"));
-            QCOMPARE(codigoDepois, QString());
-            QCOMPARE(razaoDepois, QString());
-            QVERIFY(focoNoCodigo);
-        } else {
-            QCOMPARE(visto, QString());
-            QCOMPARE(codigoDepois, codigo);
-            QCOMPARE(razaoDepois, razao);
-            QVERIFY(!focoNoCodigo);
-        }
+        QCOMPARE(visto, mensagem);
+        QCOMPARE(razaoDepois, razao);
+        QCOMPARE(codigoDepois, mensagem.isEmpty() ? codigo : QString());
+        QCOMPARE(focoNoCodigo, !mensagem.isEmpty());
+        QCOMPARE(filhos(1), QString("1/0/0"));
+    }
+
+    // An agent row is not saved without its agent.
+    void agenteVazioNaoGrava() {
+        auto l = abre();
+        bool aberto = false, focoNoCodigo = false;
+        respondeTodas();
+        auto para = qScopeGuard([&] { respondeCaixas.reset(); });
+        QVERIFY(naLinha(l.get(), "LAT", [&](TF_Linha_Detalhe* e) {
+            const int antes = e->Q_Linha_Representante->recordCount();
+            QVERIFY(modal::naJanela<TF_Linha_Detalhe_Representante>(
+                "F_Linha_Detalhe_Representante", [&] { e->B_Adiciona_Representante->click(); },
+                [&](TF_Linha_Detalhe_Representante* r) {
+                    digita(r->DESCONTO, "2");
+                    r->B_Grava->click();
+                    aberto = r->isVisible();
+                    focoNoCodigo = r->focusWidget() == r->CODIGO_REPRESENTANTE;
+                }));
+            QCOMPARE(e->Q_Linha_Representante->recordCount(), antes);
+        }));
+        QCOMPARE(caixas, QStringList{"Representante não cadastrado!"});
+        QVERIFY(aberto);
+        QVERIFY(focoNoCodigo);
         QCOMPARE(filhos(1), QString("1/0/0"));
     }
 

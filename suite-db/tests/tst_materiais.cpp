@@ -256,6 +256,50 @@ private slots:
                  QString("MARIA|true"));
     }
 
+    // A packaging or conservation type that a product uses can be neither deleted nor
+    // renumbered, a product cannot point at one that does not exist, and the error function
+    // words the refusal as the module shows it.
+    void productRegistryKeys_data() {
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("restricao");
+        QTest::newRow("embalagem") << "embalagem"
+                                   << "id_embalagem"
+                                   << "FK_PRODUTO_EMBALAGEM";
+        QTest::newRow("tipo de conservação") << "tipo_conservacao"
+                                             << "id_tipo_conservacao"
+                                             << "FK_PRODUTO_TIPO_CONSERVACAO";
+    }
+    void productRegistryKeys() {
+        QFETCH(QString, tabela);
+        QFETCH(QString, coluna);
+        QFETCH(QString, restricao);
+        const QString produto = "update zelta_ven.produto set " + coluna +
+                                " = %1 where sequencial_produto = (select min(sequencial_produto) "
+                                "from zelta_ven.produto)";
+        exec(host_, produto.arg(2));
+        const QString dependente =
+            "Registro não pode ser excluído ou alterado! Existem registros "
+            "dependentes na tabela PRODUTO (restrição " +
+            restricao + ").";
+        for (const QString& sql :
+             {"delete from zelta_ven." + tabela + " where " + coluna + " = 2",
+              "update zelta_ven." + tabela + " set " + coluna + " = 99 where " + coluna + " = 2"}) {
+            const QString erro = errorOf(host_, sql);
+            QVERIFY2(erro.endsWith("[SQLSTATE 23503]"), qPrintable(sql + ": " + erro));
+            QCOMPARE(value(host_, "select \"zelta$pkg_erro\".mensagem_erro(?)", {erro}).toString(),
+                     dependente);
+        }
+        QVERIFY(errorOf(host_, produto.arg(999)).endsWith("[SQLSTATE 23503]"));
+        exec(host_, produto.arg("null"));
+        // The demo leaves no product pointing at nothing.
+        QCOMPARE(value(host_, "select count(*) from zelta_ven.produto p where p." + coluna +
+                                  " is not null and not exists (select 1 from zelta_ven." + tabela +
+                                  " t where t." + coluna + " = p." + coluna + ")")
+                     .toInt(),
+                 0);
+    }
+
     // A product of kind P keeps a product code that another row already uses.
     void productCodeMayRepeat() {
         exec(host_,

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -336,6 +337,93 @@ private slots:
                      .toString(),
                  QString("0/1/4"));
         executa("delete from zelta_mat.almoxarifado where nome = 'Deposito em Terceiro'");
+    }
+
+    // Another session saves a warehouse of the same entity while this one saves: the second
+    // save waits for the first and then sees its warehouse.
+    void entidadeEmDuasSessoes() {
+        const QString banco = tdb->databaseName();
+        std::atomic<bool> travou{false};
+        QString erroOutra;
+        std::thread outra([&] {
+            {
+                QSqlDatabase c = QSqlDatabase::addDatabase("QPSQL", "concorrente");
+                c.setDatabaseName(banco);
+                QSqlQuery q(c);
+                // As the module saves: the entity held, then the row, then the commit.
+                for (const char* sql :
+                     {"begin", "select pg_advisory_xact_lock(5)",
+                      "insert into zelta_mat.almoxarifado (codigo_almoxarifado, nome, "
+                      "codigo_empresa, ativo, terceiros, id_entidade_relacionada) values (70, "
+                      "'Armazem da Outra Sessao', 1, 1, 1, 5)"}) {
+                    if (!c.isOpen() && !c.open()) break;
+                    if (!q.exec(sql)) erroOutra += q.lastError().text();
+                }
+                travou = true;
+                QThread::msleep(1500);
+                if (!q.exec("commit")) erroOutra += q.lastError().text();
+                c.close();
+            }
+            QSqlDatabase::removeDatabase("concorrente");
+        });
+        auto junta = qScopeGuard([&] { outra.join(); });
+        QTRY_VERIFY_WITH_TIMEOUT(travou, 10000);
+        QCOMPARE(erroOutra, QString());
+
+        auto l = abreLista();
+        QString repetida;
+        bool aberto = false;
+        QVERIFY(modal::naJanela<Detalhe>(
+            "F_Almoxarifado_Detalhe", [&] { l->B_Novo->click(); },
+            [&](Detalhe* e) {
+                QTest::keyClicks(e->NOME, "Deposito Concorrente");
+                e->CODIGO_EMPRESA->setFocus();
+                QTest::keyClicks(e->CODIGO_EMPRESA, "1");
+                e->TERCEIROS->button(1)->click();
+                e->CODIGO_ENTIDADE->setFocus();
+                QTest::keyClicks(e->CODIGO_ENTIDADE, "105");
+                e->LOCAL->setFocus();
+                supr::test::answerNextBox(QMessageBox::Ok, &repetida);
+                e->B_Grava->click();
+                aberto = e->isVisible();
+                fecha(e);
+            }));
+        junta.dismiss();
+        outra.join();
+        QVERIFY(aberto);
+        QCOMPARE(repetida, QString("Atenção! Entidade relacionada já vinculado ao Almoxarifado "
+                                   "( 70 - Armazem da Outra Sessao) ! "));
+        QCOMPARE(conta("select count(*) from zelta_mat.almoxarifado where "
+                       "id_entidade_relacionada = 5"),
+                 1);
+        executa("delete from zelta_mat.almoxarifado where codigo_almoxarifado = 70");
+    }
+
+    // Insert in the address grid adds an address: the warehouse is neither saved nor left
+    // for a new one.
+    void insertNaGradeAdiciona() {
+        auto l = abreLista();
+        const int almoxarifados = conta("select count(*) from zelta_mat.almoxarifado");
+        bool adicionou = false;
+        QString nome;
+        QVERIFY(noEditor(l.get(), 1, [&](Detalhe* e) {
+            const QString antes = e->NOME->text();
+            QVERIFY(!antes.isEmpty());
+            e->DBGrid_Enderecamento->setFocus();
+            QVERIFY(e->DBGrid_Enderecamento->hasFocus());
+            modal::janela("F_Almoxarifado_Detalhe_Enderecamento", [&](QWidget* w) {
+                adicionou =
+                    static_cast<Endereco*>(w)->MainTable->state() == plat::DataSetState::Insert;
+                static_cast<QDialog*>(w)->done(plat::mrCancel);
+            });
+            QTest::keyClick(e->DBGrid_Enderecamento, Qt::Key_Insert);
+            nome = e->NOME->text() == antes ? QString() : e->NOME->text();
+            QCOMPARE(MainState(e), int(plat::DataSetState::Edit));
+            fecha(e);
+        }));
+        QVERIFY(adicionou);
+        QCOMPARE(nome, QString());
+        QCOMPARE(conta("select count(*) from zelta_mat.almoxarifado"), almoxarifados);
     }
 
     // A third party's warehouse is not left without an address in the grid's situation.
