@@ -8,11 +8,18 @@
 //   history  the start date of the change history a year back, then its tab entered (which
 //            searches) until idle
 //   save     "&Grava" with nothing changed until the editor is closed and the list idle
+//   changed  the editor opened again (not measured), the observation typed, then "&Grava"
+//            until the editor is closed and the list idle: the material's row is written,
+//            locked and compared with the values read before, read back after
 // Medians of the runs are printed with the rows the editor's lists hold and the size of the
 // tables they read.
 //
 // The material is the newest product of maria's groups whose code is a multiple of 24 (the
 // generator gives those every kind of satellite row), or the one given.
+//
+// With --unchecked the list's data set is told to leave the comparison with the values read
+// (its "plat_changeCheck" property, as plat::setChangeCheck sets it), for the cost of the
+// check on the changed save.
 //
 // With --explain LOG (see bench/explica_material_detalhe.sh, which turns auto_explain on for
 // the database), one run is made and every statement the editor's session ran during the
@@ -20,7 +27,7 @@
 // sequential scan of a table of more than 10,000 rows reported.
 //
 //   eval "$(scripts/db)"; PGDATABASE=zelta_bench build/bench/bench_material_detalhe [runs]
-//       [--material N] [--explain LOG]
+//       [--material N] [--unchecked] [--explain LOG]
 #include "bench/bench_support.h"
 #include "module/suprimentos.h"
 
@@ -38,6 +45,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -220,17 +228,21 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     int rodadas = 5;
     QString material, log;
+    bool semVerificacao = false;
     const QStringList args = app.arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--material") && i + 1 < args.size())
             material = args[++i];
         else if (args[i] == QLatin1String("--explain") && i + 1 < args.size())
             log = args[++i];
+        else if (args[i] == QLatin1String("--unchecked"))
+            semVerificacao = true;
         else if (args[i].toInt() > 0)
             rodadas = args[i].toInt();
         else
-            falha(QStringLiteral(
-                "usage: bench_material_detalhe [runs] [--material N] [--explain LOG]"));
+            falha(
+                QStringLiteral("usage: bench_material_detalhe [runs] [--material N] [--unchecked] "
+                               "[--explain LOG]"));
     }
     if (!log.isEmpty()) rodadas = 1;
     if (!bench::abreSessaoHost()) return 1;
@@ -301,6 +313,7 @@ int main(int argc, char** argv) {
     std::printf("list narrowed to the material in %.1f s (not measured)\n",
                 preparo.elapsed() / 1e3);
     auto* altera = filho<QAbstractButton>(lista, "B_Altera");
+    if (semVerificacao) filho<QObject>(lista, "Q_Material")->setProperty("plat_changeCheck", false);
 
     // The first opening, not measured; it tells what the lists hold.
     QString listas;
@@ -315,7 +328,7 @@ int main(int argc, char** argv) {
 
     const QSet<QString> pids{valor(QStringLiteral("SELECT pg_backend_pid()")).toString()};
     const qint64 inicioLog = tamanhoDoArquivo(log);
-    std::vector<double> aberturas, historicos, gravacoes;
+    std::vector<double> aberturas, historicos, gravacoes, alteradas;
     for (int r = 0; r < rodadas; ++r) {
         double inicioGrava = -1;
         aberturas.push_back(abreEditor(altera, t, [&] {
@@ -343,12 +356,31 @@ int main(int argc, char** argv) {
         gravacoes.push_back(t.nsecsElapsed() / 1e6 - inicioGrava);
         std::printf("run %d: opening %.1f ms, history %.1f ms, save %.1f ms\n", r + 1,
                     aberturas.back(), historicos.back(), gravacoes.back());
+        if (!log.isEmpty()) continue;
+        double inicioAltera = -1;
+        abreEditor(altera, t, [&] {
+            QWidget* ed = janela("F_Material_Detalhe");
+            filho<QPlainTextEdit>(ed, "OBSERVACAO")
+                ->setPlainText(
+                    QStringLiteral("BENCH %1 %2").arg(r).arg(QDateTime::currentMSecsSinceEpoch()));
+            inicioAltera = t.nsecsElapsed() / 1e6;
+            filho<QAbstractButton>(ed, "B_Grava")->click();
+            if (janela("F_Material_Detalhe"))
+                falha(QStringLiteral("the changed save did not close the editor"));
+        });
+        ateOcioso([] { return !QApplication::overrideCursor(); });
+        alteradas.push_back(t.nsecsElapsed() / 1e6 - inicioAltera);
+        std::printf("run %d: changed save %.1f ms\n", r + 1, alteradas.back());
     }
     std::printf("\n%-40s %12s\n", "step (medians)", "ms");
     std::printf("%-40s %12.1f\n", "opening (\"&Altera\" to idle)", bench::mediana(aberturas));
     std::printf("%-40s %12.1f\n", "history tab (last year)", bench::mediana(historicos));
     std::printf("%-40s %12.1f\n", "save (\"&Grava\" unchanged, to idle)",
                 bench::mediana(gravacoes));
+    if (!alteradas.empty())
+        std::printf("%-40s %12.1f\n",
+                    semVerificacao ? "changed save, unchecked (to idle)" : "changed save (to idle)",
+                    bench::mediana(alteradas));
 
     if (!log.isEmpty()) {
         // auto_explain writes a cursor's plan when the cursor closes: give the log a moment.

@@ -4,6 +4,7 @@
 #include "database/Rotinas.h"
 #include "materials/Q_Produto.h"
 #include "materials/U_Material_Detalhe.h"
+#include "platform/ChangeCheck.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Nomes.h"
@@ -80,6 +81,15 @@ void TF_Material_Detalhe::MontaProdutoSql() {
          QStringLiteral("       PERCENTUAL_LIMITE_PESO = :PERCENTUAL_LIMITE_PESO,"),
          QStringLiteral("       ID_CLASSIFICACAO_FISCAL = :ID_CLASSIFICACAO_FISCAL"),
          QStringLiteral(" WHERE SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO")});
+    // The material's save rewrites these columns of its product rows by statements of its
+    // own (the billing description follows the name, the main product's figures go to the
+    // other units' rows) before the rows of Q_Produto are written in the same transaction:
+    // there they are this save's own change, not another user's.
+    QStringList reescritas{QStringLiteral("DESCRICAO_FATURAMENTO")};
+    for (const QString& p : Q_AlteraProdutos->params().names())
+        if (p.compare(QLatin1String("SEQUENCIAL_PRODUTO"), Qt::CaseInsensitive) != 0)
+            reescritas << p;
+    plat::setUncheckedColumns(*Q_Produto, reescritas);
     Q_Produto->onNewRecord = [this](plat::Query& q) { Q_ProdutoNewRecord(q); };
     Q_Produto->beforePost = [this](plat::Query& q) { Q_ProdutoBeforePost(q); };
     Q_Produto->afterPost = [this](plat::Query& q) { Q_ProdutoAfterPost(q); };

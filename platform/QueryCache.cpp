@@ -6,6 +6,7 @@
 #include "platform/Transaction.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace plat {
 
@@ -120,6 +121,8 @@ void Query::post() {
             d->applyOne(written, inserting ? UpdateKind::Insert : UpdateKind::Modify);
             row.cur = d->buf;
             row.orig = d->buf;
+            row.stored = std::move(written.storedNext);
+            row.reread.clear();
             row.status = UpdateStatus::Unmodified;
         } else {
             row.cur = d->buf;
@@ -202,12 +205,25 @@ UpdateStatus Query::updateStatus() const {
     return updateStatusAt(d->cur);
 }
 
+Database::ParamLookup Query::Impl::rowLookup(const Row& r, bool written) const {
+    return [this, &r, written](const QString& name) -> std::optional<QVariant> {
+        if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) {
+            const int i = fieldIndexOf(name.mid(4));
+            if (i >= 0) return (written ? r.cur : r.orig).value(i);
+        }
+        const int i = fieldIndexOf(name);
+        if (i >= 0) return r.cur.value(i);
+        return std::nullopt;
+    };
+}
+
 void Query::Impl::applyOne(Row& r, UpdateKind kind) {
     struct Restore {
         const Row*& p;
         ~Restore() { p = nullptr; }
     } restore{applyRow};
     applyRow = &r;
+    r.storedNext.clear();
     if (q->onUpdateRecord && q->onUpdateRecord(*q, kind)) return;
     if (!upd)
         throw Exception(QStringLiteral("The query has no update object to write its changes"));
@@ -216,24 +232,26 @@ void Query::Impl::applyOne(Row& r, UpdateKind kind) {
         throw Exception(QStringLiteral("The update object has no %1 statement")
                             .arg(QLatin1String(kindName(kind))));
     Database* database = db ? db.data() : q->database();
-    const QStringList stmts =
-        database->prepare(text, [&](const QString& name) -> std::optional<QVariant> {
-            if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) {
-                const int i = fieldIndexOf(name.mid(4));
-                if (i >= 0) return r.orig.value(i);
-            }
-            const int i = fieldIndexOf(name);
-            if (i >= 0) return r.cur.value(i);
-            return std::nullopt;
-        });
+    // The row is locked and compared before its write and read back after it, all in one
+    // transaction: the save's own, or one of this write's when none is open.
+    const std::optional<RowLock> before = lockFor(kind);
+    const std::optional<RowLock> after = kind == UpdateKind::Delete   ? std::nullopt
+                                         : kind == UpdateKind::Modify ? before
+                                                                      : lockFor(UpdateKind::Modify);
+    std::optional<Transaction> t;
+    if (before || after) t.emplace(*database);
+    if (before) checkUnchanged(r, *before, *database);
+    const QStringList stmts = database->prepare(text, rowLookup(r, false));
     const QSqlQuery res = database->runPrepared(stmts);
     // A write that found no row did not happen: never let it pass as saved.
     static const QStringList dml{QStringLiteral("insert"), QStringLiteral("update"),
                                  QStringLiteral("delete")};
     if (!stmts.isEmpty() && dml.contains(lowerFirstKeyword(stmts.last())) &&
         res.numRowsAffected() == 0)
-        throw EDatabaseError(QStringLiteral("Record not found or changed by another user"),
-                             QString());
+        recordNotFound();
+    if (after) readStored(r, *after, *database);
+    r.reread.clear();
+    if (t) t->commit();
 }
 
 void Query::applyUpdates() {
@@ -260,6 +278,8 @@ void Query::applyUpdates() {
 
 void Query::commitUpdates() {
     for (Row& r : d->rows) {
+        // What the write left in the database is what the next save compares with.
+        if (r.status != UpdateStatus::Unmodified) r.stored = std::exchange(r.storedNext, {});
         r.orig = r.cur;
         r.status = UpdateStatus::Unmodified;
         r.seq = 0;
@@ -278,6 +298,12 @@ void Query::cancelUpdates() {
         if (r.status != UpdateStatus::Inserted) kept.push_back(std::move(r));
     for (Row& r : d->deleted) kept.push_back(std::move(r));
     for (Row& r : kept) {
+        // A save refused because another user changed the row leaves it as that user saved it.
+        if (!r.reread.isEmpty()) {
+            r.orig = std::exchange(r.reread, {});
+            r.stored.clear();
+        }
+        r.storedNext.clear();
         r.cur = r.orig;
         r.status = UpdateStatus::Unmodified;
         r.seq = 0;

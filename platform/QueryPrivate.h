@@ -7,6 +7,7 @@
 //   QueryWindow.cpp  windowed reading: rows by position, changes layered over the cursor's
 //   QueryCache.cpp   editing, posting and the cached updates
 //   QueryWritten.cpp rows written ahead of applyUpdates inside a transaction
+//   QueryCheck.cpp   a row locked and compared with the database before it is written
 // Platform code only: nothing outside these files includes it.
 #include "platform/Database.h"
 #include "platform/Nomes.h"
@@ -19,6 +20,7 @@
 #include <QSqlRecord>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace plat {
@@ -43,6 +45,9 @@ QVariant fromSql(const QVariant& v, FieldType t);
 QVariant coerce(const QVariant& v, FieldType t, const QString& fieldName);
 // Null equals only null; otherwise QVariant equality.
 bool sameValue(const QVariant& a, const QVariant& b);
+// A value stored in the database still equal to another as the data set holds them: numbers
+// by value, empty text as null, blank padding ignored, a date as its day's first moment.
+bool sameStoredValue(const QVariant& a, const QVariant& b);
 
 // --- fields (QueryFields.cpp) ---------------------------------------------------------------
 
@@ -58,12 +63,21 @@ QString lowerFirstKeyword(const QString& sql);
 bool isSelectLike(const QString& sql);
 
 [[noreturn]] void notEditing();
+// A modify or delete whose row is not there (deleted by someone else, or its key changed).
+[[noreturn]] void recordNotFound();
 
 // ---------------------------------------------------------------------------------------------
 
 struct Row {
     QList<QVariant> cur;   // values as they stand in the cache
     QList<QVariant> orig;  // values as read or as last committed
+    // The compared columns as the database held them after this data set last wrote the
+    // row (triggers and expressions applied), by field; empty when not written since read.
+    QList<QVariant> stored;
+    QList<QVariant> storedNext;  // read back by a write not yet committed to the cache
+    // The compared columns as a refused save found them, by field: the row takes them when
+    // its changes are cancelled, so that it shows what the other user saved.
+    QList<QVariant> reread;
     UpdateStatus status = UpdateStatus::Unmodified;
     quint64 seq = 0;   // order of the first cached change: updates apply in this order
     double order = 0;  // position key: keeps rows in place through deletes and cancels
@@ -78,6 +92,17 @@ struct WrittenMark {
     QList<QVariant> origBefore;  // orig before the write
     UpdateStatus statusBefore = UpdateStatus::Unmodified;
     quint64 seqBefore = 0;
+    QList<QVariant> storedBefore;
+};
+
+// How a row is found and compared before its write, from the update object's own single
+// UPDATE or DELETE (QueryCheck.cpp).
+struct RowLock {
+    QString table;         // the statement's table, alias included, as written
+    QString where;         // its condition, parameters as written
+    QStringList columns;   // columns the modify statement writes that a field holds
+    QList<int> fields;     // the field of each column
+    QList<bool> compared;  // false for a column the database or the same save changes
 };
 
 // Rows of a windowed cursor read together: positions first .. first + rows.size() - 1.
@@ -195,6 +220,14 @@ struct Query::Impl {
     void discardEdit();
     void beginNewRow();
     void applyOne(Row& r, UpdateKind kind);
+    // The check of a row against the database before its write, and the reading of what
+    // was stored after it (QueryCheck.cpp).
+    // Parameters of the update object's statements: ":OLD_X" the value read (after the
+    // write: the value written, the row's key from then on), others the current value.
+    Database::ParamLookup rowLookup(const Row& r, bool written) const;
+    std::optional<RowLock> lockFor(UpdateKind kind);
+    void checkUnchanged(Row& r, const RowLock& lock, Database& database);
+    void readStored(Row& r, const RowLock& lock, Database& database);
     // Rows written in the transaction being rolled back are pending again (QueryWritten.cpp).
     void undoWritten();
 };

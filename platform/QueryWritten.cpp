@@ -8,6 +8,7 @@
 #include "platform/QueryPrivate.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace plat {
 
@@ -31,6 +32,8 @@ void Query::applyCurrent() {
     const UpdateKind kind =
         row.status == UpdateStatus::Inserted ? UpdateKind::Insert : UpdateKind::Modify;
     d->applyOne(row, kind);
+    QList<QVariant> storedBefore = std::exchange(row.stored, std::exchange(row.storedNext, {}));
+    row.reread.clear();
 
     const quint64 tx = database->transactionSerial();
     // Marks of transactions that ended without a rollback are saved rows by now.
@@ -43,6 +46,7 @@ void Query::applyCurrent() {
         m.origBefore = row.orig;
         m.statusBefore = row.status;
         m.seqBefore = row.seq;
+        m.storedBefore = std::move(storedBefore);
         // A second early write of the same row keeps what it was before the first.
         auto same = std::find_if(d->written.begin(), d->written.end(),
                                  [&](const WrittenMark& w) { return w.order == row.order; });
@@ -50,6 +54,7 @@ void Query::applyCurrent() {
             m.origBefore = same->origBefore;
             m.statusBefore = same->statusBefore;
             m.seqBefore = same->seqBefore;
+            m.storedBefore = same->storedBefore;
             d->written.erase(same);
         }
         d->written.push_back(std::move(m));
@@ -74,6 +79,7 @@ void Query::Impl::undoWritten() {
             r->orig = m.origBefore;
             r->status = m.statusBefore;
             r->seq = m.seqBefore;
+            r->stored = m.storedBefore;
         } else if (auto it = std::find_if(deleted.begin(), deleted.end(),
                                           [&](const Row& x) { return x.order == m.order; });
                    it != deleted.end()) {
@@ -85,6 +91,7 @@ void Query::Impl::undoWritten() {
             } else {
                 it->orig = m.origBefore;
                 it->seq = m.seqBefore;
+                it->stored = m.storedBefore;
             }
         }
     }

@@ -3065,6 +3065,13 @@
     </message>
 </context>
 <context>
+    <name>plat::Query</name>
+    <message>
+        <source>O registro foi alterado por outro usuário. Feche e abra novamente para ver as alterações.</source>
+        <translation>The record was changed by another user. Close and open it again to see the changes.</translation>
+    </message>
+</context>
+<context>
     <name>plat::ReportPage</name>
     <message>
         <source>Não foi possível gravar o arquivo %1.</source>

@@ -3065,6 +3065,13 @@
     </message>
 </context>
 <context>
+    <name>plat::Query</name>
+    <message>
+        <source>O registro foi alterado por outro usuário. Feche e abra novamente para ver as alterações.</source>
+        <translation>El registro fue modificado por otro usuario. Cierre y abra nuevamente para ver los cambios.</translation>
+    </message>
+</context>
+<context>
     <name>plat::ReportPage</name>
     <message>
         <source>Não foi possível gravar o arquivo %1.</source>

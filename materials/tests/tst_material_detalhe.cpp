@@ -10,6 +10,7 @@
 #include "framework/Compartilhados.h"
 #include "framework/U_Erro.h"
 #include "framework/tests/SessaoTeste.h"
+#include "framework/tests/modal_support.h"
 #include "materials/Q_Material.h"
 #include "materials/U_Material_Detalhe.h"
 #include "materials/U_Material_Detalhe_Conversao_Unidade.h"
@@ -26,6 +27,13 @@
 
 using supr::test::HttpCannedAnswer;
 using supr::test::HttpTestServer;
+
+namespace {
+
+const QString kAlteradoPorOutro = QStringLiteral(
+    "O registro foi alterado por outro usuário. Feche e abra novamente para ver as alterações.");
+
+}  // namespace
 
 class TstMaterialDetalhe : public QObject, private supr::test::SessaoTeste {
     Q_OBJECT
@@ -894,6 +902,177 @@ private slots:
         QCOMPARE(erros.size(), 1);
         QCOMPARE(conta(QStringLiteral("zelta_mat.material WHERE codigo_material = ") + m), 1);
         QCOMPARE(conta(QStringLiteral("zelta_mat.estoque WHERE codigo_material = ") + m), estoques);
+    }
+
+    // Two users on a material: the other renamed it and saved after this editor read it. This
+    // user's observation is refused with the message, nothing of it is written, the editor
+    // keeps what was typed; closed, the list shows the other user's name, and the
+    // observation saved from there keeps it.
+    void outroUsuarioGravouOMaterialAntes() {
+        QVERIFY(localiza(1001));
+        const QVariant observacao = valor(QStringLiteral(
+            "SELECT observacao FROM zelta_mat.material WHERE codigo_material = 1001"));
+        executa(
+            QStringLiteral("UPDATE zelta_mat.material SET nome = 'LOST UPDATE A' WHERE "
+                           "codigo_material = 1001"));
+        QStringList naJanela;
+        bool aberto = false;
+        QString digitado;
+        QVERIFY(noEditor([this] { ed->AlteraRegistro(Q_Material.get()); },
+                         [&] {
+                             campo("OBSERVACAO").setValue(QStringLiteral("OBSERVACAO B"));
+                             ed->B_Grava->click();
+                             naJanela = erros;
+                             aberto = ed->isVisible();
+                             digitado = campo("OBSERVACAO").asString();
+                             erros.clear();
+                             ed->close();
+                         }));
+        QCOMPARE(naJanela, QStringList{kAlteradoPorOutro});
+        QVERIFY(aberto);
+        QCOMPARE(digitado, QStringLiteral("OBSERVACAO B"));
+        QCOMPARE(valor(QStringLiteral(
+                     "SELECT nome FROM zelta_mat.material WHERE codigo_material = 1001")),
+                 QVariant(QStringLiteral("LOST UPDATE A")));
+        QCOMPARE(valor(QStringLiteral(
+                     "SELECT observacao FROM zelta_mat.material WHERE codigo_material = 1001")),
+                 observacao);
+        QVERIFY(localiza(1001));
+        QCOMPARE(campo("NOME").asString(), QStringLiteral("LOST UPDATE A"));
+        QString nomeNaJanela;
+        QVERIFY(noEditor([this] { ed->AlteraRegistro(Q_Material.get()); },
+                         [&] {
+                             nomeNaJanela = ed->NOME->text();
+                             campo("OBSERVACAO").setValue(QStringLiteral("OBSERVACAO B"));
+                             ed->B_Grava->click();
+                         }));
+        QVERIFY2(erros.isEmpty(), qPrintable(diagnostico()));
+        QCOMPARE(nomeNaJanela, QStringLiteral("LOST UPDATE A"));
+        QCOMPARE(valor(QStringLiteral("SELECT nome||'/'||observacao FROM zelta_mat.material "
+                                      "WHERE codigo_material = 1001")),
+                 QVariant(QStringLiteral("LOST UPDATE A/OBSERVACAO B")));
+    }
+
+    // A material another user changed is not deleted: the delete is refused the same way and
+    // its product and stock rows stay.
+    void exclusaoDeMaterialAlteradoPorOutro() {
+        const QString m = QStringLiteral("10077");
+        const int estoques =
+            conta(QStringLiteral("zelta_mat.estoque WHERE codigo_material = ") + m);
+        QVERIFY(localiza(m));
+        executa(QStringLiteral("UPDATE zelta_mat.material SET observacao = 'OUTRO' WHERE "
+                               "codigo_material = ") +
+                m);
+        plat::guard([this] { ed->ExcluiRegistro(Q_Material.get()); });
+        QCOMPARE(erros, QStringList{kAlteradoPorOutro});
+        QCOMPARE(conta(QStringLiteral("zelta_mat.material WHERE codigo_material = ") + m), 1);
+        QCOMPARE(conta(QStringLiteral("zelta_mat.estoque WHERE codigo_material = ") + m), estoques);
+    }
+
+    // A conversion the other user changed while this editor was open: its change and its
+    // delete are refused in the sub-editor, and the other user's factor stays.
+    void conversaoAlteradaPorOutro() {
+        executa(
+            QStringLiteral("INSERT INTO zelta_mat.conversao_unidade (codigo_material, "
+                           "unidade_medida_conversao, fator_conversao, unidade_default) "
+                           "VALUES (1001, 'CX', 12, 0)"));
+        QVERIFY(localiza(1001));
+        QStringList alteracao, exclusao;
+        bool subAberto = false;
+        QVERIFY(noEditor(
+            [this] { ed->AlteraRegistro(Q_Material.get()); },
+            [&] {
+                executa(
+                    QStringLiteral("UPDATE zelta_mat.conversao_unidade SET fator_conversao = "
+                                   "24 WHERE codigo_material = 1001 AND "
+                                   "unidade_medida_conversao = 'CX'"));
+                auto* c = ed->F_Material_Detalhe_Conversao_Unidade;
+                auto* q = ed->Q_Conversao_Unidade;
+                QVERIFY(modal::localiza(q, "UNIDADE_MEDIDA_CONVERSAO", QStringLiteral("CX")));
+                supr::test::answerNextModal(supr::test::isWindow(c), [&](QWidget*) {
+                    auto fecha = qScopeGuard([c] {
+                        if (c->isVisible()) c->done(plat::mrCancel);
+                    });
+                    c->FATOR_CONVERSAO->field()->setValue(10);
+                    c->B_Grava->click();
+                    alteracao = erros;
+                    subAberto = c->isVisible();
+                    erros.clear();
+                });
+                ed->B_Modifica_Conversao->click();
+                q->cancelUpdates();
+                QVERIFY(modal::localiza(q, "UNIDADE_MEDIDA_CONVERSAO", QStringLiteral("CX")));
+                executa(
+                    QStringLiteral("UPDATE zelta_mat.conversao_unidade SET fator_conversao = "
+                                   "36 WHERE codigo_material = 1001 AND "
+                                   "unidade_medida_conversao = 'CX'"));
+                ed->B_Exclui_Conversao->click();
+                exclusao = erros;
+                erros.clear();
+            }));
+        QCOMPARE(alteracao, QStringList{kAlteradoPorOutro});
+        QVERIFY(subAberto);
+        QCOMPARE(exclusao, QStringList{kAlteradoPorOutro});
+        QCOMPARE(valor(QStringLiteral("SELECT fator_conversao FROM zelta_mat.conversao_unidade "
+                                      "WHERE codigo_material = 1001 AND unidade_medida_conversao "
+                                      "= 'CX'"))
+                     .toDouble(),
+                 36.0);
+    }
+
+    // What this user's own saves leave is not another user's change: two saves in one
+    // editor and a third from a new opening, a save tried again after the service refused
+    // its posting, and a billable material whose save rewrites its product rows in the
+    // same transaction.
+    void propriasGravacoesNaoConflitam() {
+        QVERIFY(localiza(1003));
+        QVERIFY(noEditor([this] { ed->AlteraRegistro(Q_Material.get()); },
+                         [&] {
+                             campo("PRECO_VISTA").setValue(7.125);
+                             campo("LEAD_TIME").setValue(QVariant());
+                             ed->GravaPrincipal(0);
+                             campo("ESTOQUE_MINIMO").setValue(3.5);
+                             ed->B_Grava->click();
+                         }));
+        QVERIFY2(erros.isEmpty(), qPrintable(diagnostico()));
+        server->enqueue(
+            HttpCannedAnswer::json(200, R"({"status":"ERRO","message":"Produto recusado"})"));
+        QStringList recusa;
+        QVERIFY(localiza(1003));
+        QVERIFY(noEditor([this] { ed->AlteraRegistro(Q_Material.get()); },
+                         [&] {
+                             campo("NOME").setValue(QStringLiteral("SAL REFINADO IODADO"));
+                             ed->B_Grava->click();
+                             recusa = erros;
+                             erros.clear();
+                             ed->B_Grava->click();
+                         }));
+        QVERIFY2(erros.isEmpty(), qPrintable(diagnostico()));
+        QCOMPARE(recusa.size(), 1);
+        QVERIFY2(recusa[0].startsWith(QStringLiteral("Erro ao comunicar com o WebHooks")),
+                 qPrintable(recusa[0]));
+        QCOMPARE(server->requests().size(), 2);
+        QCOMPARE(valor(QStringLiteral("SELECT nome||'/'||estoque_minimo||'/'||lead_time FROM "
+                                      "zelta_mat.material WHERE codigo_material = 1003")),
+                 QVariant(QStringLiteral("SAL REFINADO IODADO/3.5/0")));
+
+        QVERIFY(localiza(10004));
+        QVERIFY(conta(QStringLiteral("zelta_ven.produto WHERE codigo_material = 10004")) > 0);
+        QVERIFY(noEditor([this] { ed->AlteraRegistro(Q_Material.get()); },
+                         [&] {
+                             campo("NOME").setValue(QStringLiteral("LEITE CRU TIPO A"));
+                             campo("CODIGO_BARRA").setValue(QStringLiteral("7890000000017"));
+                             ed->GravaPrincipal(0);
+                             campo("OBSERVACAO").setValue(QStringLiteral("DUAS VEZES"));
+                             ed->B_Grava->click();
+                         }));
+        QVERIFY2(erros.isEmpty(), qPrintable(diagnostico()));
+        QCOMPARE(conta(QStringLiteral("zelta_ven.produto WHERE codigo_material = 10004 AND "
+                                      "codigo_barra IS DISTINCT FROM '7890000000017'")),
+                 0);
+        QCOMPARE(valor(QStringLiteral("SELECT observacao FROM zelta_mat.material WHERE "
+                                      "codigo_material = 10004")),
+                 QVariant(QStringLiteral("DUAS VEZES")));
     }
 
     // One default conversion only; a factor not above zero is refused; the main unit's row

@@ -51,6 +51,20 @@ void createTables(supr::test::TestDatabase& db) {
              "CREATE TABLE public.scratch_item (id integer PRIMARY KEY, nome varchar(40),"
              " valor numeric(12,2) CHECK (valor >= 0), obs text, dados bytea, quando timestamp)"));
     exec(c, QStringLiteral("GRANT ALL ON public.scratch_item TO PUBLIC"));
+    // A record with the kinds of columns the server stores otherwise than they were written
+    // (padded text, rounded numbers, whole-second timestamps) and an audit column a trigger
+    // fills on every update.
+    exec(c,
+         QStringLiteral("CREATE TABLE public.scratch_ficha (id integer PRIMARY KEY, codigo char(6),"
+                        " nome varchar(40), valor numeric(12,2), dia date, quando timestamp(0),"
+                        " obs varchar(40), extra varchar(20), usuario_alteracao varchar(60))"));
+    exec(c, QStringLiteral(
+                "CREATE FUNCTION public.scratch_ficha_auditoria() RETURNS trigger LANGUAGE plpgsql"
+                " AS $$ BEGIN NEW.usuario_alteracao := session_user || clock_timestamp();"
+                " RETURN NEW; END $$"));
+    exec(c, QStringLiteral("CREATE TRIGGER tg_scratch_ficha BEFORE UPDATE ON public.scratch_ficha"
+                           " FOR EACH ROW EXECUTE FUNCTION public.scratch_ficha_auditoria()"));
+    exec(c, QStringLiteral("GRANT ALL ON public.scratch_ficha TO PUBLIC"));
     if (!dba.isEmpty()) {
         c.close();
         c = QSqlDatabase();

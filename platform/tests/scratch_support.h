@@ -11,8 +11,11 @@
 namespace scratch {
 
 // Creates public.scratch_item (id integer key, nome varchar(40), valor numeric(12,2) >= 0,
-// obs text, dados bytea, quando timestamp) as the DBA when the environment names one,
-// since the demo users may not create tables, and lets every session write it.
+// obs text, dados bytea, quando timestamp) and public.scratch_ficha (id integer key, codigo
+// char(6), nome varchar(40), valor numeric(12,2), dia date, quando timestamp(0), obs
+// varchar(40), extra varchar(20), usuario_alteracao varchar(60) that a trigger sets on every
+// update) as the DBA when the environment names one, since the demo users may not create
+// tables, and lets every session write them.
 void createTables(supr::test::TestDatabase& db);
 
 // Runs a statement on a raw Qt SQL connection; fails the test when it fails.

@@ -278,6 +278,49 @@ private slots:
         }
     }
 
+    // Two users on a brand: the other saved a new description after this list read it. This
+    // user's save is refused with the message and nothing of it is written, the editor stays
+    // with what was typed; closed without saving, the list shows the other user's
+    // description. A delete of a row the other user changed is refused the same way.
+    void marcaAlteradaPorOutro() {
+        const QString alterado = QStringLiteral(
+            "O registro foi alterado por outro usuário. "
+            "Feche e abra novamente para ver as alterações.");
+        auto l = abre<TF_Marca>();
+        QVERIFY(modal::localiza(l->Q_Marca, "CODIGO_MARCA", 2));
+        executa("update zelta_mat.marca set descricao = 'DO OUTRO' where codigo_marca = 2");
+        QStringList naJanela;
+        QString digitado;
+        QString pergunta;
+        QVERIFY(modal::naJanela<TF_Marca_Detalhe>(
+            "F_Marca_Detalhe", [&] { l->B_Altera->click(); },
+            [&](TF_Marca_Detalhe* e) {
+                e->DESCRICAO->selectAll();
+                QTest::keyClicks(e->DESCRICAO, "MINHA");
+                e->B_Grava->click();
+                naJanela = erros;
+                erros.clear();
+                QVERIFY(e->isVisible());
+                digitado = e->DESCRICAO->text();
+                supr::test::answerNextBox(QMessageBox::No, &pergunta);
+                e->B_Sair->click();
+            }));
+        QCOMPARE(naJanela, QStringList{alterado});
+        QCOMPARE(digitado, QString("MINHA"));
+        QCOMPARE(pergunta, QString("Dados alterados. Deseja gravar o registro?"));
+        QCOMPARE(valor("select descricao from zelta_mat.marca where codigo_marca = 2").toString(),
+                 QString("DO OUTRO"));
+        QVERIFY(modal::localiza(l->Q_Marca, "CODIGO_MARCA", 2));
+        QCOMPARE(l->Q_Marca->fieldByName("DESCRICAO").asString(), QString("DO OUTRO"));
+
+        executa("update zelta_mat.marca set descricao = 'DE NOVO' where codigo_marca = 2");
+        supr::test::answerNextBox(QMessageBox::Yes);
+        l->B_Exclui->click();
+        QCOMPARE(erros, QStringList{alterado});
+        erros.clear();
+        QCOMPARE(conta("select count(*) from zelta_mat.marca where codigo_marca = 2"), 1);
+    }
+
     void identificacao() {
         auto l = abre<TF_Identificacao>();
         QVERIFY(modal::naJanela<TF_Identificacao_Detalhe>(
