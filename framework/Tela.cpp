@@ -56,8 +56,13 @@ void CabeNaTela(QWidget* janela) {
     if (!Cabe(janela->minimumSizeHint())) {
         for (QTabWidget* abas : janela->findChildren<QTabWidget*>()) {
             if (abas->window() != janela) continue;
-            for (int i = 0; i < abas->count(); ++i) Rola(abas->widget(i));
+            for (int i = 0; i < abas->count(); ++i) {
+                Rola(abas->widget(i));
+                abas->widget(i)->updateGeometry();
+            }
         }
+        // The sizes the layouts keep are only refreshed by the requests just posted.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         if (l) {
             l->invalidate();
             l->activate();

@@ -58,7 +58,8 @@ QString Resposta(const Dono& d) {
 
 QKeyCombination Tecla(const QString& texto) {
     const QKeySequence s = QKeySequence::mnemonic(texto);
-    return s.isEmpty() ? QKeyCombination() : s[0];
+    if (s.isEmpty() || s[0].key() == Qt::Key_unknown) return {};
+    return s[0];
 }
 
 }  // namespace
@@ -76,7 +77,7 @@ QList<QPair<QKeyCombination, QList<Dono>>> Mnemonicos(QWidget* janela) {
     QList<QPair<QKeyCombination, QList<Dono>>> r;
     auto junta = [&](const QString& texto, const Dono& d) {
         const QKeyCombination k = Tecla(texto);
-        if (k.toCombined() == 0) return;
+        if (k.key() == Qt::Key_unknown) return;
         for (auto& [tecla, donos] : r)
             if (tecla == k) {
                 donos << d;
@@ -163,7 +164,8 @@ QString QuemResponde(QWidget* janela, QWidget* foco, QKeyCombination tecla) {
     QWidget* antes = QApplication::focusWidget();
 
     QString resposta;
-    auto olha = [&] {
+    // A click or a tab change; else the focus that moved.
+    auto olha = [&](bool focoConta) {
         QStringList r;
         for (const Botao& x : botoes)
             if (x.b && x.b->isChecked()) r << Nome(x.b);
@@ -173,13 +175,15 @@ QString QuemResponde(QWidget* janela, QWidget* foco, QKeyCombination tecla) {
             if (a.t && a.t->currentIndex() != a.atual)
                 r << Nome(a.t) + QLatin1Char('#') + QString::number(a.t->currentIndex());
         QWidget* agora = QApplication::focusWidget();
-        if (r.isEmpty() && agora && agora != antes) r << QStringLiteral("foco:") + Nome(agora);
+        if (focoConta && r.isEmpty() && agora && agora != antes)
+            r << QStringLiteral("foco:") + Nome(agora);
         resposta = r.join(QLatin1Char(','));
         return !resposta.isEmpty();
     };
     QTest::keyClick(foco ? foco : janela, tecla.key(), tecla.keyboardModifiers());
-    // Qt's own handling of a key with one owner clicks a moment later.
-    if (!olha()) QTest::qWaitFor(olha, 250);
+    // Qt's own handling of a key with one owner clicks a moment later (taking the focus
+    // first).
+    if (!olha(false) && !QTest::qWaitFor([&] { return olha(false); }, 250)) olha(true);
 
     for (const Botao& x : botoes) {
         if (!x.b) continue;

@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <functional>
@@ -82,7 +83,9 @@ class TestTelas : public QObject, private supr::test::SessaoTeste {
     // The window as it opened: its size and its layout's minimum.
     void confereTamanho(QWidget* j) {
         const QString nome = j->objectName();
-        if (!Cabe(j->size())) falhas << nome + QStringLiteral(" abre com ") + Texto(j->size());
+        // A maximized window (the previews) is the screen's own size, whatever it is.
+        if (!j->isMaximized() && !Cabe(j->size()))
+            falhas << nome + QStringLiteral(" abre com ") + Texto(j->size());
         if (!Cabe(j->minimumSizeHint()))
             falhas << nome + QStringLiteral(" pede no mínimo ") + Texto(j->minimumSizeHint());
         if (!Cabe(j->minimumSize()))
@@ -101,6 +104,8 @@ class TestTelas : public QObject, private supr::test::SessaoTeste {
             for (QWidget* foco : focos) {
                 if (foco && !foco->isVisible()) continue;
                 const QString esperado = teclas::Esperado(j, foco, donos);
+                // A label whose control has the focus already: nothing to see move.
+                if (foco && esperado == QStringLiteral("foco:") + foco->objectName()) continue;
                 const QString visto = teclas::QuemResponde(j, foco, tecla);
                 if (visto != esperado || visto.isEmpty())
                     falhas << QStringLiteral("%1: %2 com o foco em %3 -> \"%4\", esperado \"%5\"")
