@@ -2,6 +2,7 @@
 
 #include "database/Direitos.h"
 #include "database/Rotinas.h"
+#include "framework/Tela.h"
 #include "framework/UsoDaJanela.h"
 #include "platform/DataControls.h"
 #include "platform/Database.h"
@@ -356,6 +357,7 @@ void TF_DetailGridBase::showEvent(QShowEvent* e) {
     // away by the read-only switch.
     QDialog::showEvent(e);
     ExecutaFormCreate();
+    tela::CabeNaTela(this);
     if (!centrado_ && !testAttribute(Qt::WA_Moved)) {
         centrado_ = true;
         if (QScreen* tela = screen()) {

@@ -1,5 +1,7 @@
 #include "framework/C_Global_Form.h"
 
+#include "framework/Mnemonicos.h"
+#include "framework/Tela.h"
 #include "platform/DataControls.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
@@ -89,6 +91,7 @@ TF_JanelaBase::TF_JanelaBase(QWidget* parent) : QDialog(parent) {
     // Seen for every object: the key preview and the window's shortcuts need the keys of
     // the controls before the controls themselves.
     qApp->installEventFilter(this);
+    new mnemonicos::Teclado(this);
 }
 
 TF_JanelaBase::~TF_JanelaBase() {
@@ -207,6 +210,7 @@ void TF_JanelaBase::CriaSair(QToolButton*& botao, QMenu*& menu, QAction*& item, 
 void TF_JanelaBase::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     ExecutaFormCreate();
+    tela::CabeNaTela(this);
     if (!centrado_ && !testAttribute(Qt::WA_Moved) && isWindow()) {
         centrado_ = true;
         if (QScreen* tela = screen()) {

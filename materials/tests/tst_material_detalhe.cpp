@@ -658,7 +658,7 @@ private slots:
         QString nome, pesoTexto;
         QVERIFY(noEditor([this] { ed->AlteraRegistro(Q_Material.get()); },
                          [&] {
-                             ed->PageControl1->setCurrentWidget(ed->PESO_BRUTO->parentWidget());
+                             ed->PageControl1->setCurrentWidget(ed->TS_Geral);
                              ed->PESO_BRUTO->setFocus();
                              ed->PESO_BRUTO->selectAll();
                              QTest::keyClicks(ed->PESO_BRUTO, QStringLiteral("abc"));
