@@ -5,6 +5,8 @@
 #include "platform/Exceptions.h"
 #include "platform/QueryPrivate.h"
 
+#include <QSet>
+
 namespace plat {
 
 namespace {
@@ -80,10 +82,15 @@ int Query::Impl::refreshRows(Query& query, const QStringList& keyFields, Query& 
         if (r.status != UpdateStatus::Unmodified || &r == edited) return;
         if (d->takeRefreshed(r)) ++n;
     };
-    for (Row& r : d->rows) renew(r);
+    // A cursor row the layer stands in for is not shown: the layer's copy is the one renewed.
+    QSet<int> standIn{editedAtCursor};
+    for (Row& r : d->rows) {
+        if (const int p = d->serverPos(r); p >= 0) standIn.insert(p);
+        renew(r);
+    }
     for (Block& b : d->blocks)
         for (size_t i = 0; i < b.rows.size(); ++i)
-            if (b.first + int(i) != editedAtCursor) renew(b.rows[i]);
+            if (!standIn.contains(b.first + int(i))) renew(b.rows[i]);
     if (n > 0) {
         emit query.dataSetChanged();
         emit query.recordChanged();
