@@ -895,9 +895,15 @@ private slots:
                             "zelta_ven.item_preco i ON i.sequencial_produto = "
                             "p.sequencial_produto JOIN zelta_mat.material m ON m.codigo_material "
                             "= p.codigo_material WHERE m.tipo_material = 'P' AND m.situacao = "
-                            "'D'"))
+                            "'D' AND NOT EXISTS (SELECT 1 FROM zelta_mat.conta_corrente_estoque "
+                            "c WHERE c.codigo_material = m.codigo_material)"))
                 .toString();
         QVERIFY(!m.isEmpty());
+        // Only the price items may hold the product rows back.
+        executa(QStringLiteral("DELETE FROM zelta_ven.etiqueta WHERE sequencial_produto IN "
+                               "(SELECT sequencial_produto FROM zelta_ven.produto WHERE "
+                               "codigo_material = %1)")
+                    .arg(m));
         executa(QStringLiteral("INSERT INTO zelta_ven.item_preco (sequencial_tabela_preco, "
                                "sequencial_produto, preco) SELECT 1, p.sequencial_produto, 9.9 "
                                "FROM zelta_ven.produto p WHERE p.codigo_material = %1 AND NOT "
@@ -929,7 +935,8 @@ private slots:
         }
         QCOMPARE(erros.size(), 1);
         QVERIFY2(TF_Erro::MensagemUsuario(erros.value(0))
-                     .startsWith(QStringLiteral("Registro não pode ser excluído")),
+                         .startsWith(QStringLiteral("Registro não pode ser excluído")) &&
+                     erros.value(0).contains(QStringLiteral("fk_item_preco_produto")),
                  qPrintable(TF_Erro::MensagemUsuario(erros.value(0))));
         QCOMPARE(conta(precos), antesPrecos);
         QCOMPARE(conta(QStringLiteral("zelta_ven.produto WHERE codigo_material = ") + m),
