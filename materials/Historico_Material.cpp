@@ -6,15 +6,37 @@
 
 namespace materiais {
 
+namespace {
+
+// A part of a column log's row as the history shows it: each line break one blank, blanks
+// around it trimmed, nothing left read as null; the audit log's entries are read the same way
+// (ZELTA.ENTRADAS_AUDITORIA), so that a change both logs hold still comes once.
+QString Texto(const QString& coluna) {
+    return QStringLiteral(
+               "NULLIF(TRIM(REPLACE(REPLACE(REPLACE(%1, CHR(13) || CHR(10), ' '), CHR(13), ' '), "
+               "CHR(10), ' ')), '')")
+        .arg(coluna);
+}
+
+}  // namespace
+
 void ConfiguraQ_Historico(plat::Query& q) {
     // Each change is in both logs: the union keeps it once, the key column being the
-    // material in every source.
+    // material in every source, and the texts of both read alike.
     const QString dias = QStringLiteral(" BETWEEN :DATA_INICIAL AND :DATA_FINAL");
+    const QString colunasLog =
+        QStringLiteral("         ") + Texto(QStringLiteral("PL.NOME_CAMPO")) +
+        QStringLiteral(" NOME_CAMPO, ") + Texto(QStringLiteral("PL.VALOR_ANTERIOR")) +
+        QStringLiteral(" VALOR_ANTERIOR,");
+    const QString valorAtual = QStringLiteral("         ") +
+                               Texto(QStringLiteral("PL.VALOR_ATUAL")) +
+                               QStringLiteral(" VALOR_ATUAL");
     q.setSql({
         QStringLiteral("SELECT /*PRG# 1733*/ X.* FROM ("),
         QStringLiteral("  SELECT PL.DATA_ALTERACAO, PL.USUARIO, 'MATERIAL' NOME_TABELA, "
                        "PL.CHAVE_TABELA,"),
-        QStringLiteral("         PL.NOME_CAMPO, PL.VALOR_ANTERIOR, PL.VALOR_ATUAL"),
+        colunasLog,
+        valorAtual,
         QStringLiteral("    FROM ZELTA.PARAMETRO_LOG PL"),
         QStringLiteral("   WHERE PL.NOME_TABELA = 'ZELTA_MAT.MATERIAL'"),
         QStringLiteral("     AND PL.CHAVE_TABELA = :MATERIAL"),
@@ -22,7 +44,8 @@ void ConfiguraQ_Historico(plat::Query& q) {
         QStringLiteral("  UNION"),
         QStringLiteral("  SELECT PL.DATA_ALTERACAO, PL.USUARIO, 'PRODUTO' NOME_TABELA, "
                        "TO_CHAR(P.CODIGO_MATERIAL) CHAVE_TABELA,"),
-        QStringLiteral("         PL.NOME_CAMPO, PL.VALOR_ANTERIOR, PL.VALOR_ATUAL"),
+        colunasLog,
+        valorAtual,
         QStringLiteral("    FROM ZELTA.PARAMETRO_LOG PL, ZELTA_VEN.PRODUTO P"),
         QStringLiteral("   WHERE PL.NOME_TABELA = 'ZELTA_VEN.PRODUTO'"),
         QStringLiteral("     AND PL.CHAVE_TABELA = TO_CHAR(P.SEQUENCIAL_PRODUTO)"),

@@ -1,5 +1,7 @@
 #include "materials/Q_Material.h"
 
+#include "platform/QueryRefresh.h"
+
 namespace materiais {
 
 namespace {
@@ -120,7 +122,10 @@ bool escreve(const Coluna& c, Onde comando) {
 
 }  // namespace
 
-QStringList SqlListaMateriais() {
+namespace {
+
+// The list statement's columns and joins, without its filters.
+QStringList SelecaoLista() {
     return {
         QStringLiteral("SELECT /*PRG# 1731*/ M.*,"),
         QStringLiteral("       P.DATA_CRIACAO DATA_CRIACAO_PRODUTO,"),
@@ -147,7 +152,10 @@ QStringList SqlListaMateriais() {
         QStringLiteral("       SUBSTR(GEN.DESCRICAO,1,150) DESC_GENERO,"),
         QStringLiteral("       NFE.CODIGO CODIGO_CLASSIFICACAO,"),
         QStringLiteral("       SUBSTR(NFE.DESCRICAO,1,150) DESC_CLASSIFICACAO,"),
-        QStringLiteral("       GP.DESCRICAO DESCRICAO_GRUPO_PICKING"),
+        QStringLiteral("       GP.DESCRICAO DESCRICAO_GRUPO_PICKING,"),
+        // Last, so that the other columns keep their places: with the material's code, the
+        // key of a listed row.
+        QStringLiteral("       P.SEQUENCIAL_PRODUTO"),
         QStringLiteral("  FROM ZELTA_MAT.V_MATERIAL M"),
         QStringLiteral("  JOIN ZELTA_MAT.GRUPO_USUARIO GU"),
         QStringLiteral("    ON GU.CODIGO_FAMILIA = M.CODIGO_FAMILIA"),
@@ -170,10 +178,48 @@ QStringList SqlListaMateriais() {
         QStringLiteral("    ON NFE.ID_CLASSIFICACAO_ITEM_NFE = M.ID_CLASSIFICACAO_ITEM_NFE"),
         QStringLiteral(
             "  LEFT JOIN ZELTA_VEN.GRUPO_PICKING GP ON GP.ID_GRUPO_PICKING = M.ID_GRUPO_PICKING"),
-        QStringLiteral(" WHERE M.TIPO_MATERIAL = :tipo_material"),
-        QStringLiteral("   AND M.SITUACAO = :SITUACAO"),
-        QStringLiteral(" ORDER BY M.CODIGO_MATERIAL, P.CODIGO_PRODUTO"),
     };
+}
+
+// The listed rows of one material as the database has them now, read by the list statement
+// without its kind and situation, so that a row keeps showing its material's state. Only
+// the row of one product row when `porProduto` (a null product: the material without product
+// rows).
+void ReleLinhas(plat::Query& q, const QVariant& codigo, bool porProduto, const QVariant& produto) {
+    if (!q.active() || codigo.isNull()) return;
+    plat::Query novas;
+    novas.setDatabase(q.database());
+    QStringList sql = SelecaoLista();
+    sql << QStringLiteral(" WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL");
+    if (porProduto)
+        sql << (produto.isNull()
+                    ? QStringLiteral("   AND P.SEQUENCIAL_PRODUTO IS NULL")
+                    : QStringLiteral("   AND P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"));
+    novas.setSql(sql);
+    novas.paramByName(QStringLiteral("CODIGO_MATERIAL")).setValue(codigo);
+    if (porProduto && !produto.isNull())
+        novas.paramByName(QStringLiteral("SEQUENCIAL_PRODUTO")).setValue(produto);
+    novas.open();
+    plat::refreshRows(q, {QStringLiteral("CODIGO_MATERIAL"), QStringLiteral("SEQUENCIAL_PRODUTO")},
+                      novas);
+}
+
+}  // namespace
+
+QStringList SqlListaMateriais() {
+    return SelecaoLista() << QStringLiteral(" WHERE M.TIPO_MATERIAL = :tipo_material")
+                          << QStringLiteral("   AND M.SITUACAO = :SITUACAO")
+                          << QStringLiteral(" ORDER BY M.CODIGO_MATERIAL, P.CODIGO_PRODUTO");
+}
+
+void ReleLinhaAtual(plat::Query& q) {
+    if (!q.active() || q.isEmpty()) return;
+    ReleLinhas(q, q.fieldByName(QStringLiteral("CODIGO_MATERIAL")).value(), true,
+               q.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).value());
+}
+
+void ReleLinhasMaterial(plat::Query& q, const QVariant& codigo) {
+    ReleLinhas(q, codigo, false, {});
 }
 
 QStringList ColunasInsereMaterial() {

@@ -11,8 +11,15 @@
 namespace materiais {
 
 // The list statement. Parameters: tipo_material (M, P or S) and SITUACAO (D or B). A
-// material with several product rows comes once per product row.
+// material with several product rows comes once per product row; a row's key is the
+// material's code with SEQUENCIAL_PRODUTO (the last column, null without product rows).
 QStringList SqlListaMateriais();
+
+// Rows of Q_Material read again from the database in place of those held (plat::refreshRows):
+// the current row by its key, before the editor opens on it; every row of material `codigo`,
+// after it was saved through one of them.
+void ReleLinhaAtual(plat::Query& q);
+void ReleLinhasMaterial(plat::Query& q, const QVariant& codigo);
 
 // Insert, modify and delete on ZELTA_MAT.MATERIAL. The insert writes LOTE_ECONOMICO and not
 // ABC, the modify ABC and not LOTE_ECONOMICO; the situation, the audit columns and the

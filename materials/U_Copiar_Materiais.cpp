@@ -380,6 +380,13 @@ void TF_Copiar_Materiais::SpeedButton2Click() {
                          kAdvertencia, plat::MB_ICONINFORMATION);
         plat::Abort();
     }
+    // A code of 0 or below would become a material no list or lookup can reach.
+    if (vSQ_Material <= 0) {
+        plat::MessageDlg(tr("Informe um código de material maior que zero!"),
+                         plat::MsgDlgType::Warning, plat::mbOK);
+        edt_NovoCodigo->setFocus();
+        plat::Abort();
+    }
     if (MaterialExiste(vSQ_Material)) {
         plat::MessageDlg(tr("Código digitado já existe."), plat::MsgDlgType::Error, plat::mbOK);
         plat::Abort();

@@ -494,7 +494,11 @@ void TF_Material::B_AlteraClick() {
         TF_EntryGrid2::B_AlteraClick();
         return;
     }
-    if (TemLinha()) AbreEditor(QStringLiteral("U"), Q_Material);
+    if (!TemLinha()) return;
+    // The row as the database has it now: another of the material's rows, or another user,
+    // may have saved it since the list read it.
+    materiais::ReleLinhaAtual(*Q_Material);
+    AbreEditor(QStringLiteral("U"), Q_Material);
 }
 
 void TF_Material::Exclui() {

@@ -362,11 +362,12 @@ void TF_Material_Detalhe::LigaPesquisas() {
     CODIGO_PRODUTO_ANP->OnExit = [this] { CodigoProdutoAnpExit(); };
     connect(PAPEL_IMUNE, &QCheckBox::clicked, this,
             [this](bool) { plat::guard([this] { PapelImuneClick(); }); });
-    connect(TIPO_MATERIAL, &QGroupBox::clicked, this, [] {});
-    for (int i = 0; i < 3; ++i)
-        if (QAbstractButton* b = TIPO_MATERIAL->button(i))
-            connect(b, &QAbstractButton::clicked, this,
-                    [this](bool) { plat::guard([this] { AplicaLayoutTipo(); }); });
+    // The layout follows the field, not the radio's click: the button's click comes before
+    // the group writes the field, so the layout would show the kind chosen before.
+    connect(DS_Material, &plat::DataSource::fieldChanged, this, [this](plat::Field* f) {
+        if (f && f->fieldName().compare(QLatin1String("TIPO_MATERIAL"), Qt::CaseInsensitive) == 0)
+            plat::guard([this] { AplicaLayoutTipo(); });
+    });
     connect(HABILITA_FATURAMENTO, &QCheckBox::clicked, this,
             [this](bool) { plat::guard([this] { HabilitaFaturamentoClick(); }); });
     plat::connectGuarded(B_Gerar_Produto, &QToolButton::clicked, this,

@@ -8,6 +8,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Nomes.h"
 
+#include <QScopeGuard>
 #include <QToolButton>
 
 namespace {
@@ -149,7 +150,31 @@ void TF_Material_Detalhe::HabilitaFaturamentoClick() {
         return;
     const bool marcado = HABILITA_FATURAMENTO->isChecked();
     Define(QStringLiteral("HABILITA_FATURAMENTO"), marcado ? 1 : 0);
-    GravaPrincipal(0);
+    if (marcado) {
+        GravaPrincipal(0);
+    } else {
+        // Unmarked: the billing row goes inside the save's own transaction. A row the
+        // database keeps (a sales price table lists it) refuses the delete, and then nothing
+        // is saved and the box is marked again; the database's message is shown.
+        const std::function<void(bool)> commitMaterial = OnCommit;
+        auto volta = qScopeGuard([this, commitMaterial] { OnCommit = commitMaterial; });
+        OnCommit = [this, commitMaterial](bool excluindo) {
+            if (!excluindo && Q_Produto->active() && !Q_Produto->isEmpty()) {
+                Q_Produto->deleteRecord();
+                Q_Produto->applyUpdates();
+            }
+            if (commitMaterial) commitMaterial(excluindo);
+        };
+        try {
+            GravaPrincipal(0);
+        } catch (...) {
+            if (Q_Produto->active()) Q_Produto->cancelUpdates();
+            if (q->state() == plat::DataSetState::Browse) Altera();
+            Define(QStringLiteral("HABILITA_FATURAMENTO"), 1);
+            throw;
+        }
+        Q_Produto->commitUpdates();
+    }
     AbreProdutos();
     for (QWidget* w :
          {static_cast<QWidget*>(CODIGO_LINHA), static_cast<QWidget*>(CODIGO_GRUPO_ICMS_PRODUTO),
@@ -176,11 +201,6 @@ void TF_Material_Detalhe::HabilitaFaturamentoClick() {
         Q_Produto->fieldByName(QStringLiteral("SEQUENCIAL_LINHA"))
             .setValue(l ? QVariant(l->valor(QStringLiteral("SEQUENCIAL_LINHA"))) : QVariant());
         MenoresValoresFiscais(*Q_Produto);
-    } else if (!marcado && !Q_Produto->isEmpty()) {
-        // Unmarked: the billing row goes at once.
-        Q_Produto->deleteRecord();
-        Q_Produto->applyUpdates();
-        Q_Produto->commitUpdates();
     }
 }
 

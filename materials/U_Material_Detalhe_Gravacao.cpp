@@ -4,6 +4,7 @@
 #include "database/Rotinas.h"
 #include "framework/UsoDaJanela.h"
 #include "integration/WebhooksApiProdutos.h"
+#include "materials/Q_Material.h"
 #include "materials/U_Material_Detalhe.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
@@ -415,6 +416,13 @@ void TF_Material_Detalhe::OnCommitMaterial(bool excluindo) {
 
 void TF_Material_Detalhe::Grava() {
     TF_DetailGrid2::Grava();
+    // The list shows the material once per product row: every one of them shows what was
+    // saved, so that a later save through another writes nothing old back. A save inside a
+    // caller's transaction is not final yet.
+    plat::Query* q = DS_Material->dataSet();
+    if (q && !q->database()->inTransaction())
+        materiais::ReleLinhasMaterial(*q,
+                                      q->fieldByName(QStringLiteral("CODIGO_MATERIAL")).value());
     // Saved: the material keeps its kind and its code from now on.
     TIPO_MATERIAL->setReadOnly(true);
     CODIGO_MATERIAL->setEnabled(false);

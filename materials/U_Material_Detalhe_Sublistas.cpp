@@ -336,10 +336,10 @@ void TF_Material_Detalhe::MontaSublistas() {
     CB_Tabela_Historico->addItems(
         {QStringLiteral("<<TODAS>>"), QStringLiteral("PRODUTO"), QStringLiteral("MATERIAL")});
     auto data = [this](const QString& nome) {
-        auto* d = new QDateEdit(QDate::currentDate(), TS_Historico);
+        // Either date may be emptied: the search then asks for both.
+        auto* d = new plat::DateEdit(TS_Historico);
         d->setObjectName(nome);
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
+        d->setValue(QDate::currentDate());
         return d;
     };
     DT_Inicial_Historico = data(QStringLiteral("DT_Inicial_Historico"));
@@ -375,10 +375,20 @@ void TF_Material_Detalhe::MostraHistoricoFiltro() {
     CB_Tabela_Historico->setEnabled(produto);
 }
 
+namespace {
+
+// A date of the history filter, null when the user emptied it.
+QDate DataDoFiltro(QDateEdit* edit) {
+    const auto* data = qobject_cast<plat::DateEdit*>(edit);
+    return data ? data->value() : edit->date();
+}
+
+}  // namespace
+
 void TF_Material_Detalhe::PesquisaHistorico() {
-    materiais::PesquisaHistorico(*Q_Historico, Campo(QStringLiteral("CODIGO_MATERIAL")),
-                                 CB_Tabela_Historico->currentText(), DT_Inicial_Historico->date(),
-                                 DT_Final_Historico->date());
+    materiais::PesquisaHistorico(
+        *Q_Historico, Campo(QStringLiteral("CODIGO_MATERIAL")), CB_Tabela_Historico->currentText(),
+        DataDoFiltro(DT_Inicial_Historico), DataDoFiltro(DT_Final_Historico));
 }
 
 void TF_Material_Detalhe::B_Exclui_FornecimentoClick() {

@@ -22,6 +22,7 @@ Row Query::Impl::readRow(const QSqlQuery& r) const {
     for (size_t i = 0; i < fields.size(); ++i)
         row.cur.append(fromSql(r.value(int(i)), fields[i]->type_));
     row.orig = row.cur;
+    takeRefreshed(row);
     return row;
 }
 

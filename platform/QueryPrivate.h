@@ -8,6 +8,7 @@
 //   QueryCache.cpp   editing, posting and the cached updates
 //   QueryWritten.cpp rows written ahead of applyUpdates inside a transaction
 //   QueryCheck.cpp   a row locked and compared with the database before it is written
+//   QueryRefresh.cpp rows read again in place of those read before
 // Platform code only: nothing outside these files includes it.
 #include "platform/Database.h"
 #include "platform/Nomes.h"
@@ -105,6 +106,12 @@ struct RowLock {
     QList<bool> compared;  // false for a column the database or the same save changes
 };
 
+// A row read again (refreshRows): its key columns' values and the fresh values of the row.
+struct RefreshedRow {
+    std::vector<int> keyColumns;
+    QList<QVariant> values;
+};
+
 // Rows of a windowed cursor read together: positions first .. first + rows.size() - 1.
 struct Block {
     int first = 0;
@@ -155,6 +162,8 @@ struct Query::Impl {
     std::vector<int> gone;  // cursor positions deleted for good, sorted
     quint64 useClock = 0;
     bool readFailed = false;  // reads that may not fail stop trying until navigation succeeds
+    // Rows read again since opening: every row read from the cursor takes their values.
+    std::vector<RefreshedRow> refreshed;
 
     QList<QVariant> buf;  // the current row while editing or inserting
     QList<bool> mod;
@@ -168,6 +177,11 @@ struct Query::Impl {
     QMetaObject::Connection writtenHook;
 
     explicit Impl(Query* owner) : q(owner) {}
+
+    // Rows read again (QueryRefresh.cpp), for plat::refreshRows, which is not a member of
+    // Query: the registration hands it this member, which may reach the query's inside.
+    static int refreshRows(Query& query, const QStringList& keyFields, Query& fresh);
+    static const bool refreshRegistered;
 
     bool editing() const { return state == DataSetState::Edit || state == DataSetState::Insert; }
     void setState(DataSetState s);
@@ -184,6 +198,8 @@ struct Query::Impl {
 
     // Reading (QueryCursor.cpp)
     Row readRow(const QSqlQuery& r) const;
+    // A row as read, with the fresh values of a row read again by its key (QueryRefresh.cpp).
+    bool takeRefreshed(Row& r) const;
     void declareCursor(Database& database, const QString& select);
     void closeCursor();
     int fetch(int n, bool firstBatch = false);  // up to n more rows; returns how many came

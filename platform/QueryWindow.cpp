@@ -35,6 +35,7 @@ void Query::Impl::resetWindow() {
     blocks.clear();
     gone.clear();
     readFailed = false;
+    refreshed.clear();
 }
 
 void Query::Impl::declareScrollCursor(Database& database, const QString& select) {

@@ -282,11 +282,13 @@ CREATE TABLE zelta_ven.tabela_preco (
   cancelado               numeric(1) DEFAULT 0
 );
 
+-- Price items belong to the sales module: a product a price table lists is not deleted, its
+-- delete is refused (no cascade) so that no price table loses an item unseen.
 CREATE SEQUENCE zelta_ven.sq_item_preco;
 CREATE TABLE zelta_ven.item_preco (
   sequencial_item_preco   numeric DEFAULT nextval('zelta_ven.sq_item_preco') CONSTRAINT pk_item_preco PRIMARY KEY,
   sequencial_tabela_preco numeric NOT NULL CONSTRAINT fk_item_preco_tabela REFERENCES zelta_ven.tabela_preco,
-  sequencial_produto      numeric NOT NULL CONSTRAINT fk_item_preco_produto REFERENCES zelta_ven.produto ON DELETE CASCADE,
+  sequencial_produto      numeric NOT NULL CONSTRAINT fk_item_preco_produto REFERENCES zelta_ven.produto,
   preco                   numeric DEFAULT 0,
   permite_desconto        numeric(1) DEFAULT 0,
   venda_liberada          numeric(1) DEFAULT 1,

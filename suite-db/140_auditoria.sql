@@ -52,22 +52,30 @@ BEGIN
   RETURN NULL;
 END $$;
 
+-- A part of a logged change as the history shows it: each line break (CR LF, LF or CR) one
+-- blank, blanks around it trimmed, nothing left read as NULL.
+CREATE FUNCTION zelta.texto_log(p_texto text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT nullif(trim(regexp_replace(p_texto, '\r\n|\r|\n', ' ', 'g')), '')
+$$;
+
 -- The entries of a VALORES1 text, one row per changed column. The text does not escape its
 -- separators, so it is read by its shape: an entry starts at the text's start or after a "#"
--- that is followed by a column name and ":"; its name ends at the first ":", its old value at
--- the first "»" after it. A "#" inside a value is kept unless a column name and ":" follow
--- it; a "»" inside the new value is kept; one inside the old value cannot be told apart.
--- Empty values read as NULL, as they were written.
+-- that is followed by a column name (blanks around it allowed) and ":"; its name ends at the
+-- first ":", its old value at the first "»" after it. A "#" inside a value is kept unless a
+-- column name and ":" follow it; a "»" inside the new value is kept; one inside the old value
+-- cannot be told apart. Each part is read through zelta.texto_log, so a name written with
+-- blanks around it is the column's name and empty values read as NULL, as they were written.
 CREATE FUNCTION zelta.entradas_auditoria(p_valores text)
 RETURNS TABLE (nome_campo varchar, valor_anterior varchar, valor_atual varchar)
 LANGUAGE sql IMMUTABLE AS $$
-  SELECT split_part(e, ':', 1)::varchar,
-         nullif(split_part(substr(e, strpos(e, ':') + 1), '»', 1), '')::varchar,
-         nullif(CASE WHEN strpos(substr(e, strpos(e, ':') + 1), '»') > 0
-                     THEN substr(substr(e, strpos(e, ':') + 1),
-                                 strpos(substr(e, strpos(e, ':') + 1), '»') + 1)
-                END, '')::varchar
-    FROM regexp_split_to_table(p_valores, '#(?=[A-Z0-9_$]+:)') e
+  SELECT zelta.texto_log(split_part(e, ':', 1))::varchar,
+         zelta.texto_log(split_part(substr(e, strpos(e, ':') + 1), '»', 1))::varchar,
+         zelta.texto_log(CASE WHEN strpos(substr(e, strpos(e, ':') + 1), '»') > 0
+                              THEN substr(substr(e, strpos(e, ':') + 1),
+                                          strpos(substr(e, strpos(e, ':') + 1), '»') + 1)
+                         END)::varchar
+    FROM regexp_split_to_table(p_valores, '#(?=[ ]*[A-Z0-9_$]+[ ]*:)') e
    WHERE strpos(e, ':') > 0
 $$;
 

@@ -388,6 +388,10 @@
         <translation>Operation not performed!<byte value="xd"/>The source record must be given.</translation>
     </message>
     <message>
+        <source>Informe um código de material maior que zero!</source>
+        <translation>Enter a material code greater than zero!</translation>
+    </message>
+    <message>
         <source>Código digitado já existe.</source>
         <translation>The code typed already exists.</translation>
     </message>

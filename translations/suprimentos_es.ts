@@ -388,6 +388,10 @@
         <translation>¡Operación no realizada!<byte value="xd"/>Se debe informar el registro de origen.</translation>
     </message>
     <message>
+        <source>Informe um código de material maior que zero!</source>
+        <translation>¡Informe un código de material mayor que cero!</translation>
+    </message>
+    <message>
         <source>Código digitado já existe.</source>
         <translation>El código digitado ya existe.</translation>
     </message>

@@ -250,6 +250,11 @@ private slots:
                                           << "2001"
                                           << "Erro"
                                           << "Código digitado já existe.";
+        for (const char* novo : {"0", "-5"})
+            QTest::newRow(qPrintable(QStringLiteral("novo código %1").arg(QLatin1String(novo))))
+                << "Material"
+                << "1001" << novo << "Aviso"
+                << "Informe um código de material maior que zero!";
     }
     void recusas() {
         QFETCH(QString, tela);

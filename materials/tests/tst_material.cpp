@@ -813,6 +813,74 @@ private slots:
         QCOMPARE(chamadas, (QStringList{"I", "U", "E", "Material", "Produto", "Serviço"}));
     }
 
+    // A material listed once per product row: the editor opens on the row as the database
+    // has it now, and a save through one row shows in the material's other rows, so that a
+    // save through another writes nothing old back.
+    void linhasDoMesmoMaterial() {
+        const QString codigo = QStringLiteral("2002");
+        const int primeiro = amb.valor(
+                                    "select min(sequencial_produto) from zelta_ven.produto "
+                                    "where codigo_material = " +
+                                    codigo)
+                                 .toInt();
+        const int segundo = amb.valor(
+                                   "select max(sequencial_produto) from zelta_ven.produto "
+                                   "where codigo_material = " +
+                                   codigo)
+                                .toInt();
+        QVERIFY(primeiro != segundo);
+        amb.respondeTodas();
+        auto semRespostas = qScopeGuard([this] { amb.respondeCaixas.reset(); });
+        Janela j = abre();
+        j->RadioButton2->click();
+        plat::Query* q = j->Q_Material;
+        auto vaiPara = [&](int produto) {
+            for (q->first(); !q->eof(); q->next())
+                if (q->fieldByName("CODIGO_MATERIAL").asString() == codigo &&
+                    q->fieldByName("SEQUENCIAL_PRODUTO").asInteger() == produto)
+                    return true;
+            return false;
+        };
+        // Opens the editor through the current row; `fn` acts in it, then it saves and closes.
+        auto edita = [&](const std::function<void(TF_Material_Detalhe*)>& fn) {
+            bool abriu = false;
+            supr::test::answerNextModal(supr::test::isA<TF_Material_Detalhe>(), [&](QWidget* w) {
+                abriu = true;
+                auto* ed = static_cast<TF_Material_Detalhe*>(w);
+                fn(ed);
+                ed->B_Grava->click();
+                if (ed->isVisible()) ed->done(plat::mrCancel);
+            });
+            j->B_Altera->click();
+            return abriu;
+        };
+        // Another user renames the material after the list read it.
+        amb.executa(
+            "update zelta_mat.material set nome = 'LEITE DE OUTRO USUARIO' where "
+            "codigo_material = " +
+            codigo);
+        QVERIFY(vaiPara(primeiro));
+        QString visto;
+        QVERIFY(edita([&](TF_Material_Detalhe* ed) {
+            visto = ed->NOME->text();
+            ed->NOME->field()->setValue(QStringLiteral("LEITE RENOMEADO"));
+        }));
+        QCOMPARE(visto, QStringLiteral("LEITE DE OUTRO USUARIO"));
+        QVERIFY2(amb.erros.isEmpty() && amb.caixas.isEmpty(), qPrintable(amb.diagnostico()));
+        QVERIFY(vaiPara(segundo));
+        QCOMPARE(q->fieldByName("NOME").asString(), QStringLiteral("LEITE RENOMEADO"));
+        QVERIFY(edita([&](TF_Material_Detalhe* ed) {
+            visto = ed->NOME->text();
+            ed->OBSERVACAO->field()->setValue(QStringLiteral("SALVO PELA OUTRA LINHA"));
+        }));
+        QCOMPARE(visto, QStringLiteral("LEITE RENOMEADO"));
+        QCOMPARE(amb.valor("select nome || '/' || observacao from zelta_mat.material where "
+                           "codigo_material = " +
+                           codigo)
+                     .toString(),
+                 QStringLiteral("LEITE RENOMEADO/SALVO PELA OUTRA LINHA"));
+    }
+
     void imprime() {
         Janela j = abre();
         QStringList textos;

@@ -559,6 +559,39 @@ private slots:
                  0);
     }
 
+    // The kind radio's layout shows the kind just clicked, whatever was chosen before.
+    void layoutSegueOTipoClicado_data() {
+        QTest::addColumn<QString>("cliques");  // kind letters clicked in turn
+        QTest::newRow("produto") << "P";
+        QTest::newRow("serviço") << "S";
+        QTest::newRow("produto e material") << "PM";
+        QTest::newRow("serviço e produto") << "SP";
+    }
+    void layoutSegueOTipoClicado() {
+        QFETCH(QString, cliques);
+        abreLista(QStringLiteral("M"));
+        QString tipo;
+        bool produtos = false, faturamento = false, pesos = false, durabilidade = false;
+        QVERIFY(
+            noEditor([this] { ed->NovoRegistro(Q_Material.get()); },
+                     [&] {
+                         for (const QChar c : cliques)
+                             ed->TIPO_MATERIAL->button(QStringLiteral("MPS").indexOf(c))->click();
+                         tipo = campo("TIPO_MATERIAL").asString();
+                         auto* abas = ed->PageControl1;
+                         produtos = abas->isTabVisible(abas->indexOf(ed->TS_Produtos));
+                         faturamento = abas->isTabVisible(abas->indexOf(ed->TS_Faturamento));
+                         pesos = !ed->PESO_BRUTO->isHidden();
+                         durabilidade = !ed->Panel_Durabilidade->isHidden();
+                     }));
+        const QString ultimo = cliques.right(1);
+        QCOMPARE(tipo, ultimo);
+        QCOMPARE(produtos, ultimo == u"P");
+        QCOMPARE(faturamento, ultimo != u"P");
+        QCOMPARE(pesos, ultimo != u"S");
+        QCOMPARE(durabilidade, ultimo == u"M");
+    }
+
     // A product row left unwritten (a billing row never generated, an automatic row the
     // product rules refused) is dropped: the next opening lists only its material's rows.
     void produtoPendenteNaoPassaAOutroMaterial_data() {
@@ -858,7 +891,9 @@ private slots:
             "FROM "
             "zelta_mat.conta_corrente_estoque c WHERE c.codigo_material = m.codigo_material) GROUP "
             "BY p.codigo_material "
-            "HAVING count(*) >= 2 ORDER BY 1 LIMIT 1"));
+            "HAVING count(*) >= 2 AND NOT EXISTS (SELECT 1 FROM zelta_ven.item_preco i JOIN "
+            "zelta_ven.produto q ON q.sequencial_produto = i.sequencial_produto WHERE "
+            "q.codigo_material = p.codigo_material) ORDER BY 1 LIMIT 1"));
         QVERIFY(!codigo.isNull());
         const QString m = codigo.toString();
         executa(QStringLiteral("DELETE FROM zelta_ven.etiqueta WHERE sequencial_produto IN (SELECT "
@@ -884,6 +919,86 @@ private slots:
         QCOMPARE(conta(QStringLiteral("zelta_mat.estoque WHERE codigo_material = ") + m), 0);
         QCOMPARE(conta(QStringLiteral("zelta_mat.conversao_unidade WHERE codigo_material = ") + m),
                  0);
+    }
+
+    // A product row a sales price table lists stays in it: unmarking billing (its save and
+    // the row's delete go together) and deleting the material are refused with the
+    // database's message, and nothing is saved or deleted; the billing box is marked again.
+    void produtoComPrecoFicaNaTabela_data() {
+        QTest::addColumn<QString>("caminho");
+        QTest::newRow("faturamento desmarcado") << "faturamento";
+        QTest::newRow("material excluído") << "exclusao";
+    }
+    void produtoComPrecoFicaNaTabela() {
+        QFETCH(QString, caminho);
+        const bool faturamento = caminho == u"faturamento";
+        const QString m =
+            valor(faturamento
+                      ? QStringLiteral(
+                            "SELECT min(m.codigo_material) FROM zelta_mat.material m WHERE "
+                            "m.tipo_material = 'M' AND m.situacao = 'D' AND "
+                            "m.habilita_faturamento = 1 AND (SELECT count(*) FROM "
+                            "zelta_ven.produto p WHERE p.codigo_material = m.codigo_material) = 1")
+                      : QStringLiteral(
+                            "SELECT min(p.codigo_material) FROM zelta_ven.produto p JOIN "
+                            "zelta_ven.item_preco i ON i.sequencial_produto = "
+                            "p.sequencial_produto JOIN zelta_mat.material m ON m.codigo_material "
+                            "= p.codigo_material WHERE m.tipo_material = 'P' AND m.situacao = "
+                            "'D' AND NOT EXISTS (SELECT 1 FROM zelta_mat.conta_corrente_estoque "
+                            "c WHERE c.codigo_material = m.codigo_material)"))
+                .toString();
+        QVERIFY(!m.isEmpty());
+        // Only the price items may hold the product rows back.
+        executa(QStringLiteral("DELETE FROM zelta_ven.etiqueta WHERE sequencial_produto IN "
+                               "(SELECT sequencial_produto FROM zelta_ven.produto WHERE "
+                               "codigo_material = %1)")
+                    .arg(m));
+        executa(QStringLiteral("INSERT INTO zelta_ven.item_preco (sequencial_tabela_preco, "
+                               "sequencial_produto, preco) SELECT 1, p.sequencial_produto, 9.9 "
+                               "FROM zelta_ven.produto p WHERE p.codigo_material = %1 AND NOT "
+                               "EXISTS (SELECT 1 FROM zelta_ven.item_preco i WHERE "
+                               "i.sequencial_produto = p.sequencial_produto)")
+                    .arg(m));
+        const QString precos =
+            QStringLiteral(
+                "zelta_ven.item_preco i JOIN zelta_ven.produto p ON "
+                "p.sequencial_produto = i.sequencial_produto WHERE p.codigo_material = ") +
+            m;
+        const int antesPrecos = conta(precos);
+        const int antesProdutos =
+            conta(QStringLiteral("zelta_ven.produto WHERE codigo_material = ") + m);
+        QVERIFY(antesPrecos > 0);
+        bool marcado = false;
+        abreLista(faturamento ? QStringLiteral("M") : QStringLiteral("P"));
+        QVERIFY(localiza(m));
+        if (faturamento) {
+            QVERIFY(noEditor([this] { ed->AlteraRegistro(Q_Material.get()); },
+                             [&] {
+                                 ed->PageControl1->setCurrentWidget(ed->TS_Faturamento);
+                                 QVERIFY(ed->HABILITA_FATURAMENTO->isChecked());
+                                 ed->HABILITA_FATURAMENTO->click();
+                                 marcado = ed->HABILITA_FATURAMENTO->isChecked();
+                             }));
+        } else {
+            plat::guard([this] { ed->ExcluiRegistro(Q_Material.get()); });
+        }
+        QCOMPARE(erros.size(), 1);
+        QVERIFY2(TF_Erro::MensagemUsuario(erros.value(0))
+                         .startsWith(QStringLiteral("Registro não pode ser excluído")) &&
+                     erros.value(0).contains(QStringLiteral("fk_item_preco_produto")),
+                 qPrintable(TF_Erro::MensagemUsuario(erros.value(0))));
+        QCOMPARE(conta(precos), antesPrecos);
+        QCOMPARE(conta(QStringLiteral("zelta_ven.produto WHERE codigo_material = ") + m),
+                 antesProdutos);
+        QCOMPARE(conta(QStringLiteral("zelta_mat.material WHERE codigo_material = ") + m), 1);
+        if (faturamento) {
+            QVERIFY(marcado);
+            QCOMPARE(valor(QStringLiteral("SELECT habilita_faturamento FROM zelta_mat.material "
+                                          "WHERE codigo_material = ") +
+                           m)
+                         .toInt(),
+                     1);
+        }
     }
 
     // A stock row the database may not delete (it has movements) stops the whole delete.

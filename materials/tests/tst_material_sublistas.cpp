@@ -4,6 +4,7 @@
 // movements, and the change history search.
 #include "HttpTestServer.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "materials/Historico_Material.h"
 #include "materials/Q_Material.h"
 #include "materials/U_Detalhe_Material_Enderecamento.h"
 #include "materials/U_Material_Detalhe.h"
@@ -55,9 +56,9 @@ class TstMaterialSublistas : public QObject {
         if (edit->OnExit) edit->OnExit();
     }
     // The history of the material as the tab shows it, one "TABELA CAMPO: old > new" a line.
-    QStringList historico() {
+    QStringList historico(plat::Query* q = nullptr) {
         QStringList r;
-        plat::Query* q = ed->Q_Historico;
+        if (!q) q = ed->Q_Historico;
         for (q->first(); !q->eof(); q->next())
             r << QStringLiteral("%1 %2: %3 > %4")
                      .arg(q->fieldByName("NOME_TABELA").asString(),
@@ -379,6 +380,92 @@ private slots:
         QCOMPARE(doMaterial.filter("MATERIAL NOME").size(), 1);
         // The other material's product code does not bring its product's changes here.
         QVERIFY2(doMaterial.filter("PRODUTO").isEmpty(), qPrintable(doMaterial.join('\n')));
+    }
+
+    // Either date of the history filter can be emptied from the keyboard; the search then
+    // asks for both and reads nothing.
+    void datasVaziasPedemAsDuas_data() {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<int>("tecla");
+        QTest::newRow("inicial por Delete") << "DT_Inicial_Historico" << int(Qt::Key_Delete);
+        QTest::newRow("final por Backspace") << "DT_Final_Historico" << int(Qt::Key_Backspace);
+    }
+    void datasVaziasPedemAsDuas() {
+        QFETCH(QString, data);
+        QFETCH(int, tecla);
+        abreLista(QStringLiteral("M"));
+        bool leu = true;
+        QVERIFY(altera(1003, [&] {
+            ed->PageControl1->setCurrentWidget(ed->TS_Historico);
+            auto* edit = ed->findChild<QDateEdit*>(data);
+            QVERIFY(edit);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key(tecla));
+            amb.caixas.clear();
+            ed->Q_Historico->close();
+            ed->B_Pesquisa_Historico->click();
+            leu = ed->Q_Historico->active();
+        }));
+        QCOMPARE(amb.caixas.value(0), QString("Informe uma data inicial e final."));
+        QVERIFY(!leu);
+    }
+
+    // Both logs read alike: a line break inside a logged text is one blank, every part is
+    // trimmed, and a column logged with blanks around its name is still that column, so the
+    // audit columns stay out.
+    void historicoLeOsDoisLogsAssim_data() {
+        QTest::addColumn<QString>("log");
+        QTest::newRow("log de colunas") << "PARAMETRO_LOG";
+        QTest::newRow("log de auditoria") << "LOG_AUDITORIA";
+    }
+    void historicoLeOsDoisLogsAssim() {
+        QFETCH(QString, log);
+        const struct {
+            const char* campo;
+            const char* anterior;
+            const char* atual;
+        } entradas[] = {
+            {"OBSERVACAO", "linha 1\r\nlinha 2", " nova\nlinha\r "},
+            {" USUARIO_ALTERACAO ", "MARIA", "JOAO"},
+            {"NOME ", " SAL\rGROSSO", "SAL  FINO "},
+        };
+        const QString quando = QStringLiteral("'2025-03-04 10:00'");
+        QStringList auditoria;
+        for (const auto& e : entradas) {
+            if (log == u"PARAMETRO_LOG")
+                amb.executa(QStringLiteral("INSERT INTO zelta.parametro_log (nome_tabela, "
+                                           "chave_tabela, nome_campo, valor_anterior, "
+                                           "valor_atual, data_alteracao, usuario) VALUES "
+                                           "('ZELTA_MAT.MATERIAL', '1004', '%1', '%2', '%3', %4, "
+                                           "'MARIA')")
+                                .arg(QString::fromUtf8(e.campo), QString::fromUtf8(e.anterior),
+                                     QString::fromUtf8(e.atual), quando));
+            auditoria << QString::fromUtf8(e.campo) + u':' + QString::fromUtf8(e.anterior) +
+                             u'\u00bb' + QString::fromUtf8(e.atual);
+        }
+        if (log == u"LOG_AUDITORIA")
+            amb.executa(QStringLiteral("INSERT INTO \"dalvessa$aud\".log_auditoria (dono, tabela, "
+                                       "chave, data, usuario, valores1) VALUES ('ZELTA_MAT', "
+                                       "'MATERIAL', '1004', %1, 'MARIA', '%2')")
+                            .arg(quando, auditoria.join(u'#')));
+        auto limpa = qScopeGuard([this] {
+            amb.executa(
+                QStringLiteral("DELETE FROM zelta.parametro_log WHERE chave_tabela = "
+                               "'1004' AND data_alteracao = '2025-03-04 10:00'"));
+            amb.executa(
+                QStringLiteral("DELETE FROM \"dalvessa$aud\".log_auditoria WHERE chave = "
+                               "'1004' AND data = '2025-03-04 10:00'"));
+        });
+        plat::Query q;
+        materiais::ConfiguraQ_Historico(q);
+        QVERIFY(materiais::PesquisaHistorico(q, 1004, QStringLiteral("<<TODAS>>"),
+                                             QDate(2025, 3, 4), QDate(2025, 3, 4)));
+        QStringList linhas = historico(&q);
+        linhas.sort();
+        QCOMPARE(linhas, QStringList({QStringLiteral("MATERIAL NOME: SAL GROSSO > SAL  FINO"),
+                                      QStringLiteral("MATERIAL OBSERVACAO: linha 1 linha 2 > "
+                                                     "nova linha")}));
     }
 
     // The quotas follow the selected product row: "Adiciona" offers the quotas of the

@@ -7,6 +7,7 @@
 #include "platform/Database.h"
 #include "platform/Exceptions.h"
 #include "platform/Query.h"
+#include "platform/QueryRefresh.h"
 #include "platform/Transaction.h"
 
 #include "TestDatabase.h"
@@ -270,6 +271,25 @@ private slots:
         QCOMPARE(setName(*q, id, QStringLiteral("SEGUNDA")), QString());
         QCOMPARE(setName(*q, id, QStringLiteral("TERCEIRA")), QString());
         QCOMPARE(stored(QStringLiteral("nome"), id).toString(), QStringLiteral("TERCEIRA"));
+    }
+
+    // A row read again after our own save (the list refreshes what it shows) compares with
+    // what was read then, not with what our save stored before another user's change.
+    void lidaDeNovoDepoisDeGravar() {
+        auto q = fichas();
+        QCOMPARE(setName(*q, 1, QStringLiteral("NOSSA")), QString());
+        byOther(QStringLiteral("obs = 'do outro'"));
+        Query fresca;
+        fresca.setSql({QStringLiteral("SELECT id, codigo, nome, valor, dia, quando, obs, extra,"),
+                       QStringLiteral("       usuario_alteracao"),
+                       QStringLiteral("  FROM public.scratch_ficha WHERE id = 1")});
+        fresca.open();
+        QCOMPARE(refreshRows(*q, {QStringLiteral("ID")}, fresca), 1);
+        QVERIFY(moveTo(*q, 1));
+        QCOMPARE(f(*q, "OBS").asString(), QStringLiteral("do outro"));
+        QCOMPARE(setName(*q, 1, QStringLiteral("DEPOIS")), QString());
+        QCOMPARE(stored(QStringLiteral("nome||'/'||obs")).toString(),
+                 QStringLiteral("DEPOIS/do outro"));
     }
 
     // A row written ahead in the save's transaction (applyCurrent) and written again by the

@@ -5,6 +5,7 @@
 #include "platform/Database.h"
 #include "platform/Exceptions.h"
 #include "platform/Query.h"
+#include "platform/QueryRefresh.h"
 
 #include "TestDatabase.h"
 #include "scratch_support.h"
@@ -271,6 +272,42 @@ private slots:
         QVERIFY(q->rowsHeld() <= kWindow);
         for (int row : {0, 10, 500, 999})
             QCOMPARE(q->updateStatusAt(row), UpdateStatus::Unmodified);
+    }
+
+    // Rows read again by their key take the place of the rows held and of the cursor's rows
+    // read later, until the data set is reopened; a row with a cached change keeps it.
+    void rowsReadAgain() {
+        auto q = items();
+        q->open();
+        q->moveTo(6);
+        q->edit();
+        q->fieldByName(QStringLiteral("nome")).setAsString(QStringLiteral("meu"));
+        q->post();
+        q->moveTo(5);
+        scratch::exec(other, QStringLiteral("UPDATE public.scratch_item SET nome = 'fora ' || id"
+                                            " WHERE id IN (6, 7, 900)"));
+        Query fresh;
+        fresh.setSqlText(QStringLiteral(
+            "SELECT id, nome FROM public.scratch_item WHERE id IN (6, 7, 900) ORDER BY id"));
+        fresh.open();
+        int changes = 0;
+        connect(q.get(), &Query::dataSetChanged, this, [&] { ++changes; });
+        QCOMPARE(refreshRows(*q, {QStringLiteral("ID")}, fresh), 1);
+        QCOMPARE(changes, 1);
+        QCOMPARE(q->fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("fora 6"));
+        QCOMPARE(q->valueAt(6, 1).toString(), QStringLiteral("meu"));
+        QCOMPARE(q->valueAt(7, 1).toString(), QStringLiteral("item 8"));
+        q->moveTo(899);
+        QCOMPARE(id(*q), 900);
+        QCOMPARE(q->fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("fora 900"));
+        QCOMPARE(q->fieldByName(QStringLiteral("nome")).oldValue().toString(),
+                 QStringLiteral("fora 900"));
+        q->cancelUpdates();
+        q->close();
+        scratch::exec(other, QStringLiteral("UPDATE public.scratch_item SET nome = 'depois'"
+                                            " WHERE id = 6"));
+        q->open();
+        QCOMPARE(q->valueAt(5, 1).toString(), QStringLiteral("depois"));
     }
 
     // A save that fails leaves the layered changes pending, for a retry that writes once.
