@@ -21,7 +21,7 @@ namespace {
 
 QSqlQuery executa(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {}) {
     QSqlQuery q(db);
-    // Without values, as it stands: the installation is several statements.
+    // Without values, as it stands (a DO block cannot be prepared).
     const bool ok = valores.isEmpty() ? q.exec(sql) : [&] {
         q.prepare(sql);
         for (const QVariant& v : valores) q.addBindValue(v);
@@ -34,7 +34,7 @@ QSqlQuery executa(const QSqlDatabase& db, const QString& sql, const QVariantList
 // The log and its trigger function belong to the DBA, in the clone's public schema (which
 // the database's owner holds): the module's login may neither read nor change the log, and
 // the function (security definer) writes for whoever fired it.
-const char* const instalacao = R"SQL(
+const char* const instalacao[] = {R"SQL(
 CREATE TABLE public.varredura_escrita (
   ordem    bigserial PRIMARY KEY,
   momento  timestamptz NOT NULL DEFAULT clock_timestamp(),
@@ -42,7 +42,8 @@ CREATE TABLE public.varredura_escrita (
   tabela   text NOT NULL,
   operacao text NOT NULL,
   chave    text
-);
+))SQL",
+                                  R"SQL(
 CREATE FUNCTION public.varredura_anota() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog AS $$
 DECLARE
@@ -58,7 +59,8 @@ BEGIN
   INSERT INTO public.varredura_escrita (tabela, operacao, chave)
   VALUES (TG_TABLE_SCHEMA || '.' || TG_TABLE_NAME, TG_OP, chave);
   RETURN NULL;
-END $$;
+END $$)SQL",
+                                  R"SQL(
 DO $$
 DECLARE
   t record;
@@ -81,8 +83,7 @@ BEGIN
                    'FOR EACH ROW EXECUTE FUNCTION public.varredura_anota(%s)',
                    t.nspname, t.relname, coalesce(colunas, ''));
   END LOOP;
-END $$;
-)SQL";
+END $$)SQL"};
 
 }  // namespace
 
@@ -109,7 +110,7 @@ EscritasSessao::EscritasSessao(TestDatabase& tdb, const QSqlDatabase& sessao) {
     dba.setDatabaseName(tdb.databaseName());
     dba.setUserName(qEnvironmentVariable("SUPRIMENTOS_DBA_USER"));
     if (!dba.open()) falha(QStringLiteral("connect as the DBA"), dba.lastError());
-    executa(dba, QString::fromUtf8(instalacao));
+    for (const char* sql : instalacao) executa(dba, QString::fromUtf8(sql));
 
     tdb.openSession(outra_);
     QSqlQuery q = executa(sessao, QStringLiteral("select pg_backend_pid(), zelta.db_user()"));
@@ -143,15 +144,15 @@ void EscritasSessao::limpa() {
 }
 
 QList<Escrita> EscritasSessao::escritas() const {
-    QSqlQuery q =
-        executa(QSqlDatabase::database(admin_, false),
-                QStringLiteral("select tabela, operacao, coalesce(chave, ''), momento "
-                               "from public.varredura_escrita where pid = ? order by ordem"),
-                {pid_});
+    QSqlQuery q = executa(QSqlDatabase::database(admin_, false),
+                          QStringLiteral("select tabela, operacao, coalesce(chave, ''), "
+                                         "(extract(epoch from momento) * 1000)::bigint from "
+                                         "public.varredura_escrita where pid = ? order by ordem"),
+                          {pid_});
     QList<Escrita> r;
     while (q.next())
         r.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                  q.value(3).toDateTime().toUTC()});
+                  QDateTime::fromMSecsSinceEpoch(q.value(3).toLongLong(), Qt::UTC)});
     return r;
 }
 

@@ -30,6 +30,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace supr::test {
 
 namespace {
@@ -199,6 +201,8 @@ void Varredura::executa(QWidget* janela, const QString& descricao, const std::fu
     Nivel* n = nivelDe(janela);
     const QString caminho = (n ? n->caminho : nome(janela)) + QStringLiteral(" > ") + descricao;
     acoes_.append({QDateTime::currentDateTimeUtc(), caminho, n ? n->uso : QString()});
+    static const bool rastro = qEnvironmentVariableIsSet("SUPR_VARREDURA_RASTRO");
+    if (rastro) std::fprintf(stderr, "varredura: %s\n", qPrintable(caminho));
     const QString anterior = std::exchange(acaoAtual_, descricao);
 
     QSet<QWidget*> antes;
@@ -353,7 +357,6 @@ void Varredura::percorreNivel(QWidget* janela, int profundidade, const QString& 
     auto ativa = [&] {
         if (j && !j->isActiveWindow()) {
             j->activateWindow();
-            j->raise();
             esperaEventos();
         }
     };
@@ -386,10 +389,12 @@ void Varredura::percorreNivel(QWidget* janela, int profundidade, const QString& 
 
     // One pass over what is visible now (the first, then one per tab page).
     auto passada = [&] {
-        const QList<QWidget*> ws = controles();
-        QList<QAbstractButton*> botoes, confirmacoes;
-        QList<QWidget*> focaveis;
+        // Held weakly: an action may free controls that come later in the list.
+        QList<QPointer<QWidget>> ws, focaveis;
+        for (QWidget* w : controles()) ws << w;
+        QList<QPointer<QAbstractButton>> botoes, confirmacoes;
         for (QWidget* w : ws) {
+            if (!w) continue;
             if (w->focusPolicy() & Qt::TabFocus) focaveis << w;
             if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->isReadOnly()) {
                 feitos.insert(w);
@@ -423,6 +428,7 @@ void Varredura::percorreNivel(QWidget* janela, int profundidade, const QString& 
             }
         }
         for (QWidget* w : ws) {
+            if (!w) continue;
             if (auto* c = qobject_cast<QCheckBox*>(w)) {
                 feitos.insert(w);
                 age(w, QStringLiteral("clicks %1").arg(rotulo(w)), [c] { c->click(); });
@@ -432,6 +438,7 @@ void Varredura::percorreNivel(QWidget* janela, int profundidade, const QString& 
             }
         }
         for (QWidget* w : ws) {
+            if (!w) continue;
             auto* c = qobject_cast<QComboBox*>(w);
             if (!c) continue;
             feitos.insert(w);
@@ -446,6 +453,7 @@ void Varredura::percorreNivel(QWidget* janela, int profundidade, const QString& 
             }
         }
         for (QWidget* w : ws) {
+            if (!w) continue;
             auto* v = qobject_cast<QAbstractItemView*>(w);
             if (!v || !v->model() || v->model()->rowCount() == 0) continue;
             feitos.insert(w);
@@ -480,6 +488,7 @@ void Varredura::percorreNivel(QWidget* janela, int profundidade, const QString& 
             }
         }
         for (QWidget* w : ws) {
+            if (!w) continue;
             auto* b = qobject_cast<QAbstractButton*>(w);
             if (!b || qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) continue;
             if (fechaJanela(b->text(), b->objectName())) continue;
@@ -489,7 +498,10 @@ void Varredura::percorreNivel(QWidget* janela, int profundidade, const QString& 
         // excepted) once from each group of controls.
         QList<QChar> mnemonicos;
         QSet<QChar> fechamento;
-        for (QWidget* w : controles() + ws) {
+        QList<QPointer<QWidget>> comTexto = ws;
+        for (QWidget* w : controles()) comTexto << w;
+        for (QWidget* w : comTexto) {
+            if (!w) continue;
             const QChar c = mnemonico(textoDe(w));
             if (c.isNull()) continue;
             if (fechaJanela(textoDe(w), w->objectName()))
@@ -505,6 +517,7 @@ void Varredura::percorreNivel(QWidget* janela, int profundidade, const QString& 
         mnemonicos.removeIf([&](QChar c) { return fechamento.contains(c); });
         QSet<QWidget*> grupos;
         for (QWidget* w : focaveis) {
+            if (!w) continue;
             QPointer<QWidget> wp(w);
             for (const Tecla& t : tabelaTeclas) {
                 age(w, QStringLiteral("%1 on %2").arg(QLatin1String(t.nome), rotulo(w)), [wp, t] {
@@ -528,6 +541,7 @@ void Varredura::percorreNivel(QWidget* janela, int profundidade, const QString& 
             }
         }
         for (QAbstractButton* b : botoes + confirmacoes) {
+            if (!b) continue;
             feitos.insert(b);
             QPointer<QAbstractButton> bp(b);
             age(b, QStringLiteral("clicks %1").arg(rotulo(b)), [bp] {
@@ -539,8 +553,9 @@ void Varredura::percorreNivel(QWidget* janela, int profundidade, const QString& 
     ativa();
     passada();
     if (j) {
-        for (QTabWidget* t : j->findChildren<QTabWidget*>()) {
-            QPointer<QTabWidget> tp(t);
+        QList<QPointer<QTabWidget>> abas;
+        for (QTabWidget* t : j->findChildren<QTabWidget*>()) abas << t;
+        for (const QPointer<QTabWidget>& tp : abas) {
             for (int i = 0; tp && i < tp->count(); ++i) {
                 if (!tp->isVisible() || !tp->isTabEnabled(i) || !tp->isTabVisible(i)) continue;
                 age(tp, QStringLiteral("tab \"%1\"").arg(semMnemonico(tp->tabText(i))),
@@ -551,7 +566,7 @@ void Varredura::percorreNivel(QWidget* janela, int profundidade, const QString& 
     }
     if (relogio.elapsed() > op_.limiteJanelaMs)
         avisos_ << QStringLiteral("%1: walk cut after %2 ms").arg(caminho).arg(relogio.elapsed());
-    fecha(janela);
+    if (j) fecha(j);
 }
 
 }  // namespace supr::test
