@@ -17,7 +17,7 @@ namespace {
 
 // Material codes the sweep adds to the demo's.
 constexpr int kProdutoSemLinhas = 2999;
-constexpr int kProdutoComCota = 2998;
+constexpr int kProdutoComCota = 2001;  // its family is made to need quotas
 
 }  // namespace
 
@@ -38,7 +38,6 @@ class TestVarreduraMateriais : public QObject, private varredura::Ambiente {
         return {
             {QStringLiteral("material, billing off"), abre, material(QStringLiteral("M"), 1001)},
             {QStringLiteral("material, billing on"), abre, material(QStringLiteral("M"), 10004)},
-            {QStringLiteral("product"), abre, material(QStringLiteral("P"), 2001)},
             {QStringLiteral("product without product rows"), abre,
              material(QStringLiteral("P"), kProdutoSemLinhas)},
             {QStringLiteral("product of a family that needs quotas"), abre,
@@ -51,36 +50,18 @@ class TestVarreduraMateriais : public QObject, private varredura::Ambiente {
 private slots:
     void initTestCase() {
         inicia();
-        // A product without product rows, and a family that needs quotas with a product of
-        // its own: the demo has neither.
+        // A product without product rows, and a family that needs quotas: the demo has
+        // neither.
         executa(QStringLiteral("insert into zelta_mat.material select "
                                "(jsonb_populate_record(null::zelta_mat.material, "
                                "to_jsonb(m) || jsonb_build_object('codigo_material', %1, "
                                "'descricao', 'PRODUTO SEM LINHAS'))).* "
                                "from zelta_mat.material m where codigo_material = 2001")
                     .arg(kProdutoSemLinhas));
-        executa(QStringLiteral(
-            "insert into zelta_mat.familia select (jsonb_populate_record(null::zelta_mat.familia, "
-            "to_jsonb(f) || jsonb_build_object('codigo_familia', 99, 'descricao', 'FAMILIA COM "
-            "COTA', "
-            "'obrigatorio_controle_cota', 1))).* from zelta_mat.familia f where codigo_familia = "
-            "3"));
         executa(
-            QStringLiteral(
-                "insert into zelta_mat.material select "
-                "(jsonb_populate_record(null::zelta_mat.material, "
-                "to_jsonb(m) || jsonb_build_object('codigo_material', %1, 'descricao', 'PRODUTO "
-                "COM COTA', "
-                "'codigo_familia', 99))).* from zelta_mat.material m where codigo_material = 2001")
-                .arg(kProdutoComCota));
-        executa(
-            QStringLiteral(
-                "insert into zelta_ven.produto select "
-                "(jsonb_populate_record(null::zelta_ven.produto, "
-                "to_jsonb(p) || jsonb_build_object('codigo_material', %1, 'sequencial_produto', "
-                "(select max(sequencial_produto) + 1 from zelta_ven.produto)))).* "
-                "from zelta_ven.produto p where codigo_material = 2001 order by sequencial_produto "
-                "limit 1")
+            QStringLiteral("update zelta_mat.familia set obrigatorio_controle_cota = 1 "
+                           "where codigo_familia = (select codigo_familia from zelta_mat.material "
+                           "where codigo_material = %1)")
                 .arg(kProdutoComCota));
 
         // The blocking reason of the dialog's kind, the origin of a copy of the list's kind,

@@ -50,13 +50,13 @@ Varredura::Opcoes Ambiente::opcoes() {
     Varredura::Opcoes o;
     o.profundidade = 3;
     // A lookup answers with its first row (a search first when it opened empty).
+    o.respondeu = [](QWidget* w) {
+        return qobject_cast<plat::ReportPreview*>(w) || qobject_cast<plat::ReportViewer*>(w) ||
+               qobject_cast<TF_PesquisaBase*>(w);
+    };
     o.responde = [](QWidget* w) {
-        if (qobject_cast<plat::ReportPreview*>(w) || qobject_cast<plat::ReportViewer*>(w)) {
-            static_cast<QDialog*>(w)->reject();
-            return true;
-        }
         auto* p = qobject_cast<TF_PesquisaBase*>(w);
-        if (!p) return false;
+        if (!p) return static_cast<void>(static_cast<QDialog*>(w)->reject());
         auto linhas = [p] {
             return p->DBGrid1 && p->DBGrid1->model() ? p->DBGrid1->model()->rowCount() : 0;
         };
@@ -70,7 +70,6 @@ Varredura::Opcoes Ambiente::opcoes() {
         } else {
             p->B_Cancela->click();
         }
-        return true;
     };
     // The filter builder's value boxes.
     o.entradas = {{QStringLiteral("Valor Inicial"), QStringLiteral("1")},
@@ -94,7 +93,7 @@ QStringList proibidas(const QList<Escrita>& escritas, const Varredura& v, Perfil
                       const QStringList& tabelasListas) {
     QStringList r;
     for (const Escrita& e : escritas) {
-        const Varredura::Acao* a = v.acaoEm(e.momento);
+        const Varredura::Acao* a = v.acaoEm(e.momentoUs);
         bool proibida = false;
         switch (perfil) {
             case Perfil::SemDireitos:

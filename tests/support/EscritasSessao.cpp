@@ -144,15 +144,16 @@ void EscritasSessao::limpa() {
 }
 
 QList<Escrita> EscritasSessao::escritas() const {
-    QSqlQuery q = executa(QSqlDatabase::database(admin_, false),
-                          QStringLiteral("select tabela, operacao, coalesce(chave, ''), "
-                                         "(extract(epoch from momento) * 1000)::bigint from "
-                                         "public.varredura_escrita where pid = ? order by ordem"),
-                          {pid_});
+    QSqlQuery q =
+        executa(QSqlDatabase::database(admin_, false),
+                QStringLiteral("select tabela, operacao, coalesce(chave, ''), "
+                               "floor(extract(epoch from momento) * 1000000)::bigint from "
+                               "public.varredura_escrita where pid = ? order by ordem"),
+                {pid_});
     QList<Escrita> r;
     while (q.next())
         r.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                  QDateTime::fromMSecsSinceEpoch(q.value(3).toLongLong(), Qt::UTC)});
+                  q.value(3).toLongLong()});
     return r;
 }
 

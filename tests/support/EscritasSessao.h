@@ -18,10 +18,10 @@
 namespace supr::test {
 
 struct Escrita {
-    QString tabela;     // schema.table, lower case
-    QString operacao;   // INSERT, UPDATE, DELETE
-    QString chave;      // the primary key's values, comma-separated
-    QDateTime momento;  // UTC
+    QString tabela;    // schema.table, lower case
+    QString operacao;  // INSERT, UPDATE, DELETE
+    QString chave;     // the primary key's values, comma-separated
+    qint64 momentoUs;  // when it was written, microseconds since the epoch
 };
 
 // The rights profiles of the sweep: the flags of the user's ZELTA.PERMISSAO_PROGRAMA row.

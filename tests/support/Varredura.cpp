@@ -30,6 +30,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 
 namespace supr::test {
@@ -71,7 +72,9 @@ QChar mnemonico(const QString& t) {
             ++i;
             continue;
         }
-        return t[i + 1].toUpper();
+        // The keyboard the walk types on has the plain letters and digits only.
+        const QChar c = t[i + 1].toUpper();
+        return c.unicode() < 128 && c.isLetterOrNumber() ? c : QChar();
     }
     return {};
 }
@@ -148,14 +151,38 @@ QString outroValor(const QString& atual) {
     return r + QLatin1Char('Z');
 }
 
+// The clock the server's clock_timestamp() reads, to the microsecond.
+qint64 agoraUs() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 void esperaEventos() {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 }  // namespace
 
-Varredura::Varredura(Opcoes opcoes) : op_(std::move(opcoes)) {}
-Varredura::~Varredura() = default;
+Varredura::Varredura(Opcoes opcoes) : op_(std::move(opcoes)), guarda_(new QTimer) {
+    desdeAcao_.start();
+    QObject::connect(guarda_, &QTimer::timeout, guarda_, [this] {
+        if (desdeAcao_.elapsed() < 10000) return;
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m) return;
+        avisos_ << QStringLiteral("%1 stayed up with nobody answering it, after: %2")
+                       .arg(nome(m), acoes_.isEmpty() ? QString() : acoes_.last().caminho);
+        desdeAcao_.restart();
+        if (auto* d = qobject_cast<QDialog*>(m))
+            d->done(QDialog::Rejected);
+        else
+            m->hide();
+    });
+    guarda_->start(1000);
+}
+Varredura::~Varredura() {
+    delete guarda_;
+}
 
 QString Varredura::nome(const QWidget* janela) {
     if (!janela) return QStringLiteral("?");
@@ -168,10 +195,10 @@ void Varredura::novaRodada() {
     percorridas_.clear();
 }
 
-const Varredura::Acao* Varredura::acaoEm(const QDateTime& momento) const {
+const Varredura::Acao* Varredura::acaoEm(qint64 momentoUs) const {
     const Acao* r = nullptr;
     for (const Acao& a : acoes_) {
-        if (a.inicio > momento) break;
+        if (a.inicioUs > momentoUs) break;
         r = &a;
     }
     return r;
@@ -200,7 +227,8 @@ void Varredura::executa(QWidget* janela, const QString& descricao, const std::fu
     });
     Nivel* n = nivelDe(janela);
     const QString caminho = (n ? n->caminho : nome(janela)) + QStringLiteral(" > ") + descricao;
-    acoes_.append({QDateTime::currentDateTimeUtc(), caminho, n ? n->uso : QString()});
+    acoes_.append({agoraUs(), caminho, n ? n->uso : QString()});
+    desdeAcao_.restart();
     static const bool rastro = qEnvironmentVariableIsSet("SUPR_VARREDURA_RASTRO");
     if (rastro) std::fprintf(stderr, "varredura: %s\n", qPrintable(caminho));
     const QString anterior = std::exchange(acaoAtual_, descricao);
@@ -243,45 +271,6 @@ void Varredura::trataModal(QWidget* modal) {
         tratando_.removeAll(nullptr);
     });
 
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        for (auto b : {QMessageBox::Yes, QMessageBox::Ok, QMessageBox::YesToAll}) {
-            if (QAbstractButton* botao = box->button(b)) {
-                botao->click();
-                return;
-            }
-        }
-        const auto botoes = box->buttons();
-        if (!botoes.isEmpty())
-            botoes.first()->click();
-        else
-            box->reject();
-        return;
-    }
-    if (auto* entrada = qobject_cast<QInputDialog*>(modal)) {
-        const QString onde = entrada->windowTitle() + QLatin1Char('\n') + entrada->labelText();
-        for (const auto& [chave, texto] : op_.entradas) {
-            if (onde.contains(chave, Qt::CaseInsensitive)) {
-                entrada->setTextValue(texto);
-                entrada->accept();
-                return;
-            }
-        }
-        avisos_ << QStringLiteral("input dialog without an answer: %1").arg(onde.simplified());
-        entrada->reject();
-        return;
-    }
-    // The system's file and printer dialogs lead outside the module.
-    if (qobject_cast<QFileDialog*>(modal) || modal->inherits("QPrintDialog") ||
-        modal->inherits("QPageSetupDialog") || modal->inherits("QPrintPreviewDialog")) {
-        static_cast<QDialog*>(modal)->reject();
-        return;
-    }
-    if (op_.responde && op_.responde(modal)) {
-        esperaEventos();
-        if (vivo(m)) fecha(m);
-        return;
-    }
-
     const Nivel pai = pilha_.isEmpty() ? Nivel{} : pilha_.last();
     const int profundidade = pai.profundidade + 1;
     const QString cls = QString::fromLatin1(modal->metaObject()->className());
@@ -292,14 +281,65 @@ void Varredura::trataModal(QWidget* modal) {
         QStringLiteral(" > ") + nome(modal);
     const bool anda =
         profundidade <= op_.profundidade && (!percorridas_.contains(cls) || pai.percorreFilhos);
-    if (anda) {
+    const bool doSistema = qobject_cast<QFileDialog*>(modal) || modal->inherits("QPrintDialog") ||
+                           modal->inherits("QPageSetupDialog") ||
+                           modal->inherits("QPrintPreviewDialog");
+    if (anda && !doSistema && !qobject_cast<QMessageBox*>(modal) &&
+        !qobject_cast<QInputDialog*>(modal) && !(op_.responde && op_.respondeu(modal))) {
         percorreNivel(modal, profundidade, caminho, uso);
         return;
     }
-    // Not walked, but what its closing does still happens under its own use.
+    // Answered (or closed) as one action of its own: what the answer runs may open further
+    // windows, which need a watch of their own.
     pilha_.append({m, caminho, uso, profundidade, false});
-    fecha(modal);
-    pilha_.removeLast();
+    auto sai = qScopeGuard([this] { pilha_.removeLast(); });
+    auto responde = [&](const QString& descricao, const std::function<void()>& faz) {
+        executa(m, descricao, [m, faz] {
+            if (m) faz();
+        });
+    };
+
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        QAbstractButton* botao = nullptr;
+        for (auto b : {QMessageBox::Yes, QMessageBox::Ok, QMessageBox::YesToAll})
+            if (!botao) botao = box->button(b);
+        if (!botao && !box->buttons().isEmpty()) botao = box->buttons().first();
+        QPointer<QAbstractButton> bp(botao);
+        responde(QStringLiteral("answers \"%1\" with %2")
+                     .arg(box->text().simplified().left(80),
+                          botao ? semMnemonico(botao->text()) : QStringLiteral("Esc")),
+                 [bp, box] {
+                     if (bp)
+                         bp->click();
+                     else
+                         box->reject();
+                 });
+    } else if (auto* entrada = qobject_cast<QInputDialog*>(modal)) {
+        const QString onde = entrada->windowTitle() + QLatin1Char('\n') + entrada->labelText();
+        QString texto;
+        bool achou = false;
+        for (const auto& [chave, t] : op_.entradas) {
+            if (onde.contains(chave, Qt::CaseInsensitive)) {
+                texto = t;
+                achou = true;
+                break;
+            }
+        }
+        if (!achou)
+            avisos_ << QStringLiteral("input dialog without an answer: %1").arg(onde.simplified());
+        responde(QStringLiteral("answers \"%1\"").arg(texto), [entrada, texto, achou] {
+            if (!achou) return entrada->reject();
+            entrada->setTextValue(texto);
+            entrada->accept();
+        });
+    } else if (doSistema) {
+        // The system's file and printer dialogs lead outside the module.
+        responde(QStringLiteral("cancels"), [modal] { static_cast<QDialog*>(modal)->reject(); });
+    } else if (op_.responde && op_.respondeu(modal)) {
+        responde(QStringLiteral("answers"), [this, modal] { op_.responde(modal); });
+    }
+    esperaEventos();
+    if (vivo(m)) fecha(m);
 }
 
 void Varredura::fecha(QWidget* janela) {
@@ -403,6 +443,9 @@ void Varredura::percorreNivel(QWidget* janela, int profundidade, const QString& 
                     QString novo = op_.valor ? op_.valor(e) : QString();
                     if (novo.isEmpty()) novo = outroValor(e->text());
                     e->selectAll();
+                    // Typed key by key, on a keyboard of plain characters.
+                    for (QChar& c : novo)
+                        if (c.unicode() >= 128) c = QLatin1Char('A');
                     QTest::keyClicks(e, novo);
                 });
             } else if (auto* p = qobject_cast<QPlainTextEdit*>(w); p && !p->isReadOnly()) {
@@ -475,6 +518,8 @@ void Varredura::percorreNivel(QWidget* janela, int profundidade, const QString& 
         // Popup menu items (the window's own menus: context menus, toolbar menus).
         if (j) {
             for (QMenu* menu : j->findChildren<QMenu*>()) {
+                // Not the menus of windows it owns (a sub-editor not shown).
+                if (!menu->parentWidget() || menu->parentWidget()->window() != j) continue;
                 for (QAction* a : menu->actions()) {
                     if (a->isSeparator() || !a->isVisible() || !a->isEnabled() || a->menu() ||
                         feitos.contains(a) || fechaJanela(a->text(), a->objectName()))

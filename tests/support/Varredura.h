@@ -18,12 +18,14 @@
 // Família > tab Compra") and the use of the window it acted on, so that a write seen in
 // the database can be named by the action that was running when it happened.
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -40,7 +42,7 @@ struct EntradaAcao {
 class Varredura {
 public:
     struct Acao {
-        QDateTime inicio;  // UTC, to the millisecond
+        qint64 inicioUs;  // microseconds since the epoch
         QString caminho;
         QString uso;  // of the window acted on (see Opcoes::uso)
     };
@@ -48,9 +50,10 @@ public:
     struct Opcoes {
         // Windows opened by the walk are walked up to this depth (the walked root is 0).
         int profundidade = 3;
-        // A window's answer instead of a walk (a lookup: its first row). True when it
-        // answered; the walker then only makes sure the window closed.
-        std::function<bool(QWidget*)> responde;
+        // Windows answered instead of walked (a lookup: its first row), and the answer; the
+        // walker then makes sure the window closed.
+        std::function<bool(QWidget*)> respondeu;
+        std::function<void(QWidget*)> responde;
         // Input dialogs: the first pair whose key occurs in the dialog's title or label
         // gives the text typed; a dialog that matches none is cancelled.
         QList<QPair<QString, QString>> entradas;
@@ -83,7 +86,7 @@ public:
 
     const QList<Acao>& acoes() const { return acoes_; }
     // The action running at `momento` (the last one started before it), or null.
-    const Acao* acaoEm(const QDateTime& momento) const;
+    const Acao* acaoEm(qint64 momentoUs) const;
     // Windows that did not close when asked and were forced shut, and other oddities.
     const QStringList& avisos() const { return avisos_; }
     QStringList classesPercorridas() const { return percorridas_.values(); }
@@ -113,6 +116,10 @@ private:
     QList<Nivel> pilha_;  // windows being walked, outermost first
     QList<QPointer<QWidget>> tratando_;
     QString acaoAtual_;
+    // The last resort against a modal window nobody watches: one that stays up with no
+    // new action for a while is shut and reported.
+    QTimer* guarda_;
+    QElapsedTimer desdeAcao_;
 };
 
 }  // namespace supr::test
