@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Nomes.h"
+#include "platform/WritePermission.h"
 
 #include <QRegularExpression>
 
@@ -180,6 +181,8 @@ bool RegistroAlterado(plat::Query* dataSet) {
 void LimpaClausulaIn(int chave) {
     auto q = consulta({QStringLiteral("DELETE ZELTA.CLAUSULA_IN WHERE CHAVE = :Chave")});
     q->paramByName(QStringLiteral("Chave")).setAsInteger(chave);
+    // The session's own key list, not the user's data.
+    plat::WriteExempt isento(plat::AliasDataBase());
     q->execSql();
 }
 
@@ -228,6 +231,8 @@ void GravaClausulaIn(int chave, const QVariant& valor) {
                   coluna + QStringLiteral(" ) "), QStringLiteral("VALUES ( :CHAVE , :DADOS )")});
     q->paramByName(QStringLiteral("CHAVE")).setAsInteger(chave);
     q->paramByName(QStringLiteral("DADOS")).setAsString(texto);
+    // The session's own key list, not the user's data.
+    plat::WriteExempt isento(plat::AliasDataBase());
     q->execSql();
 }
 
@@ -289,6 +294,8 @@ void LeParametrosSessao(QStringList& parametros) {
                    QStringLiteral("=") + q->fieldByName(QStringLiteral("C_VALUE")).asString();
     q->close();
     q->setSql({QStringLiteral("delete zelta.zelta_session where name like '*BDE*%'")});
+    // The host's parameters for this session, consumed: not the user's data.
+    plat::WriteExempt isento(plat::AliasDataBase());
     q->execSql();
 }
 

@@ -2,15 +2,18 @@
 
 #include "database/Direitos.h"
 #include "database/Rotinas.h"
+#include "framework/UsoDaJanela.h"
 #include "platform/DataControls.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "platform/Transaction.h"
+#include "platform/WritePermission.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QScreen>
@@ -98,9 +101,73 @@ void TF_DetailGridBase::AtualizaDireitos() {
     NO_Delete = d.NO_Delete;
 }
 
+namespace {
+
+// The table of the record an update object writes: the one its delete (else insert, else
+// modify) statement names.
+QString TabelaDoRegistro(plat::Query* q) {
+    const plat::UpdateSql* upd = q ? q->updateObject() : nullptr;
+    if (!upd) return {};
+    for (const QStringList* sql : {&upd->deleteSql, &upd->insertSql, &upd->modifySql}) {
+        const QList<plat::StatementWrite> escritas =
+            plat::statementWrites(sql->join(QLatin1Char('\n')));
+        if (!escritas.isEmpty()) return escritas.first().table;
+    }
+    return {};
+}
+
+// The use in progress of each editor, while an entry lasts.
+struct UsoDoEditor {
+    plat::WriteUse* uso = nullptr;
+    bool novo = false;  // entered by "&Novo", or turned into a new record's use
+};
+QHash<const TF_DetailGridBase*, UsoDoEditor>& usos() {
+    static QHash<const TF_DetailGridBase*, UsoDoEditor> h;
+    return h;
+}
+UsoDoEditor usoDe(const TF_DetailGridBase* e) {
+    return usos().value(e);
+}
+
+// One entry's write permission, nested in the caller's use, for as long as the entry lasts.
+class Uso {
+public:
+    Uso(const TF_DetailGridBase* e, plat::Query* q, const plat::WriteGrant& g, bool novo)
+        : editor_(e), uso_(q->database(), g), antes_(usos().value(e)) {
+        usos()[e] = {&uso_, novo};
+    }
+    ~Uso() {
+        if (antes_.uso)
+            usos()[editor_] = antes_;
+        else
+            usos().remove(editor_);
+    }
+    Uso(const Uso&) = delete;
+    Uso& operator=(const Uso&) = delete;
+
+private:
+    const TF_DetailGridBase* editor_;
+    plat::WriteUse uso_;
+    UsoDoEditor antes_;
+};
+
+}  // namespace
+
+bool UsoSomenteLeitura(const TF_DetailGridBase* editor) {
+    const UsoDoEditor u = usoDe(editor);
+    return u.uso && !u.uso->allows(plat::WriteKind::Update);
+}
+
+bool UsoPermiteExcluirRegistro(const TF_DetailGridBase* editor) {
+    const UsoDoEditor u = usoDe(editor);
+    return !u.uso || u.uso->allows(plat::WriteKind::Delete, TabelaDoRegistro(editor->MainTable));
+}
+
 void TF_DetailGridBase::MostraEdicao() {
     ShowModal();
     if (Editando(MainTable)) MainTable->cancel();
+    // Nothing typed in a use that may not write stays behind for a later save to write.
+    if (UsoSomenteLeitura(this) && MainTable->updatesPending()) MainTable->cancelUpdates();
 }
 
 void TF_DetailGridBase::NovoRegistro(plat::Query* MTable) {
@@ -108,6 +175,8 @@ void TF_DetailGridBase::NovoRegistro(plat::Query* MTable) {
     SavedObjects.Desfaz(OnShow);
     MainTable = MTable;
     SaveObjectsNow = false;
+    // The new record is the use's own: it may be rewritten and removed in it.
+    Uso uso(this, MTable, plat::WriteGrant::all(), true);
     Novo();
     MostraEdicao();
 }
@@ -117,12 +186,19 @@ void TF_DetailGridBase::AlteraRegistro(plat::Query* MTable) {
     AtualizaDireitos();
     if (!OnShow && SavedObjects.ShowSalvo()) OnShow = SavedObjects.ShowSalvo();
     SaveObjectsNow = NO_Update;
+    // Its sub-records freely; the record itself is created or deleted only with that right.
+    plat::WriteGrant g = NO_Update ? plat::WriteGrant::none() : plat::WriteGrant::all();
+    g.recordTable = TabelaDoRegistro(MTable);
+    g.recordInsert = !NO_Insert;
+    g.recordRemove = !NO_Delete;
+    Uso uso(this, MTable, g, false);
     Altera();
     MostraEdicao();
 }
 
 void TF_DetailGridBase::ConsultaRegistro(plat::Query* MTable) {
     MainTable = MTable;
+    Uso uso(this, MTable, plat::WriteGrant::none(), false);
     const std::array<QObject*, 4> itens{B_Grava, B_Novo, Grava1, Novo1};
     std::array<bool, 4> antes{};
     for (size_t i = 0; i < itens.size(); ++i) {
@@ -132,10 +208,13 @@ void TF_DetailGridBase::ConsultaRegistro(plat::Query* MTable) {
     // Typing in a bound edit starts an edit on its own (auto-edit); it was never meant to
     // be saved, and left behind it would be posted by the caller's next scroll.
     const bool jaEditava = Editando(MTable);
+    const bool jaPendente = MTable->updatesPending();
     consultando_ = true;
     auto devolve = qScopeGuard([&] {
         consultando_ = false;
         if (!jaEditava && Editando(MTable)) MTable->cancel();
+        // A save refused in the consultation leaves its row in the cache: dropped too.
+        if (!jaPendente && MTable->updatesPending()) MTable->cancelUpdates();
         for (size_t i = 0; i < itens.size(); ++i)
             TSomenteLeitura::Habilita(itens[i], EstadoAposConsulta(antes[i]));
     });
@@ -144,6 +223,9 @@ void TF_DetailGridBase::ConsultaRegistro(plat::Query* MTable) {
 
 void TF_DetailGridBase::ExcluiAtual(plat::Query* MTable) {
     MainTable = MTable;
+    // The record and what its delete removes; inside an editor's use, only what that use
+    // allows besides (the record itself needs the delete right there).
+    Uso uso(this, MTable, plat::WriteGrant::kinds(false, false, true), usoDe(this).novo);
     NaTransacao(
         true, [this] { MainTable->deleteRecord(); }, [this] { Cancela(); });
 }
@@ -246,7 +328,7 @@ void TF_DetailGridBase::FormActivate() {
 
 bool TF_DetailGridBase::FormClose() {
     // A consultation saves nothing: what was typed is dropped once the window has closed.
-    if (!MainTable || NO_Update || consultando_) return true;
+    if (!MainTable || NO_Update || consultando_ || UsoSomenteLeitura(this)) return true;
     AntesDaPergunta();
     if (!MainTable->cachedUpdates() ||
         !(MainTable->updatesPending() || RegistroAlterado(MainTable)))
@@ -303,7 +385,15 @@ void TF_DetailGridBase::closeEvent(QCloseEvent* e) {
 }
 
 void TF_DetailGridBase::B_NovoClick() {
+    // Entered to alter, a new record needs the insert right; from then on the use is the new
+    // record's.
+    const UsoDoEditor u = usoDe(this);
+    if (u.uso && !u.novo && NO_Insert) plat::refuseWrite(plat::WriteKind::Insert);
     Grava();
+    if (u.uso && !u.novo) {
+        u.uso->setGrant(plat::WriteGrant::all());
+        usos()[this].novo = true;
+    }
     Novo();
     if (OnShow) OnShow();
 }

@@ -6,6 +6,7 @@
 #include "framework/CriterioFiltro.h"
 #include "framework/U_Listagem.h"
 #include "framework/U_Listagem5.h"
+#include "framework/UsoDaJanela.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
@@ -105,9 +106,13 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TF_JanelaBase(parent) {
     auto botao = [this](QToolButton* b, auto fn) {
         plat::connectGuarded(b, &QToolButton::clicked, this, [fn](bool) { fn(); });
     };
-    botao(B_Novo, [this] { B_NovoClick(); });
-    botao(B_Altera, [this] { B_AlteraClick(); });
-    botao(B_Exclui, [this] { B_ExcluiClick(); });
+    // A new record's use may write anything once the right was checked; the editor narrows
+    // an alteration's from the rights it reads; a delete only deletes.
+    const plat::WriteGrant exclusao = plat::WriteGrant::kinds(false, false, true);
+    botao(B_Novo, [this] { UsaLista(this, plat::WriteGrant::all(), [this] { B_NovoClick(); }); });
+    botao(B_Altera,
+          [this] { UsaLista(this, plat::WriteGrant::all(), [this] { B_AlteraClick(); }); });
+    botao(B_Exclui, [this, exclusao] { UsaLista(this, exclusao, [this] { B_ExcluiClick(); }); });
     botao(B_Filtro, [this] { B_FiltroClick(); });
     botao(B_Print, [this] { B_PrintClick(); });
     botao(B_Sair, [this] { B_SairClick(); });
@@ -231,31 +236,21 @@ void TF_EntryGrid2::FormKeyPress(QChar& Key) {
 // ---------------------------------------------------------------------------------------
 // Entry operations
 
-namespace {
-
-// The one check of a forbidden entry: a message and the silent abort.
-void Recusa(bool proibido, const char* mensagem) {
-    if (!proibido) return;
-    plat::MessageDlg(QCoreApplication::translate("TF_EntryGrid2", mensagem),
-                     plat::MsgDlgType::Warning, plat::mbOK);
-    plat::Abort();
+void UsaLista(const TF_EntryGrid2* lista, const plat::WriteGrant& permitido,
+              const std::function<void()>& acao) {
+    plat::Query* q = lista->MainTable;
+    plat::WriteUse uso(q ? q->database() : nullptr, permitido, plat::WriteUse::Nesting::Own);
+    acao();
 }
 
-}  // namespace
-
+// A forbidden entry: its message and the silent abort.
 void TF_EntryGrid2::B_NovoClick() {
-    Recusa(NO_Insert,
-           QT_TRANSLATE_NOOP("TF_EntryGrid2",
-                             "Operação não permitida! O usuário não tem permissão para incluir "
-                             "registros neste programa."));
+    if (NO_Insert) plat::refuseWrite(plat::WriteKind::Insert);
     Novo();
 }
 
 void TF_EntryGrid2::B_ExcluiClick() {
-    Recusa(NO_Delete,
-           QT_TRANSLATE_NOOP("TF_EntryGrid2",
-                             "Operação não permitida! O usuário não tem permissão para excluir "
-                             "registros neste programa."));
+    if (NO_Delete) plat::refuseWrite(plat::WriteKind::Delete);
     Exclui();
 }
 
@@ -372,8 +367,10 @@ void TF_EntryGrid2::AtualizaValueFields(const QString& pChaveUnica) {
     }
     q.open();
     if (q.isEmpty() || !upd) return;
-    // The row takes the database's values through a write that changes nothing.
+    // The row takes the database's values through a write that changes nothing: no data of
+    // the user's, so no use's permission applies.
     upd->modifySql = QStringList{QStringLiteral("UPDATE DUAL SET DUMMY = DUMMY")};
+    plat::WriteExempt isento(MainTable->database());
     MainTable->edit();
     const int n = std::min(q.fieldCount(), MainTable->fieldCount());
     for (int i = 0; i < n; ++i) MainTable->field(i).setValue(q.field(i).value());

@@ -6,6 +6,7 @@
 #include "platform/Guard.h"
 #include "platform/Nomes.h"
 #include "platform/Query.h"
+#include "platform/WritePermission.h"
 
 #include <QAction>
 #include <QApplication>
@@ -116,10 +117,13 @@ QString TF_Erro::MensagemUsuario(const QString& texto) {
 }
 
 void TF_Erro::caminhoContabil() {
+    // The accounting check's work rows belong to the error report, not to the user's data:
+    // they are written whatever the use the failure came from allows.
     auto bloco = [](const QString& sql) {
         plat::Query q;
         q.setDatabaseName(plat::AliasDataBase());
         q.setSqlText(sql);
+        plat::WriteExempt isento(plat::AliasDataBase());
         q.execSql();
     };
     auto limpa = [&] {

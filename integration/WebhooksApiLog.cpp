@@ -5,6 +5,7 @@
 #include "platform/Database.h"
 #include "platform/Nomes.h"
 #include "platform/Transaction.h"
+#include "platform/WritePermission.h"
 
 #include <QDateTime>
 #include <cmath>
@@ -59,6 +60,8 @@ void GravaLog(plat::Database& sessao, const TrocaRegistrada& troca, const QStrin
     const qint64 novo = qint64(std::llround(ProximoSequencial(Sequencia)));
     const QString agora = Agora();
 
+    // The log's own session keeps the exchange whatever the user may write in the window.
+    plat::WriteExempt isento(&sessao);
     plat::Transaction t(sessao);
     const int resolvidas = sessao.execute(QStringLiteral("update zelta_mat.integracao_log"
                                                          "   set id_resolve_integracao = :novo,"

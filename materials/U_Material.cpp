@@ -3,6 +3,7 @@
 #include "database/Rotinas.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/CriterioFiltro.h"
+#include "framework/UsoDaJanela.h"
 #include "materials/Q_Material.h"
 #include "materials/U_Copiar_Materiais.h"
 #include "materials/U_Material_Detalhe.h"
@@ -254,8 +255,19 @@ TF_Material::TF_Material(QWidget* parent) : TF_EntryGrid2(parent) {
     auto liga = [this](QAbstractButton* b, auto fn) {
         plat::connectGuarded(b, &QAbstractButton::clicked, this, [fn](bool) { fn(); });
     };
-    liga(b_bloquear, [this] { b_bloquearClick(); });
-    liga(SpeedButton1, [this] { SpeedButton1Click(); });
+    // Blocking alters the material (never creates or deletes it); a copy creates one.
+    liga(b_bloquear, [this] {
+        if (NO_Update) plat::refuseWrite(plat::WriteKind::Update);
+        plat::WriteGrant g = plat::WriteGrant::all();
+        g.recordTable = QStringLiteral("ZELTA_MAT.MATERIAL");
+        g.recordInsert = false;
+        g.recordRemove = false;
+        UsaLista(this, g, [this] { b_bloquearClick(); });
+    });
+    liga(SpeedButton1, [this] {
+        if (NO_Insert) plat::refuseWrite(plat::WriteKind::Insert);
+        UsaLista(this, plat::WriteGrant::all(), [this] { SpeedButton1Click(); });
+    });
     liga(B_Pesquisa, [this] { B_PesquisaClick(); });
     plat::connectGuarded(Bloquear1, &QAction::triggered, this,
                          [this](bool) { b_bloquear->click(); });

@@ -4,6 +4,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/Compartilhados.h"
+#include "framework/UsoDaJanela.h"
 #include "materials/Campos_Subeditor.h"
 #include "materials/U_Material_Detalhe.h"
 #include "platform/Dialogs.h"
@@ -691,13 +692,14 @@ void TF_Material_Detalhe::TabChange(int) {
     if (atual == TS_Estoque) {
         AbreEstoque();
     } else if (atual == TS_Compra) {
-        GravaPrincipal(1);
+        // A use that may not write looks at the page without saving the material first.
+        if (!UsoSomenteLeitura(this)) GravaPrincipal(1);
         Q_Conversao_Unidade->close();
         Q_Conversao_Unidade->open();
     } else if (atual == TS_Faturamento) {
         GB_Faturamento_Servicos->setVisible(Tipo() == QLatin1String("S"));
     } else if (atual == TS_Produtos) {
-        GeraProdutosAutomaticos();
+        if (!UsoSomenteLeitura(this)) GeraProdutosAutomaticos();
     }
     AbreProdutos();
 }

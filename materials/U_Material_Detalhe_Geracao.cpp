@@ -2,6 +2,7 @@
 // family's sizes or units (the "Produtos" tab) and the single billing row of a billable
 // material or service (the "Faturamento" tab).
 #include "database/Rotinas.h"
+#include "framework/UsoDaJanela.h"
 #include "materials/U_Material_Detalhe.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -141,7 +142,11 @@ void TF_Material_Detalhe::HabilitaFaturamentoClick() {
     plat::Query* q = DS_Material->dataSet();
     const bool editando =
         q->state() == plat::DataSetState::Edit || q->state() == plat::DataSetState::Insert;
-    if (!Visivel() || PageControl1->currentWidget() != TS_Faturamento || !editando) return;
+    // A use that may not write neither saves nor removes the billing row: the tick is
+    // dropped with the rest when the editor closes.
+    if (!Visivel() || PageControl1->currentWidget() != TS_Faturamento || !editando ||
+        UsoSomenteLeitura(this))
+        return;
     const bool marcado = HABILITA_FATURAMENTO->isChecked();
     Define(QStringLiteral("HABILITA_FATURAMENTO"), marcado ? 1 : 0);
     GravaPrincipal(0);

@@ -2,12 +2,14 @@
 // posted, the steps after it is posted inside the save's transaction, the commit hook with
 // the integration posting, delete, "Novo" and close.
 #include "database/Rotinas.h"
+#include "framework/UsoDaJanela.h"
 #include "integration/WebhooksApiProdutos.h"
 #include "materials/U_Material_Detalhe.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Nomes.h"
+#include "platform/WritePermission.h"
 
 #include <QScopeGuard>
 
@@ -478,13 +480,17 @@ bool TF_Material_Detalhe::FormClose() {
     });
     plat::Query* q = DS_Material->dataSet();
     const QString tipo = Tipo();
-    if (tipo != QLatin1String("P")) {
-        // Materials and services close without a question: what was not saved is dropped,
-        // the cache included, so that no later save of the list writes it.
+    auto descarta = [q] {
         if (q && q->active()) {
             q->cancel();
             if (q->updatesPending()) q->cancelUpdates();
         }
+    };
+    // Materials and services close without a question: what was not saved is dropped, the
+    // cache included, so that no later save of the list writes it. A use that may not write
+    // closes the same way whatever the kind: a close step that needs a write is skipped.
+    if (tipo != QLatin1String("P") || UsoSomenteLeitura(this)) {
+        descarta();
         return true;
     }
     bool fecha = true;
@@ -509,6 +515,14 @@ bool TF_Material_Detalhe::FormClose() {
             fecha = false;
         }
     } else if (fecha) {
+        // Entered to alter without the delete right, the material is not deleted: it stays
+        // as it was saved, and the editor closes.
+        if (!Inserindo() && !UsoPermiteExcluirRegistro(this)) {
+            plat::MessageDlg(plat::writeRefusalText(plat::WriteKind::Delete),
+                             plat::MsgDlgType::Warning, plat::mbOK);
+            descarta();
+            return true;
+        }
         if (plat::MessageDlg(
                 tr("Não foi gravado nenhum produto. O Material será excluído! Deseja continuar?"),
                 plat::MsgDlgType::Confirmation, plat::mbYesNo) != plat::mrYes)

@@ -5,6 +5,7 @@
 #include "platform/Nomes.h"
 #include "platform/Query.h"
 #include "platform/Settings.h"
+#include "platform/WritePermission.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -110,6 +111,8 @@ TDataModule_Library::~TDataModule_Library() {
 void TDataModule_Library::Database1AfterConnect() {
     plat::Query q;
     q.setDatabaseName(plat::AliasDataBase());
+    // The session's role, formats and company: the session's state, not the user's data.
+    plat::WriteExempt isento(plat::AliasDataBase());
     // The password comes from the installation's settings and lives only in this
     // statement's text, which is never shown or logged.
     q.setSql({QStringLiteral("SET ROLE ZELTA_USER IDENTIFIED BY ") +
@@ -145,5 +148,7 @@ void TDataModule_Library::SetEmpresa(double codigo_empresa) {
     q.setDatabaseName(plat::AliasDataBase());
     q.setSql({QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;")});
     q.paramByName(QStringLiteral("empresa")).setAsFloat(codigo_empresa);
+    // The session's company, not the user's data.
+    plat::WriteExempt isento(plat::AliasDataBase());
     q.execSql();
 }

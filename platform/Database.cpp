@@ -5,6 +5,7 @@
 #include "platform/Settings.h"
 #include "platform/SqlAdapter.h"
 #include "platform/Transaction.h"
+#include "platform/WritePermission.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -248,13 +249,15 @@ void Database::rollback() {
 }
 
 QStringList Database::prepare(const QString& oracleSql, const ParamLookup& lookup) const {
-    QStringList out = sql::adaptToPostgres(oracleSql);
+    QStringList out = markBlock(oracleSql, sql::adaptToPostgres(oracleSql));
     for (QString& s : out) s = sql::bindParams(s, lookup);
     return out;
 }
 
 QSqlQuery Database::runPrepared(const QStringList& statements) {
     QSqlDatabase c = requireOpen(*this);
+    // A write the window's use does not allow never reaches the server.
+    checkWrites(this, statements);
     if (!inTransaction() && statements.size() > 1) {
         // Outside a transaction, a block's statements commit or fail together.
         Transaction t(*this);

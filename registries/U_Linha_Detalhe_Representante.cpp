@@ -3,6 +3,7 @@
 #include "database/Rotinas.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/Compartilhados.h"
+#include "framework/UsoDaJanela.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
@@ -176,7 +177,9 @@ void TF_Linha_Detalhe_Representante::Grava() {
 bool TF_Linha_Detalhe_Representante::FormClose() {
     // The list holds the line's other unsaved rows: only this row's changes count here.
     plat::Query* q = Agentes();
-    if (!q || NO_Update || !Editando(q) || !RegistroAlterado(q)) return true;
+    // A use that may not write closes at once: what was typed goes with the window.
+    if (!q || NO_Update || UsoSomenteLeitura(this) || !Editando(q) || !RegistroAlterado(q))
+        return true;
     switch (
         plat::MessageDlg(PerguntaGravar(), plat::MsgDlgType::Confirmation, plat::mbYesNoCancel)) {
         case plat::mrYes:

@@ -55,6 +55,10 @@
         <source>Atenção! Essa Entidade encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Warning! This Entity is inactive in the System. Check the Entity Registry! </translation>
     </message>
+    <message>
+        <source>Empresa não cadastrada ou sem permissão para o usuário!</source>
+        <translation>Company not registered or not permitted for the user!</translation>
+    </message>
 </context>
 <context>
     <name>TF_Almoxarifado_Detalhe</name>
@@ -664,14 +668,6 @@
     <message>
         <source>Permissões</source>
         <translation>Permissions</translation>
-    </message>
-    <message>
-        <source>Operação não permitida! O usuário não tem permissão para incluir registros neste programa.</source>
-        <translation>Operation not allowed! The user is not allowed to add records in this program.</translation>
-    </message>
-    <message>
-        <source>Operação não permitida! O usuário não tem permissão para excluir registros neste programa.</source>
-        <translation>Operation not allowed! The user is not allowed to delete records in this program.</translation>
     </message>
 </context>
 <context>
@@ -3017,6 +3013,21 @@
     <message>
         <source>Não foi possível iniciar a impressão.</source>
         <translation>Printing could not be started.</translation>
+    </message>
+</context>
+<context>
+    <name>WritePermission</name>
+    <message>
+        <source>Operação não permitida! O usuário não tem permissão para incluir registros neste programa.</source>
+        <translation>Operation not allowed! The user is not allowed to add records in this program.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O usuário não tem permissão para excluir registros neste programa.</source>
+        <translation>Operation not allowed! The user is not allowed to delete records in this program.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O usuário não tem permissão para alterar registros neste programa.</source>
+        <translation>Operation not allowed! The user is not allowed to change records in this program.</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
         <source>Atenção! Essa Entidade encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Esta Entidad está inactiva en el Sistema. ¡Verifique el Registro de Entidades! </translation>
     </message>
+    <message>
+        <source>Empresa não cadastrada ou sem permissão para o usuário!</source>
+        <translation>¡Empresa no registrada o sin permiso para el usuario!</translation>
+    </message>
 </context>
 <context>
     <name>TF_Almoxarifado_Detalhe</name>
@@ -664,14 +668,6 @@
     <message>
         <source>Permissões</source>
         <translation>Permisos</translation>
-    </message>
-    <message>
-        <source>Operação não permitida! O usuário não tem permissão para incluir registros neste programa.</source>
-        <translation>¡Operación no permitida! El usuario no tiene permiso para incluir registros en este programa.</translation>
-    </message>
-    <message>
-        <source>Operação não permitida! O usuário não tem permissão para excluir registros neste programa.</source>
-        <translation>¡Operación no permitida! El usuario no tiene permiso para borrar registros en este programa.</translation>
     </message>
 </context>
 <context>
@@ -3017,6 +3013,21 @@
     <message>
         <source>Não foi possível iniciar a impressão.</source>
         <translation>No fue posible iniciar la impresión.</translation>
+    </message>
+</context>
+<context>
+    <name>WritePermission</name>
+    <message>
+        <source>Operação não permitida! O usuário não tem permissão para incluir registros neste programa.</source>
+        <translation>¡Operación no permitida! El usuario no tiene permiso para incluir registros en este programa.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O usuário não tem permissão para excluir registros neste programa.</source>
+        <translation>¡Operación no permitida! El usuario no tiene permiso para borrar registros en este programa.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O usuário não tem permissão para alterar registros neste programa.</source>
+        <translation>¡Operación no permitida! El usuario no tiene permiso para modificar registros en este programa.</translation>
     </message>
 </context>
 <context>

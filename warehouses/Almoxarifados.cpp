@@ -1,5 +1,8 @@
 #include "warehouses/Almoxarifados.h"
 
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
+
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -63,6 +66,21 @@ QString MensagemEntidadeInativa() {
     return QCoreApplication::translate("TF_Almoxarifado",
                                        "Atenção! Essa Entidade encontra-se inativada no Sistema. "
                                        "Verificar o Cadastro de Entidades! ");
+}
+
+void ExigeEmpresaPermitida(const QVariant& empresa) {
+    if (empresa.isNull() || empresa.toString().trimmed().isEmpty()) return;
+    plat::Query q;
+    q.setSql({QStringLiteral(
+        "SELECT /*PRG# 1467*/ ZELTA.PERMISSAO_EMPRESA(:CODIGO_EMPRESA) PERMISSAO FROM DUAL")});
+    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
+    q.open();
+    if (q.fieldByName(QStringLiteral("PERMISSAO")).asInteger() == 1) return;
+    plat::MessageDlg(
+        QCoreApplication::translate("TF_Almoxarifado",
+                                    "Empresa não cadastrada ou sem permissão para o usuário!"),
+        plat::MsgDlgType::Warning, plat::mbOK);
+    plat::Abort();
 }
 
 bool Localiza(plat::Query* q, const QString& campo, const QString& valor) {

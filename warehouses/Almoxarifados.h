@@ -42,6 +42,11 @@ std::optional<Conta> ContaDoAlmoxarifado(double empresa, const QString& numero);
 // "Atenção! Essa Entidade encontra-se inativada no Sistema. ..."
 QString MensagemEntidadeInativa();
 
+// A typed company the user may not work with (ZELTA.PERMISSAO_EMPRESA not 1, or no such
+// company): its message and the silent abort. An empty code passes (the database requires
+// one).
+void ExigeEmpresaPermitida(const QVariant& empresa);
+
 // Moves `q` to the row whose `campo` reads as `valor`; goes to the first row when none does
 // (or `valor` is empty). True when found.
 bool Localiza(plat::Query* q, const QString& campo, const QString& valor);

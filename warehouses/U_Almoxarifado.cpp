@@ -46,6 +46,8 @@ TF_Almoxarifado::TF_Almoxarifado(QWidget* parent) : TF_EntryGrid2(parent) {
              "  LEFT JOIN ZELTA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = A.ID_ENTIDADE_RELACIONADA"),
          QStringLiteral(" WHERE A.CODIGO_EMPRESA = decode (:codigo_empresa  , 0 , a.codigo_empresa "
                         ",:codigo_empresa )"),
+         // "<Todas>" is every company the user may work with.
+         QStringLiteral("   AND ZELTA.PERMISSAO_EMPRESA(A.CODIGO_EMPRESA) = 1"),
          QStringLiteral("   AND A.ATIVO = :ativo")});
     Q_Almoxarifado->setCachedUpdates(true);
     Upd_Almoxarifado.insertSql = {
@@ -229,6 +231,8 @@ void TF_Almoxarifado::Q_AlmoxarifadoAfterInsert(plat::Query& q) {
 }
 
 void TF_Almoxarifado::Q_AlmoxarifadoBeforePost(plat::Query& q) {
+    // A company typed past its exit (or given by the list) is checked the same way.
+    almox::ExigeEmpresaPermitida(q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
     // The third party is always the one whose code is shown.
     plat::Field& entidade = q.fieldByName(QStringLiteral("ID_ENTIDADE_RELACIONADA"));
     const QString codigoEntidade = q.fieldByName(QStringLiteral("CODIGO_ENTIDADE")).asString();

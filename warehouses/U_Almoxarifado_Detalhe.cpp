@@ -575,6 +575,7 @@ void TF_Almoxarifado_Detalhe::Pesquisa_CODIGO_ENTIDADEClick() {
 
 void TF_Almoxarifado_Detalhe::CODIGO_EMPRESAExit() {
     if (!EditandoAlmoxarifado()) return;
+    almox::ExigeEmpresaPermitida(Campo(QStringLiteral("CODIGO_EMPRESA")).value());
     Campo(QStringLiteral("RAZAO_SOCIAL_EMPRESA"))
         .setValue(BuscaValor(QStringLiteral("ZELTA_FIS.Empresa"), QStringLiteral("Razao_Social"),
                              QStringLiteral("Codigo_Empresa"),

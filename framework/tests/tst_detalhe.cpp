@@ -32,6 +32,20 @@
 namespace {
 
 const int ProgramaSemAlteracao = 4242;
+// Programs of one missing right each, and one that may only create.
+const int ProgramaSemInclusao = 4243;
+const int ProgramaSemExclusao = 4244;
+const int ProgramaSoInclusao = 4245;
+
+const QString kRecusaAlterar = QStringLiteral(
+    "Operação não permitida! O usuário não tem permissão para alterar registros neste "
+    "programa.");
+const QString kRecusaIncluir = QStringLiteral(
+    "Operação não permitida! O usuário não tem permissão para incluir registros neste "
+    "programa.");
+const QString kRecusaExcluir = QStringLiteral(
+    "Operação não permitida! O usuário não tem permissão para excluir registros neste "
+    "programa.");
 
 // A small editor of one family, as a derived editor builds it: two bound edits and a
 // sub-record grid; the name edit gets the first focus.
@@ -213,6 +227,14 @@ private slots:
                            "values (zelta.db_user(), %1, 1)")
                        .arg(ProgramaSemAlteracao)),
             qPrintable(s.lastError().text()));
+        QVERIFY2(s.exec(QString("insert into zelta.permissao_programa (usuario, programa, "
+                                "no_insert, no_update, no_delete) values (zelta.db_user(), %1, 1, "
+                                "0, 0), (zelta.db_user(), %2, 0, 0, 1), (zelta.db_user(), %3, 0, "
+                                "1, 1)")
+                            .arg(ProgramaSemInclusao)
+                            .arg(ProgramaSemExclusao)
+                            .arg(ProgramaSoInclusao)),
+                 qPrintable(s.lastError().text()));
         QVERIFY(s.exec(
             "insert into zelta_mat.familia (codigo_familia, nome) values (800, 'Original')"));
 
@@ -636,6 +658,99 @@ private slots:
         QCOMPARE(ligados, (QList<bool>{true, true, true, true, true, true}));
         QCOMPARE(e->mostras, 3);
         QCOMPARE(erros, QStringList());
+    }
+
+    // Each entry writes what its rights allow, whatever path the write takes: a save called
+    // from code in a read-only use or a consultation, "&Novo" inside an editor entered to
+    // alter without the insert right, deleting the record it was entered to alter without
+    // the delete right. Refused before anything is written, with the message of its kind;
+    // an editor entered for a new record rewrites and removes what it saved itself.
+    void escritaNoUso_data() {
+        QTest::addColumn<int>("prog");
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<QString>("recusa");
+        QTest::addColumn<QString>("nome800");
+        QTest::newRow("visualiza: grava") << ProgramaSemAlteracao << "altera"
+                                          << "grava" << kRecusaAlterar << "Original";
+        QTest::newRow("consulta: grava") << 1 << "consulta"
+                                         << "grava" << kRecusaAlterar << "Original";
+        QTest::newRow("altera sem inclusao: novo") << ProgramaSemInclusao << "altera"
+                                                   << "novo" << kRecusaIncluir << "Original";
+        QTest::newRow("altera sem exclusao: exclui") << ProgramaSemExclusao << "altera"
+                                                     << "exclui" << kRecusaExcluir << "Original";
+        QTest::newRow("altera sem inclusao: grava") << ProgramaSemInclusao << "altera"
+                                                    << "grava"
+                                                    << ""
+                                                    << "Mudou";
+        QTest::newRow("altera: novo") << 1 << "altera"
+                                      << "novo"
+                                      << ""
+                                      << "Mudou";
+        QTest::newRow("novo: regrava e exclui") << ProgramaSoInclusao << "novo"
+                                                << "regrava e exclui"
+                                                << ""
+                                                << "Original";
+    }
+    void escritaNoUso() {
+        QFETCH(int, prog);
+        QFETCH(QString, entrada);
+        QFETCH(QString, acao);
+        QFETCH(QString, recusa);
+        QFETCH(QString, nome800);
+        auto e = cria<Editor2>();
+        programa(prog);
+        auto volta = qScopeGuard([this] {
+            QSqlQuery(tdb->connection())
+                .exec("update zelta_mat.familia set nome = 'Original' where codigo_familia = 800");
+            QSqlQuery(tdb->connection())
+                .exec("delete from zelta_mat.familia where codigo_familia > 900");
+        });
+        QVERIFY(localiza(800));
+        const int novo = proximoCodigo;
+        QStringList caixas;
+        supr::test::ModalAnswer respostas(
+            supr::test::isA<QMessageBox>(),
+            [&](QWidget* w) {
+                auto* box = static_cast<QMessageBox*>(w);
+                const auto visto = supr::test::readBox(box);
+                caixas << visto.text;
+                supr::test::press(box, visto.buttons.contains(QMessageBox::Yes)
+                                           ? QMessageBox::Yes
+                                           : visto.buttons.value(0));
+            },
+            supr::test::ModalOptions{.every = true});
+        answerNextModal(isWindow(e.get()), [&](QWidget*) {
+            auto fecha = qScopeGuard([&] { e->done(plat::mrCancel); });
+            digita(e->DBEdit_Nome, entrada == "novo" ? "Nova" : "Mudou");
+            if (acao == "grava") {
+                plat::guard([&] { e->Grava(); });
+            } else if (acao == "novo") {
+                e->B_Novo->click();
+            } else if (acao == "exclui") {
+                plat::guard([&] { e->ExcluiRegistro(q.get()); });
+            } else {
+                plat::guard([&] { e->Grava(); });
+                digita(e->DBEdit_Nome, "Nova de novo");
+                plat::guard([&] { e->Grava(); });
+                plat::guard([&] { e->ExcluiRegistro(q.get()); });
+            }
+        });
+        if (entrada == "altera")
+            e->AlteraRegistro(q.get());
+        else if (entrada == "consulta")
+            e->ConsultaRegistro(q.get());
+        else
+            e->NovoRegistro(q.get());
+        QStringList recusas;
+        for (const QString& c : caixas)
+            if (c.startsWith("Operação não permitida")) recusas << c;
+        QCOMPARE(recusas, recusa.isEmpty() ? QStringList() : QStringList{recusa});
+        QCOMPARE(erros, QStringList());
+        QCOMPARE(linhas(800, nome800), 1);
+        QCOMPARE(linhas(novo), 0);
+        // The refusal left nothing pending for a later save of the caller to write.
+        QVERIFY(!q->updatesPending());
     }
 
     // A read-only opening switches the editor's own controls only: the tab bar's scroll

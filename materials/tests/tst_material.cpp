@@ -712,6 +712,66 @@ private slots:
         QVERIFY(!l.contains("1001"));
     }
 
+    // Blocking and unblocking need the alter right, a copy the insert right: refused with the
+    // message of its kind before the reason dialog or the copy opens.
+    void bloqueioECopiaPedemDireito_data() {
+        QTest::addColumn<int>("semInclusao");
+        QTest::addColumn<int>("semAlteracao");
+        QTest::addColumn<bool>("bloqueio");
+        QTest::addColumn<QString>("recusa");
+        const QString alterar(
+            "Operação não permitida! O usuário não tem permissão para alterar registros neste "
+            "programa.");
+        const QString incluir(
+            "Operação não permitida! O usuário não tem permissão para incluir registros neste "
+            "programa.");
+        QTest::newRow("bloqueio sem alteracao") << 0 << 1 << true << alterar;
+        QTest::newRow("bloqueio sem inclusao") << 1 << 0 << true << "";
+        QTest::newRow("copia sem inclusao") << 1 << 0 << false << incluir;
+        QTest::newRow("copia sem alteracao") << 0 << 1 << false << "";
+    }
+    void bloqueioECopiaPedemDireito() {
+        QFETCH(int, semInclusao);
+        QFETCH(int, semAlteracao);
+        QFETCH(bool, bloqueio);
+        QFETCH(QString, recusa);
+        static int programa = 9200;
+        ++programa;
+        amb.executa(QString("insert into zelta.permissao_programa (usuario, programa, no_insert, "
+                            "no_update, no_delete) values (zelta.db_user(), %1, %2, %3, 0)")
+                        .arg(programa)
+                        .arg(semInclusao)
+                        .arg(semAlteracao));
+        amb.naSessao(QString("select \"zelta$pkg_zelta\".set_programa(%1)").arg(programa));
+        auto volta =
+            qScopeGuard([this] { amb.naSessao("select \"zelta$pkg_zelta\".set_programa(null)"); });
+        Janela j = abre();
+        QVERIFY(posiciona(j->Q_Material, "1004"));
+        QStringList copias;
+        j->AbreCopia = [&](const QString& tela) { copias << tela; };
+        int motivos = 0;
+        supr::test::ModalAnswer motivo(
+            [](QWidget* w) { return w->objectName() == "F_Motivo_Bloqueio"; },
+            [&](QWidget* w) {
+                ++motivos;
+                static_cast<TF_Motivo_Bloqueio*>(w)->B_Cancela->click();
+            },
+            {.every = true});
+        supr::test::BoxSeen visto;
+        {
+            auto w = supr::test::answerBox(QMessageBox::Ok, &visto);
+            if (bloqueio)
+                j->b_bloquear->click();
+            else
+                j->SpeedButton1->click();
+        }
+        QCOMPARE(visto.seen ? visto.text : QString(), recusa);
+        QCOMPARE(bloqueio ? motivos : int(copias.size()), recusa.isEmpty() ? 1 : 0);
+        QCOMPARE(amb.valor("select situacao from zelta_mat.material where codigo_material = 1004")
+                     .toString(),
+                 QString("D"));
+    }
+
     // Novo, Altera, Exclui and Copiar reach the editor and the copy dialog once they are
     // plugged in; unplugged they do nothing. The window plugs its material editor itself.
     void ganchos() {

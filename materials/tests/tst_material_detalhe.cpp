@@ -123,6 +123,46 @@ class TstMaterialDetalhe : public QObject, private supr::test::SessaoTeste {
         ed->HABILITA_FATURAMENTO->click();
         QCOMPARE(ed->Q_Produto->state(), plat::DataSetState::Insert);
     }
+    // The session's program becomes one of its own with these rights (1 forbids).
+    void direitos(int semInclusao, int semAlteracao, int semExclusao) {
+        static int programa = 9100;
+        ++programa;
+        executa(QStringLiteral("INSERT INTO zelta.permissao_programa (usuario, programa, "
+                               "no_insert, no_update, no_delete) VALUES (zelta.db_user(), %1, "
+                               "%2, %3, %4)")
+                    .arg(programa)
+                    .arg(semInclusao)
+                    .arg(semAlteracao)
+                    .arg(semExclusao));
+        naSessao(QStringLiteral("select \"zelta$pkg_zelta\".set_programa(%1)").arg(programa));
+    }
+    // A copy of a finished product of the family made by units, without product rows.
+    qlonglong produtoSemLinhas() {
+        const qlonglong novo =
+            valor(QStringLiteral("SELECT max(codigo_material) + 1 FROM zelta_mat.material"))
+                .toLongLong();
+        executa(QStringLiteral(
+            "CREATE TEMP TABLE copia_material AS SELECT * FROM zelta_mat.material WHERE "
+            "codigo_material = (SELECT min(codigo_material) FROM zelta_mat.material WHERE "
+            "tipo_material = 'P' AND situacao = 'D' AND codigo_familia = 3)"));
+        executa(QStringLiteral("UPDATE copia_material SET codigo_material = %1, nome = "
+                               "'PRODUTO SEM LINHAS'")
+                    .arg(novo));
+        executa(QStringLiteral("INSERT INTO zelta_mat.material SELECT * FROM copia_material"));
+        executa(QStringLiteral("DROP TABLE copia_material"));
+        return novo;
+    }
+    // What is committed of a material: its name, billing flag and product rows.
+    QString registrado(const QVariant& codigo) {
+        return valor(QStringLiteral(
+                         "SELECT coalesce(max(m.nome || '/' || coalesce(m.habilita_faturamento, "
+                         "0)), 'excluído') || '/' || (SELECT count(*) FROM zelta_ven.produto p "
+                         "WHERE p.codigo_material = %1) FROM zelta_mat.material m WHERE "
+                         "m.codigo_material = %1")
+                         .arg(codigo.toString()))
+            .toString();
+    }
+
     QList<QByteArray> operacoes() {
         QList<QByteArray> r;
         for (const auto& req : server->requests()) {
@@ -161,6 +201,7 @@ private slots:
         abreLista(QStringLiteral("M"));
     }
     void cleanup() {
+        naSessao(QStringLiteral("select \"zelta$pkg_zelta\".set_programa(null)"));
         respondeCaixas.reset();
         if (Q_Material->active()) Q_Material->cancelUpdates();
         server.reset();
@@ -907,6 +948,97 @@ private slots:
                                  "unidade_medida_conversao = 'SC'")),
             0);
         QVERIFY(travada);
+    }
+
+    // A user who may only look: looking at every page and ticking the billing box writes
+    // nothing and shows nothing, and the editor always closes, dropping what was typed (a
+    // product without rows is not deleted, a family that needs quotas does not hold it
+    // open). Entered to alter without the delete right, closing a product without rows
+    // does not delete it either.
+    void semDireitoNaoGrava_data() {
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("acao");
+        QTest::addColumn<bool>("soSemExclusao");
+        QTest::addColumn<QStringList>("avisos");
+        const QStringList nenhum;
+        QTest::newRow("Compra") << "M"
+                                << "Compra" << false << nenhum;
+        QTest::newRow("Produtos") << "P sem linhas"
+                                  << "Produtos" << false << nenhum;
+        QTest::newRow("desmarca faturamento") << "M faturado"
+                                              << "faturamento" << false << nenhum;
+        QTest::newRow("fecha P sem linhas") << "P sem linhas"
+                                            << "fecha" << false << nenhum;
+        QTest::newRow("fecha P sem cota") << "P sem cota"
+                                          << "fecha" << false << nenhum;
+        QTest::newRow("sem exclusao: fecha P sem linhas")
+            << "P sem linhas"
+            << "fecha" << true
+            << QStringList{QStringLiteral("Operação não permitida! O usuário não tem permissão "
+                                          "para excluir registros neste programa.")};
+    }
+    void semDireitoNaoGrava() {
+        QFETCH(QString, material);
+        QFETCH(QString, acao);
+        QFETCH(bool, soSemExclusao);
+        QFETCH(QStringList, avisos);
+        auto volta = qScopeGuard([this] {
+            executa(
+                QStringLiteral("UPDATE zelta_mat.familia SET obrigatorio_controle_cota = 0 WHERE "
+                               "codigo_familia = 3"));
+        });
+        QVariant codigo;
+        if (material == u"M") {
+            codigo = materialSemProduto();
+        } else if (material == u"M faturado") {
+            codigo = valor(QStringLiteral(
+                "SELECT min(m.codigo_material) FROM zelta_mat.material m WHERE "
+                "m.tipo_material = 'M' AND m.situacao = 'D' AND m.habilita_faturamento = 1 AND "
+                "EXISTS (SELECT 1 FROM zelta_ven.produto p WHERE p.codigo_material = "
+                "m.codigo_material)"));
+        } else if (material == u"P sem linhas") {
+            codigo = produtoSemLinhas();
+        } else {
+            executa(
+                QStringLiteral("UPDATE zelta_mat.familia SET obrigatorio_controle_cota = 1 WHERE "
+                               "codigo_familia = 3"));
+            codigo = valor(QStringLiteral(
+                "SELECT min(m.codigo_material) FROM zelta_mat.material m WHERE "
+                "m.tipo_material = 'P' AND m.situacao = 'D' AND m.codigo_familia = 3 AND EXISTS "
+                "(SELECT 1 FROM zelta_ven.produto p WHERE p.codigo_material = m.codigo_material) "
+                "AND NOT EXISTS (SELECT 1 FROM zelta_ven.cota_venda_produto c JOIN "
+                "zelta_ven.produto p ON p.sequencial_produto = c.sequencial_produto WHERE "
+                "p.codigo_material = m.codigo_material)"));
+        }
+        QVERIFY(!codigo.isNull());
+        abreLista(material.left(1));
+        QVERIFY(localiza(codigo));
+        const QString antes = registrado(codigo);
+        if (soSemExclusao)
+            direitos(0, 0, 1);
+        else
+            direitos(0, 1, 0);
+        bool aberto = true;
+        QVERIFY(noEditor([this] { ed->AlteraRegistro(Q_Material.get()); },
+                         [&] {
+                             campo("NOME").setValue(QStringLiteral("DIGITADO SEM DIREITO"));
+                             if (acao == u"Compra") {
+                                 ed->PageControl1->setCurrentWidget(ed->TS_Compra);
+                             } else if (acao == u"Produtos") {
+                                 ed->PageControl1->setCurrentWidget(ed->TS_Produtos);
+                             } else if (acao == u"faturamento") {
+                                 ed->PageControl1->setCurrentWidget(ed->TS_Faturamento);
+                                 ed->HABILITA_FATURAMENTO->click();
+                             }
+                             ed->B_Sair->click();
+                             QTest::qWait(10);
+                             aberto = ed->isVisible();
+                         }));
+        QVERIFY2(!aberto, qPrintable(diagnostico()));
+        QCOMPARE(caixas, avisos);
+        QVERIFY2(erros.isEmpty(), qPrintable(diagnostico()));
+        QCOMPARE(registrado(codigo), antes);
+        QVERIFY(!Q_Material->updatesPending());
     }
 
     // Closing: a product whose rows all sell in another unit than its main unit stays open;

@@ -145,6 +145,57 @@ private slots:
         executa("delete from zelta_mat.almoxarifado where codigo_almoxarifado = 50");
     }
 
+    // A company the user may not work with: "<Todas>" lists none of its warehouses, and a
+    // typed one is refused, on the field's exit and at the save, before anything is written.
+    void empresaSemPermissao_data() {
+        QTest::addColumn<bool>("naSaida");
+        QTest::newRow("saida do campo") << true;
+        QTest::newRow("gravacao") << false;
+    }
+    void empresaSemPermissao() {
+        QFETCH(bool, naSaida);
+        executa(
+            "delete from zelta.usuario_empresa where usuario = zelta.db_user() and "
+            "codigo_empresa = 2");
+        auto volta = qScopeGuard([this] {
+            executa(
+                "insert into zelta.usuario_empresa (usuario, codigo_empresa) values "
+                "(zelta.db_user(), 2)");
+        });
+        auto l = abreLista();
+        QStringList empresas;
+        for (l->Q_Almoxarifado->first(); !l->Q_Almoxarifado->eof(); l->Q_Almoxarifado->next())
+            empresas << l->Q_Almoxarifado->fieldByName("CODIGO_EMPRESA").asString();
+        empresas.removeDuplicates();
+        QCOMPARE(empresas, QStringList{"1"});
+        const int almoxarifados = valor("select count(*) from zelta_mat.almoxarifado").toInt();
+        supr::test::BoxSeen visto;
+        bool aberto = false;
+        // A new warehouse: an existing one keeps its company.
+        QVERIFY(modal::naJanela<Detalhe>(
+            "F_Almoxarifado_Detalhe", [&] { l->B_Novo->click(); },
+            [&](Detalhe* e) {
+                e->NOME->field()->setValue("SEM PERMISSAO");
+                if (naSaida) {
+                    e->CODIGO_EMPRESA->setFocus();
+                    e->CODIGO_EMPRESA->selectAll();
+                    QTest::keyClicks(e->CODIGO_EMPRESA, "2");
+                } else {
+                    e->CODIGO_EMPRESA->field()->setValue(2);
+                    e->NOME->setFocus();
+                }
+                {
+                    auto w = supr::test::answerBox(QMessageBox::Ok, &visto);
+                    e->B_Grava->click();
+                }
+                aberto = e->isVisible();
+                if (aberto) fecha(e);
+            }));
+        QVERIFY(aberto);
+        QCOMPARE(visto.text, QString("Empresa não cadastrada ou sem permissão para o usuário!"));
+        QCOMPARE(valor("select count(*) from zelta_mat.almoxarifado").toInt(), almoxarifados);
+    }
+
     // A new warehouse starts with the company chosen in the list, none for "<Todas>".
     void novoComEmpresaDaLista_data() {
         QTest::addColumn<int>("indice");
