@@ -116,6 +116,16 @@ class TestLista : public QObject {
         QTest::qWait(0);
         return l;
     }
+    // The list over a statement with a parameter (family 1), as its first statement.
+    ListaPtr abreDaFamilia1() {
+        ListaPtr l = abre();
+        l->Q->close();
+        l->Q->setSqlText(kSql + " WHERE CODIGO_FAMILIA = :FAMILIA");
+        l->Q->paramByName("FAMILIA").setAsInteger(1);
+        l->Q->open();
+        l->SQL_INICIAL_Filtro = l->Q->sqlText();
+        return l;
+    }
 
     QStringList nomes(plat::Query* q) {
         QStringList r;
@@ -426,12 +436,7 @@ private slots:
     }
 
     void parametrosLevados() {
-        ListaPtr l = abre();
-        l->Q->close();
-        l->Q->setSqlText(kSql + " WHERE CODIGO_FAMILIA = :FAMILIA");
-        l->Q->paramByName("FAMILIA").setAsInteger(1);
-        l->Q->open();
-        l->SQL_INICIAL_Filtro = l->Q->sqlText();
+        ListaPtr l = abreDaFamilia1();
         const int antes = l->Q->recordCount();
         l->AplicaFiltro("CODIGO > 0");
         QCOMPARE(l->Q->params().count(), 1);
@@ -542,12 +547,7 @@ private slots:
     }
     void falhaNasLinhas() {
         QFETCH(bool, oculto);
-        ListaPtr l = abre();
-        l->Q->close();
-        l->Q->setSqlText(kSql + " WHERE CODIGO_FAMILIA = :FAMILIA");
-        l->Q->paramByName("FAMILIA").setAsInteger(1);
-        l->Q->open();
-        l->SQL_INICIAL_Filtro = l->Q->sqlText();
+        ListaPtr l = abreDaFamilia1();
         l->AplicaFiltro("CODIGO > 1001");
         comFiltro(l.get(), [](TF_FiltroGlobal* f) {
             seleciona(f->ListFieldOrder, "NOME");
