@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <algorithm>
+#include <limits>
 #include <random>
 
 class TstAdapterFuzz : public QObject {
@@ -95,15 +97,31 @@ private slots:
         QVERIFY(runs > 0);
     }
 
-    // A long hostile text stays linear: no quadratic blow-up on every statement.
-    void largeInputIsFast() {
-        QByteArray big;
-        for (int i = 0; i < 20000; ++i)
-            big += "select (a.pkg_b.c(:p, 'x''y', \"Z\")) from (select 1 from dual) where ";
-        QElapsedTimer clock;
-        clock.start();
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(big.data()), size_t(big.size()));
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    // A long hostile text stays linear: no quadratic blow-up on every statement. Judged by how the
+    // time grows with the input rather than by a fixed limit, so a loaded machine or a sanitizer
+    // build (both several times slower throughout) neither fails it nor hides a quadratic pass.
+    void largeInputIsLinear() {
+        auto fastest = [](int repeats) {
+            QByteArray big;
+            for (int i = 0; i < repeats; ++i)
+                big += "select (a.pkg_b.c(:p, 'x''y', \"Z\")) from (select 1 from dual) where ";
+            qint64 best = std::numeric_limits<qint64>::max();
+            for (int run = 0; run < 3; ++run) {
+                QElapsedTimer clock;
+                clock.start();
+                LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(big.data()),
+                                       size_t(big.size()));
+                best = std::min(best, clock.nsecsElapsed());
+            }
+            return best;
+        };
+        const qint64 small = fastest(5000);
+        const qint64 large = fastest(20000);
+        // Four times the text: about four times the time when linear, sixteen when quadratic.
+        QVERIFY2(
+            large < 9 * small,
+            qPrintable(
+                QStringLiteral("%1 ns for 5,000 repeats, %2 ns for 20,000").arg(small).arg(large)));
     }
 };
 
