@@ -85,7 +85,11 @@ TF_Material_Detalhe::TF_Material_Detalhe(plat::DataSource* dsMaterial, QWidget* 
     TS_Bloqueio = tab("TS_Bloqueio", tr("Histórico de Bloqueio "));
 
     MontaListas();
-    MontaProdutoSql();
+    Linhas = new LinhasProduto(DS_Material, this);
+    Linhas->EditorVisivel = [this] { return Visivel(); };
+    Linhas->GravaMaterial = [this] { GravaPrincipal(0); };
+    Q_Produto = Linhas->Q_Produto;
+    DSQ_Produto = Linhas->DSQ_Produto;
     MontaGeral();
     MontaEstoque();
     MontaCompra();
