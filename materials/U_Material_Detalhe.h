@@ -164,7 +164,7 @@ public:
     plat::DataSource* DS_Conversao_Unidade;
     // The material's product rows and their rules; Q_Produto and DSQ_Produto are its data
     // set and data source, named here for the editor's own controls.
-    LinhasProduto* Linhas;
+    LinhasProduto* Linhas_Produto;
     plat::Query* Q_Produto;
     plat::DataSource* DSQ_Produto;
     plat::Query* Q_Fornecimento;

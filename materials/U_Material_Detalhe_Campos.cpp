@@ -607,7 +607,7 @@ void TF_Material_Detalhe::AbreListas() {
         q->paramByName(QStringLiteral("CODIGO_MATERIAL")).setValue(codigo);
         q->open();
     }
-    Linhas->AbreProdutos();
+    Linhas_Produto->AbreProdutos();
     const QVariant entrada = Q_Informativo->fieldByName(QStringLiteral("ULTIMA_ENTRADA")).value();
     const QVariant saida = Q_Informativo->fieldByName(QStringLiteral("ULTIMA_SAIDA")).value();
     L_Ultima_Entrada->setText(
@@ -662,7 +662,7 @@ void TF_Material_Detalhe::FormShow() {
     OnCommit = [this](bool excluindo) { OnCommitMaterial(excluindo); };
     Tag = 0;
     // A product row the last opening left unwritten belongs to another material.
-    Linhas->DescartaPendentes();
+    Linhas_Produto->DescartaPendentes();
     AbreListas();
     {
         const QSignalBlocker b(PageControl1);
@@ -672,7 +672,7 @@ void TF_Material_Detalhe::FormShow() {
     APLICACAO_DIRETA->setEnabled(Tipo() != QLatin1String("S"));
     AjustaFaturamento();
     NOME->setFocus();
-    Linhas->ValidarTabelasFilhasProduto = true;
+    Linhas_Produto->ValidarTabelasFilhasProduto = true;
     MostraHistoricoFiltro();
     CodigoProdutoAnpExit();
     PapelImuneClick();
@@ -691,7 +691,7 @@ void TF_Material_Detalhe::TabChange(int) {
     } else if (atual == TS_Faturamento) {
         GB_Faturamento_Servicos->setVisible(Tipo() == QLatin1String("S"));
     } else if (atual == TS_Produtos) {
-        if (!UsoSomenteLeitura(this)) Linhas->GeraProdutosAutomaticos();
+        if (!UsoSomenteLeitura(this)) Linhas_Produto->GeraProdutosAutomaticos();
     }
-    Linhas->AbreProdutos();
+    Linhas_Produto->AbreProdutos();
 }

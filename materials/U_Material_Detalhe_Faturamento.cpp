@@ -27,7 +27,7 @@ void TF_Material_Detalhe::HabilitaFaturamentoClick() {
         const std::function<void(bool)> commitMaterial = OnCommit;
         auto volta = qScopeGuard([this, commitMaterial] { OnCommit = commitMaterial; });
         OnCommit = [this, commitMaterial](bool excluindo) {
-            if (!excluindo) Linhas->ExcluiLinhaFaturamento();
+            if (!excluindo) Linhas_Produto->ExcluiLinhaFaturamento();
             if (commitMaterial) commitMaterial(excluindo);
         };
         try {
@@ -40,7 +40,7 @@ void TF_Material_Detalhe::HabilitaFaturamentoClick() {
         }
         Q_Produto->commitUpdates();
     }
-    Linhas->AbreProdutos();
+    Linhas_Produto->AbreProdutos();
     for (QWidget* w :
          {static_cast<QWidget*>(CODIGO_LINHA), static_cast<QWidget*>(CODIGO_GRUPO_ICMS_PRODUTO),
           static_cast<QWidget*>(Pesquisa(QStringLiteral("CODIGO_LINHA"))),
@@ -49,7 +49,7 @@ void TF_Material_Detalhe::HabilitaFaturamentoClick() {
         w->setEnabled(marcado);
     if (marcado && Q_Produto->isEmpty()) {
         B_Gerar_Produto->setText(tr("Gerar Produto"));
-        Linhas->IniciaLinhaFaturamento();
+        Linhas_Produto->IniciaLinhaFaturamento();
     }
 }
 
@@ -60,16 +60,16 @@ void TF_Material_Detalhe::B_Gerar_ProdutoClick() {
         GravaPrincipal(0);
         Tag = 0;
     } catch (...) {
-        Linhas->DescartaPendentes();
+        Linhas_Produto->DescartaPendentes();
         throw;
     }
     if (Q_Produto->isEmpty()) return;
-    Linhas->GravaLinhaFaturamento();
+    Linhas_Produto->GravaLinhaFaturamento();
     plat::MessageDlg(gerar ? tr("Produto gerado! ") : tr("Produto atualizado! "),
                      plat::MsgDlgType::Information, plat::mbOK);
     if (!Q_Produto->isEmpty()) {
         B_Gerar_Produto->setText(tr("Atualizar Produto"));
         Q_Produto->edit();
     }
-    Linhas->IniciaParametros();
+    Linhas_Produto->IniciaParametros();
 }

@@ -304,7 +304,8 @@ void TF_Material_Detalhe::Q_MaterialAfterPost(plat::Query& q) {
         descricaoFaturamento = nome.asString().left(60);
     }
     // 3. A billable material's product rows take its bar code and classification.
-    if (tipo == QLatin1String("M") && faturamento) Linhas->SegueMaterial(q, descricaoFaturamento);
+    if (tipo == QLatin1String("M") && faturamento)
+        Linhas_Produto->SegueMaterial(q, descricaoFaturamento);
     // 4. The material row is written now, so that the rows that refer to it can follow; it
     // stays marked written in this transaction only, so a rollback leaves it to be saved again.
     q.applyCurrent();

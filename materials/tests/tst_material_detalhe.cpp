@@ -876,7 +876,7 @@ private slots:
                                     "inventário para que as etiquetas sejam canceladas e então "
                                     "proceda com a alteração!")
                          .arg(almoxarifado));
-            QCOMPARE(ed->Linhas->cod_almoxarifado, 0.0);
+            QCOMPARE(ed->Linhas_Produto->cod_almoxarifado, 0.0);
         } else {
             QCOMPARE(estado, QStringLiteral("gravado"));
             QCOMPARE(forma, QStringLiteral("S"));
