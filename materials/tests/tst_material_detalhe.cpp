@@ -810,6 +810,41 @@ private slots:
         QVERIFY2(caixas.contains(mensagem), qPrintable(caixas.join('\n')));
     }
 
+    // The rows' rules need only the material record, not the editor's window: another window
+    // over the same material gets a new row's defaults and the same refusals.
+    void regrasSemAJanelaDoEditor() {
+        abreLista(QStringLiteral("P"));
+        QVERIFY(localiza(2001));
+        LinhasProduto linhas(DS_Material);
+        linhas.AbreProdutos();
+        QCOMPARE(linhas.Q_Produto->recordCount(),
+                 conta(QStringLiteral("zelta_ven.produto WHERE codigo_material = 2001")));
+        linhas.Q_Produto->append();
+        const QString novo =
+            linhas.Q_Produto->fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString() +
+            QLatin1Char('/') +
+            linhas.Q_Produto->fieldByName(QStringLiteral("DESCRICAO_FATURAMENTO")).asString() +
+            QLatin1Char('/') +
+            linhas.Q_Produto->fieldByName(QStringLiteral("CODIGO_LINHA")).asString();
+        linhas.Q_Produto->cancel();
+        QCOMPARE(novo, QStringLiteral("2001/") + campo("NOME").asString() + QLatin1Char('/') +
+                           valor(QStringLiteral("SELECT l.codigo_linha FROM zelta_ven.linha l JOIN "
+                                                "zelta_mat.familia f ON f.sequencial_linha = "
+                                                "l.sequencial_linha WHERE f.codigo_familia = %1")
+                                     .arg(campo("CODIGO_FAMILIA").asString()))
+                               .toString());
+        linhas.Q_Produto->first();
+        linhas.Q_Produto->edit();
+        linhas.Q_Produto->fieldByName(QStringLiteral("PESO_LIQUIDO")).setValue(999.0);
+        QVERIFY_THROWS_EXCEPTION(plat::EAbort, linhas.Q_Produto->post());
+        QCOMPARE(linhas.Q_Produto->state(), plat::DataSetState::Edit);
+        QVERIFY2(caixas.contains(QStringLiteral(
+                     "ATENÇÃO: O Peso Bruto não Pode ser Menor que o Peso Líquido, Verifique a "
+                     "aba \"Geral/Expedição\"! ")),
+                 qPrintable(diagnostico()));
+        linhas.Q_Produto->cancel();
+    }
+
     // A product with active labels in stock cannot be switched to manual movement; once the
     // labels are gone (cancelled, shipped or released) it can, and is stored with movement
     // form 'S' whatever was chosen.
