@@ -280,6 +280,15 @@ QString FormatoExibicao(const QString& campo) {
     return {};
 }
 
+void DefineCampoMaterial(plat::Query& q, const QString& nome, const QVariant& valor) {
+    if (q.state() != plat::DataSetState::Edit && q.state() != plat::DataSetState::Insert) q.edit();
+    plat::Field& f = q.fieldByName(nome);
+    if (valor.isNull() || (valor.typeId() == QMetaType::QString && valor.toString().isEmpty()))
+        f.clear();
+    else
+        f.setValue(valor);
+}
+
 void ConfiguraQ_Material(plat::Query& q, plat::UpdateSql& upd) {
     q.setObjectName(QStringLiteral("Q_Material"));
     q.setSql(SqlListaMateriais());

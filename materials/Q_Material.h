@@ -35,6 +35,10 @@ QStringList SqlExcluiMaterial();
 // numbers), empty for a field shown as it stands. The same for the list and the editor.
 QString FormatoExibicao(const QString& campo);
 
+// Sets a field of the material row being edited (put into edit first); a null value or
+// empty text clears it.
+void DefineCampoMaterial(plat::Query& q, const QString& nome, const QVariant& valor);
+
 // Sets up `q` as Q_Material: the list statement, cached updates through `upd` (filled with
 // the three statements above; not owned by the query).
 void ConfiguraQ_Material(plat::Query& q, plat::UpdateSql& upd);

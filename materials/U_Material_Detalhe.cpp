@@ -85,7 +85,11 @@ TF_Material_Detalhe::TF_Material_Detalhe(plat::DataSource* dsMaterial, QWidget* 
     TS_Bloqueio = tab("TS_Bloqueio", tr("Histórico de Bloqueio "));
 
     MontaListas();
-    MontaProdutoSql();
+    Linhas_Produto = new LinhasProduto(DS_Material, this);
+    Linhas_Produto->EditorVisivel = [this] { return Visivel(); };
+    Linhas_Produto->GravaMaterial = [this] { GravaPrincipal(0); };
+    Q_Produto = Linhas_Produto->Q_Produto;
+    DSQ_Produto = Linhas_Produto->DSQ_Produto;
     MontaGeral();
     MontaEstoque();
     MontaCompra();

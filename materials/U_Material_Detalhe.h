@@ -1,16 +1,17 @@
 #pragma once
 // The material editor "Detalhes Suprimento": one material of the list window's data set,
-// its product rows and its unit conversions, saved in one transaction with the posting of
-// the material to the integration service.
+// its product rows (LinhasProduto, which the editor owns and lends to the windows that edit
+// them) and its unit conversions, saved in one transaction with the posting of the material
+// to the integration service.
 //
 // The class is implemented over several files, one concern each:
 //   U_Material_Detalhe.cpp           the window: header, tabs, bound controls, lists
 //   U_Material_Detalhe_Campos.cpp    lookups, field and exit steps, kind layout, show
 //   U_Material_Detalhe_Gravacao.cpp  defaults, checks, the save, commit hook, delete, close
-//   U_Material_Detalhe_Produto.cpp   the product rows' data set and their rules
-//   U_Material_Detalhe_Geracao.cpp   automatic product rows and the billing product row
+//   U_Material_Detalhe_Faturamento.cpp the billing tab's box and button
 //   U_Material_Detalhe_Conversoes.cpp the conversions list
 #include "framework/C_DetailGrid2.h"
+#include "materials/LinhasProduto.h"
 #include "platform/DataControls.h"
 #include "platform/Grid.h"
 #include "platform/NumericEdit.h"
@@ -40,8 +41,6 @@ public:
     // ---- Editor fields
     QString Tipo_Operacao = QStringLiteral("N");  // "I", "U" or "N"
     QString EnviaWebHooks = QStringLiteral("N");  // "S": post at the next commit
-    bool ValidarTabelasFilhasProduto = true;
-    double cod_almoxarifado = 0;
     // 1 while a sub-record button saves the main record on its own: the commit hook then
     // leaves the default conversion alone.
     int Tag = 0;
@@ -163,10 +162,11 @@ public:
     plat::Query* Q_Conversao_Unidade;
     plat::UpdateSql Upd_Conversao_Unidade;
     plat::DataSource* DS_Conversao_Unidade;
+    // The material's product rows and their rules; Q_Produto and DSQ_Produto are its data
+    // set and data source, named here for the editor's own controls.
+    LinhasProduto* Linhas_Produto;
     plat::Query* Q_Produto;
-    plat::UpdateSql Upd_Produto;
     plat::DataSource* DSQ_Produto;
-    plat::Query* Q_AlteraProdutos;
     plat::Query* Q_Fornecimento;
     plat::Query* Q_Informativo;
     plat::Query* Q_Bloqueio;
@@ -218,14 +218,11 @@ public:
     QToolButton* Cadastro(const QString& campo) const;
 
     // ---- Operations others call
-    bool validarEstoqueProduto();
-    void validaTabelasFilhasProduto();
     // Saves the main record as a sub-record button does (into edit first, save, back into
     // edit), under the given Tag.
     void GravaPrincipal(int tag);
     // Kind layout (show and a click on the kind radio).
     void AplicaLayoutTipo();
-    void GeraProdutosAutomaticos();
     void HabilitaFaturamentoClick();
     void B_Gerar_ProdutoClick();
     void B_Adiciona_ConversaoClick();
@@ -245,10 +242,6 @@ public:
     void Q_MaterialAfterPost(plat::Query& q);
     void Q_MaterialBeforeDelete(plat::Query& q);
     void OnCommitMaterial(bool excluindo);
-
-    void Q_ProdutoNewRecord(plat::Query& q);
-    void Q_ProdutoBeforePost(plat::Query& q);
-    void Q_ProdutoAfterPost(plat::Query& q);
 
 protected:
     void retranslateUi() override;
@@ -312,16 +305,10 @@ private:
     void ReabreLista(plat::Query* q);
     QHash<QString, QToolButton*> botoesListas_;
 
-    // Product rows (U_Material_Detalhe_Produto.cpp)
-    void MontaProdutoSql();
-    void AbreProdutos();
-    void AposProdutoPrincipal(plat::Query& q);
-
     QHash<QString, QToolButton*> pesquisas_;
     QHash<QString, QToolButton*> cadastros_;
     QVariant codigoAoMostrar_;  // the code as it was when the editor was shown
     bool mostrando_ = false;
-    bool gerandoProduto_ = false;
 };
 
 class TF_Material;

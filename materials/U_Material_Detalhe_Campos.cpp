@@ -6,6 +6,7 @@
 #include "framework/Compartilhados.h"
 #include "framework/UsoDaJanela.h"
 #include "materials/Campos_Subeditor.h"
+#include "materials/Q_Material.h"
 #include "materials/U_Material_Detalhe.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -72,14 +73,7 @@ QVariant TF_Material_Detalhe::Campo(const QString& nome) const {
 }
 
 void TF_Material_Detalhe::Define(const QString& nome, const QVariant& valor) {
-    plat::Query* q = DS_Material->dataSet();
-    if (q->state() != plat::DataSetState::Edit && q->state() != plat::DataSetState::Insert)
-        q->edit();
-    plat::Field& f = q->fieldByName(nome);
-    if (valor.isNull() || (valor.typeId() == QMetaType::QString && valor.toString().isEmpty()))
-        f.clear();
-    else
-        f.setValue(valor);
+    materiais::DefineCampoMaterial(*DS_Material->dataSet(), nome, valor);
 }
 
 QString TF_Material_Detalhe::Tipo() const {
@@ -613,7 +607,7 @@ void TF_Material_Detalhe::AbreListas() {
         q->paramByName(QStringLiteral("CODIGO_MATERIAL")).setValue(codigo);
         q->open();
     }
-    AbreProdutos();
+    Linhas_Produto->AbreProdutos();
     const QVariant entrada = Q_Informativo->fieldByName(QStringLiteral("ULTIMA_ENTRADA")).value();
     const QVariant saida = Q_Informativo->fieldByName(QStringLiteral("ULTIMA_SAIDA")).value();
     L_Ultima_Entrada->setText(
@@ -668,10 +662,7 @@ void TF_Material_Detalhe::FormShow() {
     OnCommit = [this](bool excluindo) { OnCommitMaterial(excluindo); };
     Tag = 0;
     // A product row the last opening left unwritten belongs to another material.
-    if (Q_Produto->active()) {
-        if (Q_Produto->state() != plat::DataSetState::Browse) Q_Produto->cancel();
-        Q_Produto->cancelUpdates();
-    }
+    Linhas_Produto->DescartaPendentes();
     AbreListas();
     {
         const QSignalBlocker b(PageControl1);
@@ -681,7 +672,7 @@ void TF_Material_Detalhe::FormShow() {
     APLICACAO_DIRETA->setEnabled(Tipo() != QLatin1String("S"));
     AjustaFaturamento();
     NOME->setFocus();
-    ValidarTabelasFilhasProduto = true;
+    Linhas_Produto->ValidarTabelasFilhasProduto = true;
     MostraHistoricoFiltro();
     CodigoProdutoAnpExit();
     PapelImuneClick();
@@ -700,7 +691,7 @@ void TF_Material_Detalhe::TabChange(int) {
     } else if (atual == TS_Faturamento) {
         GB_Faturamento_Servicos->setVisible(Tipo() == QLatin1String("S"));
     } else if (atual == TS_Produtos) {
-        if (!UsoSomenteLeitura(this)) GeraProdutosAutomaticos();
+        if (!UsoSomenteLeitura(this)) Linhas_Produto->GeraProdutosAutomaticos();
     }
-    AbreProdutos();
+    Linhas_Produto->AbreProdutos();
 }

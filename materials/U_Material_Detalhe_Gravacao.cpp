@@ -292,24 +292,20 @@ void TF_Material_Detalhe::Q_MaterialAfterPost(plat::Query& q) {
     }
     // 2. The product rows follow the name.
     plat::Field& nome = q.fieldByName(QStringLiteral("NOME"));
-    if ((tipo == QLatin1String("P") || (tipo == QLatin1String("M") && faturamento)) && Mudou(nome))
+    QVariant descricaoFaturamento;
+    if ((tipo == QLatin1String("P") || (tipo == QLatin1String("M") && faturamento)) &&
+        Mudou(nome)) {
         Executa(
             {QStringLiteral("UPDATE /*PRG# 1733*/ ZELTA_VEN.PRODUTO"),
              QStringLiteral(
                  "   SET DESCRICAO = :NOME, DESCRICAO_FATURAMENTO = SUBSTR(:NOME, 1, 60)"),
              QStringLiteral(" WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL")},
             {{QStringLiteral("NOME"), nome.value()}, {QStringLiteral("CODIGO_MATERIAL"), codigo}});
-    // 3. A billable material's product rows take its bar code and classification.
-    if (tipo == QLatin1String("M") && faturamento && Q_Produto->active()) {
-        for (Q_Produto->first(); !Q_Produto->eof(); Q_Produto->next()) {
-            Q_Produto->edit();
-            Q_Produto->fieldByName(QStringLiteral("CODIGO_BARRA"))
-                .setValue(q.fieldByName(QStringLiteral("CODIGO_BARRA")).value());
-            Q_Produto->fieldByName(QStringLiteral("ID_CLASSIFICACAO_FISCAL"))
-                .setValue(q.fieldByName(QStringLiteral("ID_CLASSIFICACAO_FISCAL")).value());
-            Q_Produto->applyCurrent();
-        }
+        descricaoFaturamento = nome.asString().left(60);
     }
+    // 3. A billable material's product rows take its bar code and classification.
+    if (tipo == QLatin1String("M") && faturamento)
+        Linhas_Produto->SegueMaterial(q, descricaoFaturamento);
     // 4. The material row is written now, so that the rows that refer to it can follow; it
     // stays marked written in this transaction only, so a rollback leaves it to be saved again.
     q.applyCurrent();

@@ -2,6 +2,121 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
+    <name>LinhasProduto</name>
+    <message>
+        <source>É obrigatório informar o Código do Produto!</source>
+        <translation>The Product Code is required!</translation>
+    </message>
+    <message>
+        <source>Ficha técnica inexistente !</source>
+        <translation>Technical sheet does not exist!</translation>
+    </message>
+    <message>
+        <source>A ficha técnica deve ser do tipo &apos;Produto Acabado&apos; !</source>
+        <translation>The technical sheet must be of type &apos;Finished Product&apos;!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o campo &quot;Classificação Fiscal&quot; na aba &quot;Geral&quot;!</source>
+        <translation>The &quot;Tax Classification&quot; field on the &quot;General&quot; tab is required!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O campo Classificação Fiscal deve ser preenchido. Por favor verifique!</source>
+        <translation>WARNING: The Tax Classification field must be filled in. Please check!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o campo &quot;Espécie&quot;!</source>
+        <translation>The &quot;Species&quot; field is required!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o campo &quot;Grupo ICMS&quot;!</source>
+        <translation>The &quot;ICMS Group&quot; field is required!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso Líquido/Peso Bruto&quot; do produto deve ser maior do que zero!</source>
+        <translation>The product&apos;s &quot;Net Weight/Gross Weight&quot; must be greater than zero!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso da Embalagem Individual&quot; do produto não pode ser menor que zero!</source>
+        <translation>The product&apos;s &quot;Individual Packaging Weight&quot; cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso da Embalagem Coletiva&quot; do produto não pode ser menor que zero!</source>
+        <translation>The product&apos;s &quot;Bulk Packaging Weight&quot; cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso da Tara Trciária Gancheira&quot; do produto não pode ser menor que zero!</source>
+        <translation>The product&apos;s &quot;Tertiary Hook Tare Weight&quot; cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso da Tara Terciária Carretilha&quot; do produto não pode ser menor que zero!</source>
+        <translation>The product&apos;s &quot;Tertiary Trolley Tare Weight&quot; cannot be less than zero!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar a Linha do Produto!</source>
+        <translation>The Product Line is required!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o Código de Barras do Produto!</source>
+        <translation>The Product Barcode is required!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Código de Barras informado já foi cadastrado e não pode ser duplicado! Por favor Verifique </source>
+        <translation>WARNING: The Barcode given is already registered and cannot be duplicated! Please check </translation>
+    </message>
+    <message>
+        <source>Variação Mínima deve ser maior ou igual a zero!</source>
+        <translation>Minimum Variation must be greater than or equal to zero!</translation>
+    </message>
+    <message>
+        <source>Variação Máxima deve ser maior ou igual a zero!</source>
+        <translation>Maximum Variation must be greater than or equal to zero!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar a Forma de Movimentação do Produto!</source>
+        <translation>The Product Movement Method must be given!</translation>
+    </message>
+    <message>
+        <source>Não foi possível alterar a Forma de Movimentação pois existem etiquetas ativas no estoque(Almoxarifado </source>
+        <translation>The Movement Form could not be changed because there are active labels in stock (Warehouse </translation>
+    </message>
+    <message>
+        <source>). Efetue um inventário para que as etiquetas sejam canceladas e então proceda com a alteração!</source>
+        <translation>). Take an inventory so that the labels are cancelled, then make the change!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É Necessário informar o Percentual de Peso para a Composição, Produto: </source>
+        <translation>WARNING: The Weight Percentage for the Composition must be given, Product: </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Peso Bruto não Pode ser Menor que o Peso Líquido, Verifique a aba &quot;Geral/Expedição&quot;! </source>
+        <translation>WARNING: The Gross Weight cannot be Less than the Net Weight, check the &quot;General/Shipping&quot; tab! </translation>
+    </message>
+    <message>
+        <source>Informe a Câmara!</source>
+        <translation>Give the Cold Room!</translation>
+    </message>
+    <message>
+        <source>Endereço Almoxarifado não localizado para a Câmara informada!</source>
+        <translation>Warehouse Address not found for the Cold Room given!</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi marcada a opção Validar Faixa Peso, porém não foi informado Peso Mínimo. Por favor, verifique!</source>
+        <translation>Warning! The Validate Weight Range option is checked, but no Minimum Weight was given. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi marcada a opção Validar Faixa Peso, porém não foi informado Peso Máximo. Por favor, verifique!</source>
+        <translation>Warning! The Validate Weight Range option is checked, but no Maximum Weight was given. Please check!</translation>
+    </message>
+    <message>
+        <source>Só é permitido realizar Processo de Atualização Etiqueta nos Produtos com Movimentação Automática com Código de Barra!</source>
+        <translation>The Label Update Process is only allowed for Products with Automatic Movement by Barcode!</translation>
+    </message>
+    <message>
+        <source>Só é permitido marcar &quot;Utiliza etiqueta de peso (prefixo &quot;2&quot;) para separar ou expedir&quot;, caso o produto não permita &quot;Peso Padrão&quot; e for &quot;Etiqueta por Lote&quot;!</source>
+        <translation>&quot;Uses weight label (prefix &quot;2&quot;) for picking or shipping&quot; may only be checked if the product does not allow &quot;Standard Weight&quot; and is &quot;Label per Batch&quot;!</translation>
+    </message>
+</context>
+<context>
     <name>TF_Almoxarifado</name>
     <message>
         <source>Almoxarifados</source>
@@ -2274,118 +2389,6 @@
     <message>
         <source>Não foi gravado nenhum produto. O Material será excluído! Deseja continuar?</source>
         <translation>No product has been saved. The Material will be deleted! Do you want to continue?</translation>
-    </message>
-    <message>
-        <source>É obrigatório informar o Código do Produto!</source>
-        <translation>The Product Code is required!</translation>
-    </message>
-    <message>
-        <source>Não foi possível alterar a Forma de Movimentação pois existem etiquetas ativas no estoque(Almoxarifado </source>
-        <translation>The Movement Form could not be changed because there are active labels in stock (Warehouse </translation>
-    </message>
-    <message>
-        <source>). Efetue um inventário para que as etiquetas sejam canceladas e então proceda com a alteração!</source>
-        <translation>). Take an inventory so that the labels are cancelled, then make the change!</translation>
-    </message>
-    <message>
-        <source>Ficha técnica inexistente !</source>
-        <translation>Technical sheet does not exist!</translation>
-    </message>
-    <message>
-        <source>A ficha técnica deve ser do tipo &apos;Produto Acabado&apos; !</source>
-        <translation>The technical sheet must be of type &apos;Finished Product&apos;!</translation>
-    </message>
-    <message>
-        <source>É obrigatório informar o campo &quot;Classificação Fiscal&quot; na aba &quot;Geral&quot;!</source>
-        <translation>The &quot;Tax Classification&quot; field on the &quot;General&quot; tab is required!</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO: O campo Classificação Fiscal deve ser preenchido. Por favor verifique!</source>
-        <translation>WARNING: The Tax Classification field must be filled in. Please check!</translation>
-    </message>
-    <message>
-        <source>É obrigatório informar o campo &quot;Espécie&quot;!</source>
-        <translation>The &quot;Species&quot; field is required!</translation>
-    </message>
-    <message>
-        <source>É obrigatório informar o campo &quot;Grupo ICMS&quot;!</source>
-        <translation>The &quot;ICMS Group&quot; field is required!</translation>
-    </message>
-    <message>
-        <source>O &quot;Peso Líquido/Peso Bruto&quot; do produto deve ser maior do que zero!</source>
-        <translation>The product&apos;s &quot;Net Weight/Gross Weight&quot; must be greater than zero!</translation>
-    </message>
-    <message>
-        <source>O &quot;Peso da Embalagem Individual&quot; do produto não pode ser menor que zero!</source>
-        <translation>The product&apos;s &quot;Individual Packaging Weight&quot; cannot be less than zero!</translation>
-    </message>
-    <message>
-        <source>O &quot;Peso da Embalagem Coletiva&quot; do produto não pode ser menor que zero!</source>
-        <translation>The product&apos;s &quot;Bulk Packaging Weight&quot; cannot be less than zero!</translation>
-    </message>
-    <message>
-        <source>O &quot;Peso da Tara Trciária Gancheira&quot; do produto não pode ser menor que zero!</source>
-        <translation>The product&apos;s &quot;Tertiary Hook Tare Weight&quot; cannot be less than zero!</translation>
-    </message>
-    <message>
-        <source>O &quot;Peso da Tara Terciária Carretilha&quot; do produto não pode ser menor que zero!</source>
-        <translation>The product&apos;s &quot;Tertiary Trolley Tare Weight&quot; cannot be less than zero!</translation>
-    </message>
-    <message>
-        <source>É obrigatório informar a Linha do Produto!</source>
-        <translation>The Product Line is required!</translation>
-    </message>
-    <message>
-        <source>É obrigatório informar o Código de Barras do Produto!</source>
-        <translation>The Product Barcode is required!</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO: O Código de Barras informado já foi cadastrado e não pode ser duplicado! Por favor Verifique </source>
-        <translation>WARNING: The Barcode given is already registered and cannot be duplicated! Please check </translation>
-    </message>
-    <message>
-        <source>Variação Mínima deve ser maior ou igual a zero!</source>
-        <translation>Minimum Variation must be greater than or equal to zero!</translation>
-    </message>
-    <message>
-        <source>Variação Máxima deve ser maior ou igual a zero!</source>
-        <translation>Maximum Variation must be greater than or equal to zero!</translation>
-    </message>
-    <message>
-        <source>É Necessário Informar a Forma de Movimentação do Produto!</source>
-        <translation>The Product Movement Method must be given!</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO: É Necessário informar o Percentual de Peso para a Composição, Produto: </source>
-        <translation>WARNING: The Weight Percentage for the Composition must be given, Product: </translation>
-    </message>
-    <message>
-        <source>ATENÇÃO: O Peso Bruto não Pode ser Menor que o Peso Líquido, Verifique a aba &quot;Geral/Expedição&quot;! </source>
-        <translation>WARNING: The Gross Weight cannot be Less than the Net Weight, check the &quot;General/Shipping&quot; tab! </translation>
-    </message>
-    <message>
-        <source>Informe a Câmara!</source>
-        <translation>Give the Cold Room!</translation>
-    </message>
-    <message>
-        <source>Endereço Almoxarifado não localizado para a Câmara informada!</source>
-        <translation>Warehouse Address not found for the Cold Room given!</translation>
-    </message>
-    <message>
-        <source>Atenção! Foi marcada a opção Validar Faixa Peso, porém não foi informado Peso Mínimo. Por favor, verifique!</source>
-        <translation>Warning! The Validate Weight Range option is checked, but no Minimum Weight was given. Please check!</translation>
-    </message>
-    <message>
-        <source>Atenção! Foi marcada a opção Validar Faixa Peso, porém não foi informado Peso Máximo. Por favor, verifique!</source>
-        <translation>Warning! The Validate Weight Range option is checked, but no Maximum Weight was given. Please check!</translation>
-    </message>
-    <message>
-        <source>Só é permitido realizar Processo de Atualização Etiqueta nos Produtos com Movimentação Automática com Código de Barra!</source>
-        <translation>The Label Update Process is only allowed for Products with Automatic Movement by Barcode!</translation>
-    </message>
-    <message>
-        <source>Só é permitido marcar &quot;Utiliza etiqueta de peso (prefixo &quot;2&quot;) para separar ou expedir&quot;, caso o produto não permita &quot;Peso Padrão&quot; e for &quot;Etiqueta por Lote&quot;!</source>
-        <translation>&quot;Uses weight label (prefix &quot;2&quot;) for picking or shipping&quot; may only be checked if the product does not allow &quot;Standard Weight&quot; and is &quot;Label per Batch&quot;!</translation>
     </message>
     <message>
         <source>Selecciona&amp;r Tudo</source>

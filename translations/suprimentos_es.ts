@@ -2,6 +2,121 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
+    <name>LinhasProduto</name>
+    <message>
+        <source>É obrigatório informar o Código do Produto!</source>
+        <translation>¡Es obligatorio indicar el Código del Producto!</translation>
+    </message>
+    <message>
+        <source>Ficha técnica inexistente !</source>
+        <translation>¡Ficha técnica inexistente!</translation>
+    </message>
+    <message>
+        <source>A ficha técnica deve ser do tipo &apos;Produto Acabado&apos; !</source>
+        <translation>¡La ficha técnica debe ser del tipo &apos;Producto Terminado&apos;!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o campo &quot;Classificação Fiscal&quot; na aba &quot;Geral&quot;!</source>
+        <translation>¡Es obligatorio indicar el campo &quot;Clasificación Fiscal&quot; en la pestaña &quot;General&quot;!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O campo Classificação Fiscal deve ser preenchido. Por favor verifique!</source>
+        <translation>ATENCIÓN: El campo Clasificación Fiscal debe completarse. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o campo &quot;Espécie&quot;!</source>
+        <translation>¡Es obligatorio indicar el campo &quot;Especie&quot;!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o campo &quot;Grupo ICMS&quot;!</source>
+        <translation>¡Es obligatorio indicar el campo &quot;Grupo ICMS&quot;!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso Líquido/Peso Bruto&quot; do produto deve ser maior do que zero!</source>
+        <translation>¡El &quot;Peso Neto/Peso Bruto&quot; del producto debe ser mayor que cero!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso da Embalagem Individual&quot; do produto não pode ser menor que zero!</source>
+        <translation>¡El &quot;Peso del Embalaje Individual&quot; del producto no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso da Embalagem Coletiva&quot; do produto não pode ser menor que zero!</source>
+        <translation>¡El &quot;Peso del Embalaje Colectivo&quot; del producto no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso da Tara Trciária Gancheira&quot; do produto não pode ser menor que zero!</source>
+        <translation>¡El &quot;Peso de la Tara Terciaria de Gancho&quot; del producto no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>O &quot;Peso da Tara Terciária Carretilha&quot; do produto não pode ser menor que zero!</source>
+        <translation>¡El &quot;Peso de la Tara Terciaria de Carretilla&quot; del producto no puede ser menor que cero!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar a Linha do Produto!</source>
+        <translation>¡Es obligatorio indicar la Línea del Producto!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o Código de Barras do Produto!</source>
+        <translation>¡Es obligatorio indicar el Código de Barras del Producto!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Código de Barras informado já foi cadastrado e não pode ser duplicado! Por favor Verifique </source>
+        <translation>ATENCIÓN: ¡El Código de Barras indicado ya está registrado y no puede duplicarse! Por favor, verifique </translation>
+    </message>
+    <message>
+        <source>Variação Mínima deve ser maior ou igual a zero!</source>
+        <translation>¡La Variación Mínima debe ser mayor o igual a cero!</translation>
+    </message>
+    <message>
+        <source>Variação Máxima deve ser maior ou igual a zero!</source>
+        <translation>¡La Variación Máxima debe ser mayor o igual a cero!</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar a Forma de Movimentação do Produto!</source>
+        <translation>¡Es Necesario Indicar la Forma de Movimiento del Producto!</translation>
+    </message>
+    <message>
+        <source>Não foi possível alterar a Forma de Movimentação pois existem etiquetas ativas no estoque(Almoxarifado </source>
+        <translation>No fue posible cambiar la Forma de Movimiento porque existen etiquetas activas en el stock (Almacén </translation>
+    </message>
+    <message>
+        <source>). Efetue um inventário para que as etiquetas sejam canceladas e então proceda com a alteração!</source>
+        <translation>). Efectúe un inventario para que las etiquetas sean canceladas y luego proceda con el cambio.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É Necessário informar o Percentual de Peso para a Composição, Produto: </source>
+        <translation>ATENCIÓN: Es Necesario indicar el Porcentaje de Peso para la Composición, Producto: </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Peso Bruto não Pode ser Menor que o Peso Líquido, Verifique a aba &quot;Geral/Expedição&quot;! </source>
+        <translation>ATENCIÓN: El Peso Bruto no Puede ser Menor que el Peso Neto, ¡Verifique la pestaña &quot;General/Expedición&quot;! </translation>
+    </message>
+    <message>
+        <source>Informe a Câmara!</source>
+        <translation>¡Indique la Cámara!</translation>
+    </message>
+    <message>
+        <source>Endereço Almoxarifado não localizado para a Câmara informada!</source>
+        <translation>¡Dirección de Almacén no encontrada para la Cámara indicada!</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi marcada a opção Validar Faixa Peso, porém não foi informado Peso Mínimo. Por favor, verifique!</source>
+        <translation>¡Atención! Se marcó la opción Validar Rango de Peso, pero no se indicó el Peso Mínimo. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Foi marcada a opção Validar Faixa Peso, porém não foi informado Peso Máximo. Por favor, verifique!</source>
+        <translation>¡Atención! Se marcó la opción Validar Rango de Peso, pero no se indicó el Peso Máximo. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Só é permitido realizar Processo de Atualização Etiqueta nos Produtos com Movimentação Automática com Código de Barra!</source>
+        <translation>¡Solo se permite realizar el Proceso de Actualización de Etiqueta en los Productos con Movimiento Automático con Código de Barras!</translation>
+    </message>
+    <message>
+        <source>Só é permitido marcar &quot;Utiliza etiqueta de peso (prefixo &quot;2&quot;) para separar ou expedir&quot;, caso o produto não permita &quot;Peso Padrão&quot; e for &quot;Etiqueta por Lote&quot;!</source>
+        <translation>¡Solo se permite marcar &quot;Utiliza etiqueta de peso (prefijo &quot;2&quot;) para separar o expedir&quot; si el producto no permite &quot;Peso Estándar&quot; y es &quot;Etiqueta por Lote&quot;!</translation>
+    </message>
+</context>
+<context>
     <name>TF_Almoxarifado</name>
     <message>
         <source>Almoxarifados</source>
@@ -2274,118 +2389,6 @@
     <message>
         <source>Não foi gravado nenhum produto. O Material será excluído! Deseja continuar?</source>
         <translation>No se ha guardado ningún producto. ¡El Material será eliminado! ¿Desea continuar?</translation>
-    </message>
-    <message>
-        <source>É obrigatório informar o Código do Produto!</source>
-        <translation>¡Es obligatorio indicar el Código del Producto!</translation>
-    </message>
-    <message>
-        <source>Não foi possível alterar a Forma de Movimentação pois existem etiquetas ativas no estoque(Almoxarifado </source>
-        <translation>No fue posible cambiar la Forma de Movimiento porque existen etiquetas activas en el stock (Almacén </translation>
-    </message>
-    <message>
-        <source>). Efetue um inventário para que as etiquetas sejam canceladas e então proceda com a alteração!</source>
-        <translation>). Efectúe un inventario para que las etiquetas sean canceladas y luego proceda con el cambio.</translation>
-    </message>
-    <message>
-        <source>Ficha técnica inexistente !</source>
-        <translation>¡Ficha técnica inexistente!</translation>
-    </message>
-    <message>
-        <source>A ficha técnica deve ser do tipo &apos;Produto Acabado&apos; !</source>
-        <translation>¡La ficha técnica debe ser del tipo &apos;Producto Terminado&apos;!</translation>
-    </message>
-    <message>
-        <source>É obrigatório informar o campo &quot;Classificação Fiscal&quot; na aba &quot;Geral&quot;!</source>
-        <translation>¡Es obligatorio indicar el campo &quot;Clasificación Fiscal&quot; en la pestaña &quot;General&quot;!</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO: O campo Classificação Fiscal deve ser preenchido. Por favor verifique!</source>
-        <translation>ATENCIÓN: El campo Clasificación Fiscal debe completarse. ¡Por favor, verifique!</translation>
-    </message>
-    <message>
-        <source>É obrigatório informar o campo &quot;Espécie&quot;!</source>
-        <translation>¡Es obligatorio indicar el campo &quot;Especie&quot;!</translation>
-    </message>
-    <message>
-        <source>É obrigatório informar o campo &quot;Grupo ICMS&quot;!</source>
-        <translation>¡Es obligatorio indicar el campo &quot;Grupo ICMS&quot;!</translation>
-    </message>
-    <message>
-        <source>O &quot;Peso Líquido/Peso Bruto&quot; do produto deve ser maior do que zero!</source>
-        <translation>¡El &quot;Peso Neto/Peso Bruto&quot; del producto debe ser mayor que cero!</translation>
-    </message>
-    <message>
-        <source>O &quot;Peso da Embalagem Individual&quot; do produto não pode ser menor que zero!</source>
-        <translation>¡El &quot;Peso del Embalaje Individual&quot; del producto no puede ser menor que cero!</translation>
-    </message>
-    <message>
-        <source>O &quot;Peso da Embalagem Coletiva&quot; do produto não pode ser menor que zero!</source>
-        <translation>¡El &quot;Peso del Embalaje Colectivo&quot; del producto no puede ser menor que cero!</translation>
-    </message>
-    <message>
-        <source>O &quot;Peso da Tara Trciária Gancheira&quot; do produto não pode ser menor que zero!</source>
-        <translation>¡El &quot;Peso de la Tara Terciaria de Gancho&quot; del producto no puede ser menor que cero!</translation>
-    </message>
-    <message>
-        <source>O &quot;Peso da Tara Terciária Carretilha&quot; do produto não pode ser menor que zero!</source>
-        <translation>¡El &quot;Peso de la Tara Terciaria de Carretilla&quot; del producto no puede ser menor que cero!</translation>
-    </message>
-    <message>
-        <source>É obrigatório informar a Linha do Produto!</source>
-        <translation>¡Es obligatorio indicar la Línea del Producto!</translation>
-    </message>
-    <message>
-        <source>É obrigatório informar o Código de Barras do Produto!</source>
-        <translation>¡Es obligatorio indicar el Código de Barras del Producto!</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO: O Código de Barras informado já foi cadastrado e não pode ser duplicado! Por favor Verifique </source>
-        <translation>ATENCIÓN: ¡El Código de Barras indicado ya está registrado y no puede duplicarse! Por favor, verifique </translation>
-    </message>
-    <message>
-        <source>Variação Mínima deve ser maior ou igual a zero!</source>
-        <translation>¡La Variación Mínima debe ser mayor o igual a cero!</translation>
-    </message>
-    <message>
-        <source>Variação Máxima deve ser maior ou igual a zero!</source>
-        <translation>¡La Variación Máxima debe ser mayor o igual a cero!</translation>
-    </message>
-    <message>
-        <source>É Necessário Informar a Forma de Movimentação do Produto!</source>
-        <translation>¡Es Necesario Indicar la Forma de Movimiento del Producto!</translation>
-    </message>
-    <message>
-        <source>ATENÇÃO: É Necessário informar o Percentual de Peso para a Composição, Produto: </source>
-        <translation>ATENCIÓN: Es Necesario indicar el Porcentaje de Peso para la Composición, Producto: </translation>
-    </message>
-    <message>
-        <source>ATENÇÃO: O Peso Bruto não Pode ser Menor que o Peso Líquido, Verifique a aba &quot;Geral/Expedição&quot;! </source>
-        <translation>ATENCIÓN: El Peso Bruto no Puede ser Menor que el Peso Neto, ¡Verifique la pestaña &quot;General/Expedición&quot;! </translation>
-    </message>
-    <message>
-        <source>Informe a Câmara!</source>
-        <translation>¡Indique la Cámara!</translation>
-    </message>
-    <message>
-        <source>Endereço Almoxarifado não localizado para a Câmara informada!</source>
-        <translation>¡Dirección de Almacén no encontrada para la Cámara indicada!</translation>
-    </message>
-    <message>
-        <source>Atenção! Foi marcada a opção Validar Faixa Peso, porém não foi informado Peso Mínimo. Por favor, verifique!</source>
-        <translation>¡Atención! Se marcó la opción Validar Rango de Peso, pero no se indicó el Peso Mínimo. ¡Por favor, verifique!</translation>
-    </message>
-    <message>
-        <source>Atenção! Foi marcada a opção Validar Faixa Peso, porém não foi informado Peso Máximo. Por favor, verifique!</source>
-        <translation>¡Atención! Se marcó la opción Validar Rango de Peso, pero no se indicó el Peso Máximo. ¡Por favor, verifique!</translation>
-    </message>
-    <message>
-        <source>Só é permitido realizar Processo de Atualização Etiqueta nos Produtos com Movimentação Automática com Código de Barra!</source>
-        <translation>¡Solo se permite realizar el Proceso de Actualización de Etiqueta en los Productos con Movimiento Automático con Código de Barras!</translation>
-    </message>
-    <message>
-        <source>Só é permitido marcar &quot;Utiliza etiqueta de peso (prefixo &quot;2&quot;) para separar ou expedir&quot;, caso o produto não permita &quot;Peso Padrão&quot; e for &quot;Etiqueta por Lote&quot;!</source>
-        <translation>¡Solo se permite marcar &quot;Utiliza etiqueta de peso (prefijo &quot;2&quot;) para separar o expedir&quot; si el producto no permite &quot;Peso Estándar&quot; y es &quot;Etiqueta por Lote&quot;!</translation>
     </message>
     <message>
         <source>Selecciona&amp;r Tudo</source>

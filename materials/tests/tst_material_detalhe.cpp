@@ -11,6 +11,7 @@
 #include "framework/U_Erro.h"
 #include "framework/tests/SessaoTeste.h"
 #include "framework/tests/modal_support.h"
+#include "materials/LinhasProduto.h"
 #include "materials/Q_Material.h"
 #include "materials/U_Material_Detalhe.h"
 #include "materials/U_Material_Detalhe_Conversao_Unidade.h"
@@ -809,6 +810,41 @@ private slots:
         QVERIFY2(caixas.contains(mensagem), qPrintable(caixas.join('\n')));
     }
 
+    // The rows' rules need only the material record, not the editor's window: another window
+    // over the same material gets a new row's defaults and the same refusals.
+    void regrasSemAJanelaDoEditor() {
+        abreLista(QStringLiteral("P"));
+        QVERIFY(localiza(2001));
+        LinhasProduto linhas(DS_Material);
+        linhas.AbreProdutos();
+        QCOMPARE(linhas.Q_Produto->recordCount(),
+                 conta(QStringLiteral("zelta_ven.produto WHERE codigo_material = 2001")));
+        linhas.Q_Produto->append();
+        const QString novo =
+            linhas.Q_Produto->fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString() +
+            QLatin1Char('/') +
+            linhas.Q_Produto->fieldByName(QStringLiteral("DESCRICAO_FATURAMENTO")).asString() +
+            QLatin1Char('/') +
+            linhas.Q_Produto->fieldByName(QStringLiteral("CODIGO_LINHA")).asString();
+        linhas.Q_Produto->cancel();
+        QCOMPARE(novo, QStringLiteral("2001/") + campo("NOME").asString() + QLatin1Char('/') +
+                           valor(QStringLiteral("SELECT l.codigo_linha FROM zelta_ven.linha l JOIN "
+                                                "zelta_mat.familia f ON f.sequencial_linha = "
+                                                "l.sequencial_linha WHERE f.codigo_familia = %1")
+                                     .arg(campo("CODIGO_FAMILIA").asString()))
+                               .toString());
+        linhas.Q_Produto->first();
+        linhas.Q_Produto->edit();
+        linhas.Q_Produto->fieldByName(QStringLiteral("PESO_LIQUIDO")).setValue(999.0);
+        QVERIFY_THROWS_EXCEPTION(plat::EAbort, linhas.Q_Produto->post());
+        QCOMPARE(linhas.Q_Produto->state(), plat::DataSetState::Edit);
+        QVERIFY2(caixas.contains(QStringLiteral(
+                     "ATENÇÃO: O Peso Bruto não Pode ser Menor que o Peso Líquido, Verifique a "
+                     "aba \"Geral/Expedição\"! ")),
+                 qPrintable(diagnostico()));
+        linhas.Q_Produto->cancel();
+    }
+
     // A product with active labels in stock cannot be switched to manual movement; once the
     // labels are gone (cancelled, shipped or released) it can, and is stored with movement
     // form 'S' whatever was chosen.
@@ -875,7 +911,7 @@ private slots:
                                     "inventário para que as etiquetas sejam canceladas e então "
                                     "proceda com a alteração!")
                          .arg(almoxarifado));
-            QCOMPARE(ed->cod_almoxarifado, 0.0);
+            QCOMPARE(ed->Linhas_Produto->cod_almoxarifado, 0.0);
         } else {
             QCOMPARE(estado, QStringLiteral("gravado"));
             QCOMPARE(forma, QStringLiteral("S"));
@@ -1188,6 +1224,47 @@ private slots:
         QCOMPARE(valor(QStringLiteral("SELECT observacao FROM zelta_mat.material WHERE "
                                       "codigo_material = 10004")),
                  QVariant(QStringLiteral("DUAS VEZES")));
+    }
+
+    // A new name reaches the material's product rows, the billing description cut to 60
+    // characters, also when the save writes those rows again with the material's bar code.
+    void nomeChegaAosProdutos_data() {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("material");
+        QTest::addColumn<QString>("codigoBarra");
+        QTest::newRow("material faturável")
+            << "M"
+            << "m.tipo_material = 'M' AND m.situacao = 'D' AND m.habilita_faturamento = 1"
+            << "7890000000024";
+        QTest::newRow("produto") << "P"
+                                 << "m.tipo_material = 'P' AND m.situacao = 'D'" << QString();
+    }
+    void nomeChegaAosProdutos() {
+        QFETCH(QString, tipo);
+        QFETCH(QString, material);
+        QFETCH(QString, codigoBarra);
+        abreLista(tipo);
+        const QVariant codigo = valor(
+            QStringLiteral("SELECT min(m.codigo_material) FROM zelta_mat.material m WHERE %1 AND "
+                           "EXISTS (SELECT 1 FROM zelta_ven.produto p WHERE p.codigo_material = "
+                           "m.codigo_material)")
+                .arg(material));
+        QVERIFY(localiza(codigo));
+        const QString nome = QStringLiteral("NOME NOVO ") + QString(60, QLatin1Char('X'));
+        QVERIFY(noEditor([this] { ed->AlteraRegistro(Q_Material.get()); },
+                         [&] {
+                             ed->NOME->field()->setValue(nome);
+                             if (!codigoBarra.isEmpty())
+                                 ed->CODIGO_BARRA->field()->setValue(codigoBarra);
+                             ed->B_Grava->click();
+                         }));
+        QVERIFY2(erros.isEmpty(), qPrintable(diagnostico()));
+        QCOMPARE(valor(QStringLiteral("SELECT string_agg(DISTINCT descricao || '/' || "
+                                      "descricao_faturamento, ',') FROM zelta_ven.produto WHERE "
+                                      "codigo_material = %1")
+                           .arg(codigo.toString()))
+                     .toString(),
+                 nome + QLatin1Char('/') + nome.left(60));
     }
 
     // One default conversion only; a factor not above zero is refused; the main unit's row

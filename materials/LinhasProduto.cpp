@@ -1,9 +1,10 @@
-// The product rows of the material (ZELTA_VEN.PRODUTO): the editor's data set Q_Produto with
-// its update statements, the defaults of a new row, the checks and derivations before a row
-// is posted and what follows a posted row. They apply whoever posts the row.
+// The product rows' data set with its statements, the defaults of a new row, the checks and
+// derivations before a row is posted and what follows a posted row.
+#include "materials/LinhasProduto.h"
+
 #include "database/Rotinas.h"
+#include "materials/Q_Material.h"
 #include "materials/Q_Produto.h"
-#include "materials/U_Material_Detalhe.h"
 #include "platform/ChangeCheck.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -17,7 +18,24 @@ bool Vazio(const QVariant& v) {
     return v.isNull() || v.toString().trimmed().isEmpty();
 }
 
-std::unique_ptr<plat::Query> Abre(const QStringList& sql, const QVariantMap& valores) {
+plat::Query* Consulta(QObject* dono, const QString& nome, const QStringList& sql) {
+    auto* q = new plat::Query(dono);
+    q->setObjectName(nome);
+    q->setDatabaseName(plat::AliasDataBase());
+    q->setSql(sql);
+    return q;
+}
+
+}  // namespace
+
+LinhasProduto::LinhasProduto(plat::DataSource* dsMaterial, QObject* parent)
+    : QObject(parent), DS_Material(dsMaterial) {
+    setObjectName(QStringLiteral("LinhasProduto"));
+    MontaProdutoSql();
+}
+
+std::unique_ptr<plat::Query> LinhasProduto::Abre(const QStringList& sql,
+                                                 const QVariantMap& valores) {
     auto q = std::make_unique<plat::Query>();
     q->setDatabaseName(plat::AliasDataBase());
     q->setSql(sql);
@@ -27,10 +45,19 @@ std::unique_ptr<plat::Query> Abre(const QStringList& sql, const QVariantMap& val
     return q;
 }
 
-}  // namespace
+QVariant LinhasProduto::Campo(const QString& nome) const {
+    plat::Query* q = DS_Material->dataSet();
+    if (!q || !q->active()) return {};
+    plat::Field* f = q->findField(nome);
+    return f ? f->value() : QVariant();
+}
 
-void TF_Material_Detalhe::MontaProdutoSql() {
-    Q_Produto = Consulta(QStringLiteral("Q_Produto"),
+QString LinhasProduto::Tipo() const {
+    return Campo(QStringLiteral("TIPO_MATERIAL")).toString();
+}
+
+void LinhasProduto::MontaProdutoSql() {
+    Q_Produto = Consulta(this, QStringLiteral("Q_Produto"),
                          {QStringLiteral("SELECT /*PRG# 1733*/ * FROM ZELTA_VEN.V_PRODUTO"),
                           QStringLiteral(" WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL"),
                           QStringLiteral(" ORDER BY SEQUENCIAL_PRODUTO")});
@@ -64,7 +91,7 @@ void TF_Material_Detalhe::MontaProdutoSql() {
     DSQ_Produto = new plat::DataSource(Q_Produto, this);
     DSQ_Produto->setObjectName(QStringLiteral("DSQ_Produto"));
     Q_AlteraProdutos = Consulta(
-        QStringLiteral("Q_AlteraProdutos"),
+        this, QStringLiteral("Q_AlteraProdutos"),
         {QStringLiteral("UPDATE /*PRG# 1733*/ ZELTA_VEN.PRODUTO"),
          QStringLiteral("   SET ALIQUOTA_IPI = :ALIQUOTA_IPI, PESO_BRUTO = :PESO_BRUTO, "
                         "PESO_LIQUIDO = :PESO_LIQUIDO,"),
@@ -95,7 +122,7 @@ void TF_Material_Detalhe::MontaProdutoSql() {
     Q_Produto->afterPost = [this](plat::Query& q) { Q_ProdutoAfterPost(q); };
 }
 
-void TF_Material_Detalhe::AbreProdutos() {
+void LinhasProduto::AbreProdutos() {
     // A row still being filled in (the billing row before its button posts it) stays.
     if (Q_Produto->state() == plat::DataSetState::Insert) return;
     Q_Produto->close();
@@ -104,7 +131,13 @@ void TF_Material_Detalhe::AbreProdutos() {
     Q_Produto->open();
 }
 
-void TF_Material_Detalhe::Q_ProdutoNewRecord(plat::Query& q) {
+void LinhasProduto::DescartaPendentes() {
+    if (!Q_Produto->active()) return;
+    if (Q_Produto->state() != plat::DataSetState::Browse) Q_Produto->cancel();
+    Q_Produto->cancelUpdates();
+}
+
+void LinhasProduto::Q_ProdutoNewRecord(plat::Query& q) {
     auto define = [&q](const char* campo, const QVariant& v) {
         if (plat::Field* f = q.findField(QLatin1String(campo))) {
             if (v.isNull())
@@ -202,7 +235,7 @@ void TF_Material_Detalhe::Q_ProdutoNewRecord(plat::Query& q) {
     define("CALCULA_VALIDADE_SOBRE", QStringLiteral("E"));
 }
 
-bool TF_Material_Detalhe::validarEstoqueProduto() {
+bool LinhasProduto::validarEstoqueProduto() {
     auto q = Abre(
         {QStringLiteral("SELECT /*PRG# 1733*/ CODIGO_ALMOXARIFADO FROM ZELTA.V_POSICAO_ETIQUETA"),
          QStringLiteral(
@@ -221,11 +254,11 @@ bool TF_Material_Detalhe::validarEstoqueProduto() {
 
 // The description and GTIN pages belong to the product editor, which comes later: until
 // then they count as hidden, and the child lists are never required here.
-void TF_Material_Detalhe::validaTabelasFilhasProduto() {
+void LinhasProduto::validaTabelasFilhasProduto() {
     if (!ValidarTabelasFilhasProduto) return;
 }
 
-void TF_Material_Detalhe::Q_ProdutoBeforePost(plat::Query& q) {
+void LinhasProduto::Q_ProdutoBeforePost(plat::Query& q) {
     auto campo = [&q](const char* nome) { return q.fieldByName(QLatin1String(nome)).value(); };
     auto define = [&q](const char* nome, const QVariant& v) {
         plat::Field& f = q.fieldByName(QLatin1String(nome));
@@ -479,7 +512,7 @@ void TF_Material_Detalhe::Q_ProdutoBeforePost(plat::Query& q) {
              plat::MsgDlgType::Warning);
 }
 
-void TF_Material_Detalhe::AposProdutoPrincipal(plat::Query& q) {
+void LinhasProduto::AposProdutoPrincipal(plat::Query& q) {
     const QVariant seq = q.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).value();
     auto outros =
         Abre({QStringLiteral("SELECT /*PRG# 1733*/ SEQUENCIAL_PRODUTO FROM ZELTA_VEN.PRODUTO"),
@@ -500,25 +533,26 @@ void TF_Material_Detalhe::AposProdutoPrincipal(plat::Query& q) {
     }
 }
 
-void TF_Material_Detalhe::Q_ProdutoAfterPost(plat::Query& q) {
+void LinhasProduto::Q_ProdutoAfterPost(plat::Query& q) {
     // 1. The main product in the main unit gives its figures to the other units' rows.
     if (q.fieldByName(QStringLiteral("QUANTIDADE_CAIXA")).asFloat() == 1 &&
         q.fieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).asString() ==
             Campo(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).toString())
         AposProdutoPrincipal(q);
     // 2. The material takes the row's classification.
+    auto define = [this](const QString& nome, const QVariant& valor) {
+        materiais::DefineCampoMaterial(*DS_Material->dataSet(), nome, valor);
+    };
     const QVariant idProduto = q.fieldByName(QStringLiteral("ID_CLASSIFICACAO_FISCAL")).value();
     const QVariant idMaterial = Campo(QStringLiteral("ID_CLASSIFICACAO_FISCAL"));
     if (idProduto.toString() != idMaterial.toString() && !idProduto.isNull()) {
-        plat::Query* m = DS_Material->dataSet();
-        if (m->state() == plat::DataSetState::Browse) m->edit();
-        Define(QStringLiteral("ID_CLASSIFICACAO_FISCAL"), idProduto);
-        Define(QStringLiteral("CODIGO_CLASSIFICACAO_FISCAL"),
+        define(QStringLiteral("ID_CLASSIFICACAO_FISCAL"), idProduto);
+        define(QStringLiteral("CODIGO_CLASSIFICACAO_FISCAL"),
                q.fieldByName(QStringLiteral("CODIGO_CLASSIFICACAO_FISCAL")).value());
     }
     // 3. The material's name follows the product description.
     plat::Field& descricao = q.fieldByName(QStringLiteral("DESCRICAO_PRODUTO"));
-    if (Visivel() && descricao.value() != descricao.oldValue() && !descricao.isNull() &&
-        descricao.asString() != Campo(QStringLiteral("NOME")).toString())
-        Define(QStringLiteral("NOME"), descricao.value());
+    if (EditorVisivel && EditorVisivel() && descricao.value() != descricao.oldValue() &&
+        !descricao.isNull() && descricao.asString() != Campo(QStringLiteral("NOME")).toString())
+        define(QStringLiteral("NOME"), descricao.value());
 }

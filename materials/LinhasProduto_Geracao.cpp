@@ -1,33 +1,20 @@
-// Product rows the material editor creates itself: the automatic rows of a product by the
-// family's sizes or units (the "Produtos" tab) and the single billing row of a billable
-// material or service (the "Faturamento" tab).
+// Product rows the material editor creates and updates itself: the automatic rows of a
+// product by the family's sizes or units and the single billing row of a billable material
+// or service.
 #include "database/Rotinas.h"
-#include "framework/UsoDaJanela.h"
-#include "materials/U_Material_Detalhe.h"
-#include "platform/Dialogs.h"
-#include "platform/Exceptions.h"
+#include "materials/LinhasProduto.h"
 #include "platform/Nomes.h"
 
-#include <QScopeGuard>
-#include <QToolButton>
-
 namespace {
-
-std::unique_ptr<plat::Query> Abre(const QStringList& sql, const QVariantMap& valores) {
-    auto q = std::make_unique<plat::Query>();
-    q->setDatabaseName(plat::AliasDataBase());
-    q->setSql(sql);
-    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
-        q->paramByName(it.key()).setValue(it.value());
-    q->open();
-    return q;
-}
 
 // The lowest tax situation and the lowest ICMS group, as every generated row starts.
 void MenoresValoresFiscais(plat::Query& produto) {
     auto minimo = [](const QString& sql) {
-        auto q = Abre({sql}, {});
-        return q->isEmpty() ? QVariant() : q->field(0).value();
+        plat::Query q;
+        q.setDatabaseName(plat::AliasDataBase());
+        q.setSql({sql});
+        q.open();
+        return q.isEmpty() ? QVariant() : q.field(0).value();
     };
     const QVariant situacao = minimo(QStringLiteral(
         "SELECT /*PRG# 1733*/ MIN(CODIGO_SITUACAO_TRIBUTARIA) FROM ZELTA_FIS.SITUACAO_TRIBUTARIA"));
@@ -51,7 +38,7 @@ void MenoresValoresFiscais(plat::Query& produto) {
 
 }  // namespace
 
-void TF_Material_Detalhe::GeraProdutosAutomaticos() {
+void LinhasProduto::GeraProdutosAutomaticos() {
     AbreProdutos();
     if (!Q_Produto->isEmpty()) return;
     const QVariant familia = Campo(QStringLiteral("CODIGO_FAMILIA"));
@@ -86,7 +73,7 @@ void TF_Material_Detalhe::GeraProdutosAutomaticos() {
     else
         return;
     if (itens->isEmpty()) return;
-    GravaPrincipal(0);
+    GravaMaterial();
     const QString codigo =
         QString::number(Campo(QStringLiteral("CODIGO_MATERIAL")).toDouble(), 'f', 0);
     for (itens->first(); !itens->eof(); itens->next()) {
@@ -139,78 +126,28 @@ void TF_Material_Detalhe::GeraProdutosAutomaticos() {
     AbreProdutos();
 }
 
-void TF_Material_Detalhe::HabilitaFaturamentoClick() {
-    plat::Query* q = DS_Material->dataSet();
-    const bool editando =
-        q->state() == plat::DataSetState::Edit || q->state() == plat::DataSetState::Insert;
-    // A use that may not write neither saves nor removes the billing row: the tick is
-    // dropped with the rest when the editor closes.
-    if (!Visivel() || PageControl1->currentWidget() != TS_Faturamento || !editando ||
-        UsoSomenteLeitura(this))
-        return;
-    const bool marcado = HABILITA_FATURAMENTO->isChecked();
-    Define(QStringLiteral("HABILITA_FATURAMENTO"), marcado ? 1 : 0);
-    if (marcado) {
-        GravaPrincipal(0);
-    } else {
-        // Unmarked: the billing row goes inside the save's own transaction. A row the
-        // database keeps (a sales price table lists it) refuses the delete, and then nothing
-        // is saved and the box is marked again; the database's message is shown.
-        const std::function<void(bool)> commitMaterial = OnCommit;
-        auto volta = qScopeGuard([this, commitMaterial] { OnCommit = commitMaterial; });
-        OnCommit = [this, commitMaterial](bool excluindo) {
-            if (!excluindo && Q_Produto->active() && !Q_Produto->isEmpty()) {
-                Q_Produto->deleteRecord();
-                Q_Produto->applyUpdates();
-            }
-            if (commitMaterial) commitMaterial(excluindo);
-        };
-        try {
-            GravaPrincipal(0);
-        } catch (...) {
-            if (Q_Produto->active()) Q_Produto->cancelUpdates();
-            if (q->state() == plat::DataSetState::Browse) Altera();
-            Define(QStringLiteral("HABILITA_FATURAMENTO"), 1);
-            throw;
-        }
-        Q_Produto->commitUpdates();
-    }
-    AbreProdutos();
-    for (QWidget* w :
-         {static_cast<QWidget*>(CODIGO_LINHA), static_cast<QWidget*>(CODIGO_GRUPO_ICMS_PRODUTO),
-          static_cast<QWidget*>(Pesquisa(QStringLiteral("CODIGO_LINHA"))),
-          static_cast<QWidget*>(Pesquisa(QStringLiteral("CODIGO_GRUPO_ICMS_PRODUTO"))),
-          static_cast<QWidget*>(B_Gerar_Produto)})
-        w->setEnabled(marcado);
-    if (marcado && Q_Produto->isEmpty()) {
-        B_Gerar_Produto->setText(tr("Gerar Produto"));
-        Q_Produto->append();
-        Q_Produto->fieldByName(QStringLiteral("ESPECIE_VOLUME")).setValue(QStringLiteral(" "));
-        const QVariant linha =
-            BuscaValor(QStringLiteral("ZELTA_MAT.FAMILIA"), QStringLiteral("SEQUENCIAL_LINHA"),
-                       QStringLiteral("CODIGO_FAMILIA"), Campo(QStringLiteral("CODIGO_FAMILIA")));
-        auto l = linha.isNull()
-                     ? nullptr
-                     : BuscaRegistro(QStringLiteral("ZELTA_VEN.LINHA"),
-                                     QStringLiteral("CODIGO_LINHA, DESCRICAO, SEQUENCIAL_LINHA"),
-                                     QStringLiteral("SEQUENCIAL_LINHA"), linha);
-        Q_Produto->fieldByName(QStringLiteral("CODIGO_LINHA"))
-            .setValue(l ? QVariant(l->valor(QStringLiteral("CODIGO_LINHA"))) : QVariant());
-        Q_Produto->fieldByName(QStringLiteral("DESCRICAO_LINHA"))
-            .setValue(l ? QVariant(l->valor(QStringLiteral("DESCRICAO"))) : QVariant());
-        Q_Produto->fieldByName(QStringLiteral("SEQUENCIAL_LINHA"))
-            .setValue(l ? QVariant(l->valor(QStringLiteral("SEQUENCIAL_LINHA"))) : QVariant());
-        MenoresValoresFiscais(*Q_Produto);
-    }
+void LinhasProduto::IniciaLinhaFaturamento() {
+    Q_Produto->append();
+    Q_Produto->fieldByName(QStringLiteral("ESPECIE_VOLUME")).setValue(QStringLiteral(" "));
+    const QVariant linha =
+        BuscaValor(QStringLiteral("ZELTA_MAT.FAMILIA"), QStringLiteral("SEQUENCIAL_LINHA"),
+                   QStringLiteral("CODIGO_FAMILIA"), Campo(QStringLiteral("CODIGO_FAMILIA")));
+    auto l = linha.isNull()
+                 ? nullptr
+                 : BuscaRegistro(QStringLiteral("ZELTA_VEN.LINHA"),
+                                 QStringLiteral("CODIGO_LINHA, DESCRICAO, SEQUENCIAL_LINHA"),
+                                 QStringLiteral("SEQUENCIAL_LINHA"), linha);
+    Q_Produto->fieldByName(QStringLiteral("CODIGO_LINHA"))
+        .setValue(l ? QVariant(l->valor(QStringLiteral("CODIGO_LINHA"))) : QVariant());
+    Q_Produto->fieldByName(QStringLiteral("DESCRICAO_LINHA"))
+        .setValue(l ? QVariant(l->valor(QStringLiteral("DESCRICAO"))) : QVariant());
+    Q_Produto->fieldByName(QStringLiteral("SEQUENCIAL_LINHA"))
+        .setValue(l ? QVariant(l->valor(QStringLiteral("SEQUENCIAL_LINHA"))) : QVariant());
+    MenoresValoresFiscais(*Q_Produto);
 }
 
-void TF_Material_Detalhe::B_Gerar_ProdutoClick() {
-    const bool gerar = B_Gerar_Produto->text() == tr("Gerar Produto");
+void LinhasProduto::GravaLinhaFaturamento() {
     try {
-        // The row being filled in survives the save of the material.
-        GravaPrincipal(0);
-        Tag = 0;
-        if (Q_Produto->isEmpty()) return;
         if (Q_Produto->state() == plat::DataSetState::Browse) Q_Produto->edit();
         if (Q_Produto->fieldByName(QStringLiteral("ESPECIE_VOLUME")).asString().isEmpty())
             Q_Produto->fieldByName(QStringLiteral("ESPECIE_VOLUME")).setValue(QStringLiteral(" "));
@@ -221,19 +158,39 @@ void TF_Material_Detalhe::B_Gerar_ProdutoClick() {
         Q_Produto->cancelUpdates();
         throw;
     }
-    plat::MessageDlg(gerar ? tr("Produto gerado! ") : tr("Produto atualizado! "),
-                     plat::MsgDlgType::Information, plat::mbOK);
-    if (!Q_Produto->isEmpty()) {
-        B_Gerar_Produto->setText(tr("Atualizar Produto"));
-        Q_Produto->edit();
-    }
-    auto bloco = std::make_unique<plat::Query>();
-    bloco->setDatabaseName(plat::AliasDataBase());
-    bloco->setSql(
+}
+
+void LinhasProduto::ExcluiLinhaFaturamento() {
+    if (!Q_Produto->active() || Q_Produto->isEmpty()) return;
+    Q_Produto->deleteRecord();
+    Q_Produto->applyUpdates();
+}
+
+void LinhasProduto::IniciaParametros() {
+    plat::Query bloco;
+    bloco.setDatabaseName(plat::AliasDataBase());
+    bloco.setSql(
         {QStringLiteral("BEGIN"),
          QStringLiteral("  ZELTA_VEN.PKG_PRODUTO.SETAR_PARAMETROS_INCIAIS(:CODIGO_MATERIAL);"),
          QStringLiteral("END;")});
-    bloco->paramByName(QStringLiteral("CODIGO_MATERIAL"))
+    bloco.paramByName(QStringLiteral("CODIGO_MATERIAL"))
         .setAsString(QString::number(Campo(QStringLiteral("CODIGO_MATERIAL")).toDouble(), 'f', 0));
-    bloco->execSql();
+    bloco.execSql();
+}
+
+void LinhasProduto::SegueMaterial(plat::Query& material, const QVariant& descricaoFaturamento) {
+    if (!Q_Produto->active()) return;
+    for (Q_Produto->first(); !Q_Produto->eof(); Q_Produto->next()) {
+        Q_Produto->edit();
+        Q_Produto->fieldByName(QStringLiteral("CODIGO_BARRA"))
+            .setValue(material.fieldByName(QStringLiteral("CODIGO_BARRA")).value());
+        Q_Produto->fieldByName(QStringLiteral("ID_CLASSIFICACAO_FISCAL"))
+            .setValue(material.fieldByName(QStringLiteral("ID_CLASSIFICACAO_FISCAL")).value());
+        // The update statement writes every column from the row as it was read: without
+        // the new description it would put the old one back.
+        if (!descricaoFaturamento.isNull())
+            Q_Produto->fieldByName(QStringLiteral("DESCRICAO_FATURAMENTO"))
+                .setValue(descricaoFaturamento);
+        Q_Produto->applyCurrent();
+    }
 }
