@@ -208,10 +208,7 @@ TF_Copiar_Materiais::TF_Copiar_Materiais(QWidget* parent, const QString& nomeTel
     edt_CodigoOrigem->setObjectName(QStringLiteral("edt_CodigoOrigem"));
     edt_CodigoOrigem->setMaximumWidth(110);
     rotuloOrigem_->setBuddy(edt_CodigoOrigem);
-    Pesquisa_CodigoOrigem = new QToolButton(Conteudo());
-    Pesquisa_CodigoOrigem->setObjectName(QStringLiteral("Pesquisa_CodigoOrigem"));
-    Pesquisa_CodigoOrigem->setText(QStringLiteral("..."));
-    Pesquisa_CodigoOrigem->setFocusPolicy(Qt::NoFocus);
+    Pesquisa_CodigoOrigem = CampoCodigo::Botao(Conteudo(), QStringLiteral("CodigoOrigem"));
     DESCRICAO = new QLineEdit(Conteudo());
     DESCRICAO->setObjectName(QStringLiteral("DESCRICAO"));
     DESCRICAO->setReadOnly(true);

@@ -125,12 +125,6 @@ plat::DBEdit* TF_Material_Detalhe::Edit(QWidget* pai, const QString& campo, bool
     return e;
 }
 
-plat::DBEdit* TF_Material_Detalhe::EditProduto(QWidget* pai, const QString& campo, bool leitura) {
-    auto* e = Edit(pai, campo, leitura);
-    e->setDataSource(DSQ_Produto);
-    return e;
-}
-
 plat::Query* TF_Material_Detalhe::Consulta(const QString& nome, const QStringList& sql) {
     auto* q = new plat::Query(this);
     q->setObjectName(nome);
@@ -157,12 +151,18 @@ plat::Grid* TF_Material_Detalhe::Grade(QWidget* pai, const QString& nome, plat::
 namespace {
 void CampoDoMaterial(QWidget* pai, plat::DataSource* ds, QHash<QString, QToolButton*>& pesquisas,
                      plat::DBEdit*& edit, const QString& campo, plat::DBEdit*& descricao,
-                     const QString& campoDescricao) {
+                     const QString& campoDescricao, const QString& nome = {}) {
     CampoCodigo* c = CampoCodigo::Controles(pai, ds, campo, campoDescricao);
     c->botao()->setToolTip(TF_Material_Detalhe::tr("Pesquisar"));
     edit = c->codigo();
     descricao = c->descricao();
-    pesquisas.insert(campo, c->botao());
+    // A control named apart from its field (the product row's field of a name the material
+    // has too).
+    if (!nome.isEmpty()) {
+        edit->setObjectName(nome);
+        c->botao()->setObjectName(QStringLiteral("Pesquisa_") + nome);
+    }
+    pesquisas.insert(edit->objectName(), c->botao());
 }
 }  // namespace
 
@@ -537,22 +537,17 @@ void TF_Material_Detalhe::MontaFaturamento() {
     HABILITA_FATURAMENTO->setDataField(QStringLiteral("HABILITA_FATURAMENTO"));
     g.inteira(HABILITA_FATURAMENTO);
 
-    CODIGO_LINHA = EditProduto(p, QStringLiteral("CODIGO_LINHA"));
-    DESCRICAO_LINHA = EditProduto(p, QStringLiteral("DESCRICAO_LINHA"), true);
-    pesquisas_.insert(QStringLiteral("CODIGO_LINHA"),
-                      botaoPequeno(p, QStringLiteral("Pesquisa_CODIGO_LINHA"),
-                                   QStringLiteral("..."), tr("Pesquisar")));
+    CampoDoMaterial(p, DSQ_Produto, pesquisas_, CODIGO_LINHA, QStringLiteral("CODIGO_LINHA"),
+                    DESCRICAO_LINHA, QStringLiteral("DESCRICAO_LINHA"));
     cadastros_.insert(QStringLiteral("CODIGO_LINHA"),
                       botaoPequeno(p, QStringLiteral("Cadastro_CODIGO_LINHA"), tr("Cadastro"),
                                    tr("Cadastro de Linhas")));
     g.linha(tr("Linha"), {CODIGO_LINHA, pesquisas_[QStringLiteral("CODIGO_LINHA")],
                           cadastros_[QStringLiteral("CODIGO_LINHA")], DESCRICAO_LINHA});
-    CODIGO_GRUPO_ICMS_PRODUTO = EditProduto(p, QStringLiteral("CODIGO_GRUPO_ICMS"));
-    CODIGO_GRUPO_ICMS_PRODUTO->setObjectName(QStringLiteral("CODIGO_GRUPO_ICMS_PRODUTO"));
-    DESCRICAO_GRUPO_ICMS_PRODUTO = EditProduto(p, QStringLiteral("DESCRICAO_GRUPO_ICMS"), true);
-    pesquisas_.insert(QStringLiteral("CODIGO_GRUPO_ICMS_PRODUTO"),
-                      botaoPequeno(p, QStringLiteral("Pesquisa_CODIGO_GRUPO_ICMS_PRODUTO"),
-                                   QStringLiteral("..."), tr("Pesquisar")));
+    CampoDoMaterial(p, DSQ_Produto, pesquisas_, CODIGO_GRUPO_ICMS_PRODUTO,
+                    QStringLiteral("CODIGO_GRUPO_ICMS"), DESCRICAO_GRUPO_ICMS_PRODUTO,
+                    QStringLiteral("DESCRICAO_GRUPO_ICMS"),
+                    QStringLiteral("CODIGO_GRUPO_ICMS_PRODUTO"));
     cadastros_.insert(QStringLiteral("CODIGO_GRUPO_ICMS_PRODUTO"),
                       botaoPequeno(p, QStringLiteral("Cadastro_CODIGO_GRUPO_ICMS_PRODUTO"),
                                    tr("Cadastro"), tr("Cadastro de Grupos ICMS")));

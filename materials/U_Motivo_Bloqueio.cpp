@@ -31,10 +31,7 @@ TF_Motivo_Bloqueio::TF_Motivo_Bloqueio(QWidget* parent) : TFilter(parent) {
     edtMotivo->setObjectName(QStringLiteral("edtMotivo"));
     edtMotivo->setMaximumWidth(90);
     rotulo_->setBuddy(edtMotivo);
-    Pesquisa_Motivo = new QToolButton(Conteudo());
-    Pesquisa_Motivo->setObjectName(QStringLiteral("Pesquisa_Motivo"));
-    Pesquisa_Motivo->setText(QStringLiteral("..."));
-    Pesquisa_Motivo->setFocusPolicy(Qt::NoFocus);
+    Pesquisa_Motivo = CampoCodigo::Botao(Conteudo(), QStringLiteral("Motivo"));
     txtMotivo = new QLineEdit(Conteudo());
     txtMotivo->setObjectName(QStringLiteral("txtMotivo"));
     txtMotivo->setReadOnly(true);

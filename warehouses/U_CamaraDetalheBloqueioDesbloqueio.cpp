@@ -37,11 +37,8 @@ TF_CamaraDetalheBloqueioDesbloqueio::TF_CamaraDetalheBloqueioDesbloqueio(QWidget
     ID_MOTIVO_BLOQUEIO_ENDERECO = new QLineEdit(linha);
     ID_MOTIVO_BLOQUEIO_ENDERECO->setObjectName(QStringLiteral("ID_MOTIVO_BLOQUEIO_ENDERECO"));
     ID_MOTIVO_BLOQUEIO_ENDERECO->setMaximumWidth(80);
-    Pesquisa_ID_MOTIVO_BLOQUEIO_ENDERECO = new QToolButton(linha);
-    Pesquisa_ID_MOTIVO_BLOQUEIO_ENDERECO->setObjectName(
-        QStringLiteral("Pesquisa_ID_MOTIVO_BLOQUEIO_ENDERECO"));
-    Pesquisa_ID_MOTIVO_BLOQUEIO_ENDERECO->setText(QStringLiteral("..."));
-    Pesquisa_ID_MOTIVO_BLOQUEIO_ENDERECO->setFocusPolicy(Qt::NoFocus);
+    Pesquisa_ID_MOTIVO_BLOQUEIO_ENDERECO =
+        CampoCodigo::Botao(linha, QStringLiteral("ID_MOTIVO_BLOQUEIO_ENDERECO"));
     DESCRICAO_MOTIVO = new QLabel(linha);
     DESCRICAO_MOTIVO->setObjectName(QStringLiteral("DESCRICAO_MOTIVO"));
     h->addWidget(ID_MOTIVO_BLOQUEIO_ENDERECO);
