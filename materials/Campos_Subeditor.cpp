@@ -12,43 +12,6 @@
 
 namespace subeditor {
 
-plat::DBEdit* Descricao(QWidget* pai, plat::DataSource* ds, const QString& campo) {
-    auto* e = Liga(new plat::DBEdit(pai), ds, campo);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-QToolButton* BotaoPesquisa(QWidget* pai, const QString& campo) {
-    auto* b = new QToolButton(pai);
-    b->setObjectName(QStringLiteral("Pesquisa_") + campo);
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-void LigaPesquisa(QObject* dono, plat::DBEdit* edit, QToolButton* botao,
-                  std::function<QVariant()> abre, std::function<void()> saida) {
-    auto pesquisa = [edit, botao, abre, saida] {
-        if (botao && !botao->isEnabled()) return;
-        if (!edit->link()->canModify() && !edit->link()->edit()) return;
-        edit->setFocus(Qt::OtherFocusReason);
-        const QVariant valor = abre();
-        if (valor.isNull() || !valor.isValid()) return;
-        edit->field()->dataSet()->edit();
-        edit->field()->setValue(valor);
-        if (saida) saida();
-    };
-    if (botao)
-        plat::connectGuarded(botao, &QToolButton::clicked, dono, [pesquisa](bool) { pesquisa(); });
-    auto* f3 = new QAction(edit);
-    f3->setShortcut(QKeySequence(Qt::Key_F3));
-    f3->setShortcutContext(Qt::WidgetShortcut);
-    edit->addAction(f3);
-    plat::connectGuarded(f3, &QAction::triggered, dono, [pesquisa](bool) { pesquisa(); });
-    if (saida) edit->OnExit = saida;
-}
-
 QVariant PesquisaGlobal(const QStringList& sql, int resultado, bool palavra,
                         const QVariantMap& parametros) {
     if (!F_PesquisaGlobal) return {};

@@ -1,7 +1,6 @@
 #pragma once
-// What the material's small editors share: controls bound to a field of their row, code
-// fields with a lookup button (F3 in the edit does the same) and an exit step, and the
-// shared lookup dialogs opened over a statement.
+// What the material's small editors share: controls bound to a field of their row and the
+// shared lookup dialogs opened over a statement. Their code fields are CampoCodigo's.
 #include "platform/DataControls.h"
 
 #include <QString>
@@ -23,17 +22,6 @@ C* Liga(C* controle, plat::DataSource* ds, const QString& campo) {
     controle->setDataField(campo);
     return controle;
 }
-
-// A read-only description beside a code.
-plat::DBEdit* Descricao(QWidget* pai, plat::DataSource* ds, const QString& campo);
-
-// The lookup button "Pesquisa_" + the edit's name.
-QToolButton* BotaoPesquisa(QWidget* pai, const QString& campo);
-
-// Button and F3 open `abre` while the button is enabled and the row can be edited; a chosen
-// value goes into the field and `saida` runs; leaving the edit runs `saida` too.
-void LigaPesquisa(QObject* dono, plat::DBEdit* edit, QToolButton* botao,
-                  std::function<QVariant()> abre, std::function<void()> saida);
 
 // TF_PesquisaGlobal over a statement: the value of column `resultado`, null on cancel.
 QVariant PesquisaGlobal(const QStringList& sql, int resultado, bool palavra,

@@ -2,6 +2,7 @@
 
 #include "database/Rotinas.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/CampoCodigo.h"
 #include "framework/Compartilhados.h"
 #include "framework/CriterioFiltro.h"
 #include "framework/U_Erro.h"
@@ -207,10 +208,7 @@ TF_Copiar_Materiais::TF_Copiar_Materiais(QWidget* parent, const QString& nomeTel
     edt_CodigoOrigem->setObjectName(QStringLiteral("edt_CodigoOrigem"));
     edt_CodigoOrigem->setMaximumWidth(110);
     rotuloOrigem_->setBuddy(edt_CodigoOrigem);
-    Pesquisa_CodigoOrigem = new QToolButton(Conteudo());
-    Pesquisa_CodigoOrigem->setObjectName(QStringLiteral("Pesquisa_CodigoOrigem"));
-    Pesquisa_CodigoOrigem->setText(QStringLiteral("..."));
-    Pesquisa_CodigoOrigem->setFocusPolicy(Qt::NoFocus);
+    Pesquisa_CodigoOrigem = CampoCodigo::Botao(Conteudo(), QStringLiteral("CodigoOrigem"));
     DESCRICAO = new QLineEdit(Conteudo());
     DESCRICAO->setObjectName(QStringLiteral("DESCRICAO"));
     DESCRICAO->setReadOnly(true);
@@ -247,9 +245,8 @@ TF_Copiar_Materiais::TF_Copiar_Materiais(QWidget* parent, const QString& nomeTel
 
     origem->aoSair = [this] { edt_CodigoOrigemExit(); };
     novo->aoSair = [this] { edt_NovoCodigoExit(); };
-    edt_CodigoOrigem->installEventFilter(this);
-    plat::connectGuarded(Pesquisa_CodigoOrigem, &QToolButton::clicked, this,
-                         [this](bool) { Pesquisa_CodigoOrigemClick(); });
+    (new CampoCodigo(edt_CodigoOrigem, Pesquisa_CodigoOrigem))
+        ->pesquisa([this] { Pesquisa_CodigoOrigemClick(); }, true);
     retranslateUi();
 }
 
@@ -262,15 +259,6 @@ void TF_Copiar_Materiais::retranslateUi() {
 void TF_Copiar_Materiais::changeEvent(QEvent* e) {
     if (e->type() == QEvent::LanguageChange) retranslateUi();
     TFilter5::changeEvent(e);
-}
-
-bool TF_Copiar_Materiais::eventFilter(QObject* alvo, QEvent* e) {
-    if (alvo == edt_CodigoOrigem && e->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3) {
-        plat::guard([this] { Pesquisa_CodigoOrigemClick(); });
-        return true;
-    }
-    return TFilter5::eventFilter(alvo, e);
 }
 
 plat::Query* TF_Copiar_Materiais::Componente(const char* nome) const {

@@ -44,7 +44,6 @@ public:
     QString LetraTipo() const;
 
 protected:
-    bool eventFilter(QObject* alvo, QEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:

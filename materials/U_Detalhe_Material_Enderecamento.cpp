@@ -1,6 +1,7 @@
 #include "materials/U_Detalhe_Material_Enderecamento.h"
 
 #include "database/Rotinas.h"
+#include "framework/CampoCodigo.h"
 #include "materials/Campos_Subeditor.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -26,15 +27,16 @@ TF_Detalhe_Material_Enderecamento::TF_Detalhe_Material_Enderecamento(plat::DataS
     QWidget* c = Conteudo();
     auto* l = new QFormLayout(c);
     CODIGO_ALMOXARIFADO = Liga(new plat::DBEdit(c), ds, QStringLiteral("CODIGO_ALMOXARIFADO"));
-    Pesquisa_CODIGO_ALMOXARIFADO = BotaoPesquisa(c, QStringLiteral("CODIGO_ALMOXARIFADO"));
-    NOME = Descricao(c, ds, QStringLiteral("NOME"));
+    Pesquisa_CODIGO_ALMOXARIFADO = CampoCodigo::Botao(c, QStringLiteral("CODIGO_ALMOXARIFADO"));
+    NOME = CampoCodigo::Descricao(c, ds, QStringLiteral("NOME"));
     l->addRow(tr("Almoxarifado"), Linha({CODIGO_ALMOXARIFADO, Pesquisa_CODIGO_ALMOXARIFADO, NOME}));
     ENDERECAMENTO = Liga(new plat::DBEdit(c), ds, QStringLiteral("ENDERECAMENTO"));
-    Pesquisa_ENDERECAMENTO = BotaoPesquisa(c, QStringLiteral("ENDERECAMENTO"));
+    Pesquisa_ENDERECAMENTO = CampoCodigo::Botao(c, QStringLiteral("ENDERECAMENTO"));
     l->addRow(tr("Endereçamento"), Linha({ENDERECAMENTO, Pesquisa_ENDERECAMENTO}));
     CODIGO_UNIDADE_MEDIDA = Liga(new plat::DBEdit(c), ds, QStringLiteral("CODIGO_UNIDADE_MEDIDA"));
-    Pesquisa_CODIGO_UNIDADE_MEDIDA = BotaoPesquisa(c, QStringLiteral("CODIGO_UNIDADE_MEDIDA"));
-    DESCRICAO_UNIDADE_MEDIDA = Descricao(c, ds, QStringLiteral("DESCRICAO_UNIDADE_MEDIDA"));
+    Pesquisa_CODIGO_UNIDADE_MEDIDA = CampoCodigo::Botao(c, QStringLiteral("CODIGO_UNIDADE_MEDIDA"));
+    DESCRICAO_UNIDADE_MEDIDA =
+        CampoCodigo::Descricao(c, ds, QStringLiteral("DESCRICAO_UNIDADE_MEDIDA"));
     l->addRow(tr("Unidade Medida"), Linha({CODIGO_UNIDADE_MEDIDA, Pesquisa_CODIGO_UNIDADE_MEDIDA,
                                            DESCRICAO_UNIDADE_MEDIDA}));
     ESTOQUE_MINIMO = Liga(new plat::DBNumericEdit(c), ds, QStringLiteral("ESTOQUE_MINIMO"));
@@ -47,8 +49,9 @@ TF_Detalhe_Material_Enderecamento::TF_Detalhe_Material_Enderecamento(plat::DataS
     ATIVO->valueUnchecked = QStringLiteral("0");
     l->addRow(ATIVO);
     CODIGO_IDENTIFICACAO = Liga(new plat::DBEdit(c), ds, QStringLiteral("CODIGO_IDENTIFICACAO"));
-    Pesquisa_CODIGO_IDENTIFICACAO = BotaoPesquisa(c, QStringLiteral("CODIGO_IDENTIFICACAO"));
-    DESCRICAO_IDENTIFICACAO = Descricao(c, ds, QStringLiteral("DESCRICAO_IDENTIFICACAO"));
+    Pesquisa_CODIGO_IDENTIFICACAO = CampoCodigo::Botao(c, QStringLiteral("CODIGO_IDENTIFICACAO"));
+    DESCRICAO_IDENTIFICACAO =
+        CampoCodigo::Descricao(c, ds, QStringLiteral("DESCRICAO_IDENTIFICACAO"));
     l->addRow(tr("Identificação"), Linha({CODIGO_IDENTIFICACAO, Pesquisa_CODIGO_IDENTIFICACAO,
                                           DESCRICAO_IDENTIFICACAO}));
     XYZ = Liga(new plat::DBRadioGroup(c), dsMaterial, QStringLiteral("XYZ"));
@@ -57,8 +60,8 @@ TF_Detalhe_Material_Enderecamento::TF_Detalhe_Material_Enderecamento(plat::DataS
     XYZ->setValues({QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")});
     l->addRow(XYZ);
 
-    LigaPesquisa(
-        this, CODIGO_ALMOXARIFADO, Pesquisa_CODIGO_ALMOXARIFADO,
+    CampoCodigo::Liga(
+        CODIGO_ALMOXARIFADO, Pesquisa_CODIGO_ALMOXARIFADO,
         [] {
             return PesquisaGlobal(
                 {QStringLiteral("SELECT NOME \"Nome\", CODIGO_ALMOXARIFADO \"Código\""),
@@ -69,8 +72,8 @@ TF_Detalhe_Material_Enderecamento::TF_Detalhe_Material_Enderecamento(plat::DataS
                 2, true);
         },
         [this] { AlmoxarifadoExit(); });
-    LigaPesquisa(
-        this, ENDERECAMENTO, Pesquisa_ENDERECAMENTO,
+    CampoCodigo::Liga(
+        ENDERECAMENTO, Pesquisa_ENDERECAMENTO,
         [this] {
             // The warehouse is a number of the row: it goes into the statement as one.
             const double almoxarifado =
@@ -84,13 +87,13 @@ TF_Detalhe_Material_Enderecamento::TF_Detalhe_Material_Enderecamento(plat::DataS
                 1, true);
         },
         [this] { ResolveEndereco(*ds_->dataSet(), true); });
-    LigaPesquisa(
-        this, CODIGO_UNIDADE_MEDIDA, Pesquisa_CODIGO_UNIDADE_MEDIDA, PesquisaUnidade,
+    CampoCodigo::Liga(
+        CODIGO_UNIDADE_MEDIDA, Pesquisa_CODIGO_UNIDADE_MEDIDA, PesquisaUnidade,
         Descreve(ds, QStringLiteral("DESCRICAO_UNIDADE_MEDIDA"),
                  QStringLiteral("ZELTA_MAT.UNIDADE_MEDIDA"), QStringLiteral("DESCRICAO"),
                  QStringLiteral("CODIGO_UNIDADE_MEDIDA"), QStringLiteral("CODIGO_UNIDADE_MEDIDA")));
-    LigaPesquisa(
-        this, CODIGO_IDENTIFICACAO, Pesquisa_CODIGO_IDENTIFICACAO,
+    CampoCodigo::Liga(
+        CODIGO_IDENTIFICACAO, Pesquisa_CODIGO_IDENTIFICACAO,
         [] {
             return PesquisaGlobal(
                 {QStringLiteral("SELECT DESCRICAO \"Descrição\", CODIGO_IDENTIFICACAO \"Código\""),

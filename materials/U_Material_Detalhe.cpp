@@ -2,10 +2,11 @@
 // of the material's satellite rows.
 #include "materials/U_Material_Detalhe.h"
 
+#include "framework/CampoCodigo.h"
+#include "framework/Formulario.h"
 #include "materials/U_Material_Detalhe_Conversao_Unidade.h"
 #include "platform/Guard.h"
 #include "platform/Nomes.h"
-#include "registries/Formulario.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -128,12 +129,6 @@ plat::DBEdit* TF_Material_Detalhe::Edit(QWidget* pai, const QString& campo, bool
     return e;
 }
 
-plat::DBEdit* TF_Material_Detalhe::EditProduto(QWidget* pai, const QString& campo, bool leitura) {
-    auto* e = Edit(pai, campo, leitura);
-    e->setDataSource(DSQ_Produto);
-    return e;
-}
-
 plat::Query* TF_Material_Detalhe::Consulta(const QString& nome, const QStringList& sql) {
     auto* q = new plat::Query(this);
     q->setObjectName(nome);
@@ -154,14 +149,26 @@ plat::Grid* TF_Material_Detalhe::Grade(QWidget* pai, const QString& nome, plat::
     return g;
 }
 
-// A code field: the edit, its lookup button (F3 does the same), an optional registry button
-// and the description beside them.
-#define CODIGO(pai, campo, descricao)                                                              \
-    campo = Edit(pai, QStringLiteral(#campo));                                                     \
-    pesquisas_.insert(QStringLiteral(#campo),                                                      \
-                      botaoPequeno(pai, QStringLiteral("Pesquisa_" #campo), QStringLiteral("..."), \
-                                   TF_Material_Detalhe::tr("Pesquisar")));                         \
-    descricao = Edit(pai, QStringLiteral(#descricao), true)
+// A code field of the material: the edit, its lookup button and the description, laid out by
+// the caller (an optional registry button goes between them); the lookup itself is wired by
+// NovaPesquisa.
+namespace {
+void CampoDoMaterial(QWidget* pai, plat::DataSource* ds, QHash<QString, QToolButton*>& pesquisas,
+                     plat::DBEdit*& edit, const QString& campo, plat::DBEdit*& descricao,
+                     const QString& campoDescricao, const QString& nome = {}) {
+    CampoCodigo* c = CampoCodigo::Controles(pai, ds, campo, campoDescricao);
+    c->botao()->setToolTip(TF_Material_Detalhe::tr("Pesquisar"));
+    edit = c->codigo();
+    descricao = c->descricao();
+    // A control named apart from its field (the product row's field of a name the material
+    // has too).
+    if (!nome.isEmpty()) {
+        edit->setObjectName(nome);
+        c->botao()->setObjectName(QStringLiteral("Pesquisa_") + nome);
+    }
+    pesquisas.insert(edit->objectName(), c->botao());
+}
+}  // namespace
 
 void TF_Material_Detalhe::MontaCabecalho(QWidget* pai) {
     ::Grade g(pai);
@@ -169,13 +176,15 @@ void TF_Material_Detalhe::MontaCabecalho(QWidget* pai) {
     NOME = Edit(pai, QStringLiteral("NOME"));
     g.linha(tr("Material"), {CODIGO_MATERIAL});
     g.linha(tr("Descrição"), {NOME});
-    CODIGO(pai, CODIGO_FAMILIA, FAMILIA);
+    CampoDoMaterial(pai, DS_Material, pesquisas_, CODIGO_FAMILIA, QStringLiteral("CODIGO_FAMILIA"),
+                    FAMILIA, QStringLiteral("FAMILIA"));
     cadastros_.insert(QStringLiteral("CODIGO_FAMILIA"),
                       botaoPequeno(pai, QStringLiteral("Cadastro_CODIGO_FAMILIA"), tr("Cadastro"),
                                    tr("Cadastro de Famílias")));
     g.linha(tr("Família"), {CODIGO_FAMILIA, pesquisas_[QStringLiteral("CODIGO_FAMILIA")],
                             cadastros_[QStringLiteral("CODIGO_FAMILIA")], FAMILIA});
-    CODIGO(pai, CODIGO_GRUPO, GRUPO);
+    CampoDoMaterial(pai, DS_Material, pesquisas_, CODIGO_GRUPO, QStringLiteral("CODIGO_GRUPO"),
+                    GRUPO, QStringLiteral("GRUPO"));
     cadastros_.insert(QStringLiteral("CODIGO_GRUPO"),
                       botaoPequeno(pai, QStringLiteral("Cadastro_CODIGO_GRUPO"), tr("Cadastro"),
                                    tr("Cadastro de Grupos")));
@@ -200,21 +209,26 @@ void TF_Material_Detalhe::MontaGeral() {
     OBSERVACAO->setDataField(QStringLiteral("OBSERVACAO"));
     OBSERVACAO->setMaximumHeight(60);
     g.linha(tr("&Observações"), {OBSERVACAO});
-    CODIGO(p, CODIGO_IDENTIFICACAO, DESCRICAO_IDENTIFICACAO);
+    CampoDoMaterial(p, DS_Material, pesquisas_, CODIGO_IDENTIFICACAO,
+                    QStringLiteral("CODIGO_IDENTIFICACAO"), DESCRICAO_IDENTIFICACAO,
+                    QStringLiteral("DESCRICAO_IDENTIFICACAO"));
     cadastros_.insert(QStringLiteral("CODIGO_IDENTIFICACAO"),
                       botaoPequeno(p, QStringLiteral("Cadastro_CODIGO_IDENTIFICACAO"),
                                    tr("Cadastro"), tr("Cadastro de Identificações")));
     g.linha(tr("Identificação"),
             {CODIGO_IDENTIFICACAO, pesquisas_[QStringLiteral("CODIGO_IDENTIFICACAO")],
              cadastros_[QStringLiteral("CODIGO_IDENTIFICACAO")], DESCRICAO_IDENTIFICACAO});
-    CODIGO(p, CODIGO_UNIDADE_MEDIDA, UNIDADE_MEDIDA);
+    CampoDoMaterial(p, DS_Material, pesquisas_, CODIGO_UNIDADE_MEDIDA,
+                    QStringLiteral("CODIGO_UNIDADE_MEDIDA"), UNIDADE_MEDIDA,
+                    QStringLiteral("UNIDADE_MEDIDA"));
     cadastros_.insert(QStringLiteral("CODIGO_UNIDADE_MEDIDA"),
                       botaoPequeno(p, QStringLiteral("Cadastro_CODIGO_UNIDADE_MEDIDA"),
                                    tr("Cadastro"), tr("Cadastro de Unidades de Medida")));
     g.linha(tr("Unidade Principal"),
             {CODIGO_UNIDADE_MEDIDA, pesquisas_[QStringLiteral("CODIGO_UNIDADE_MEDIDA")],
              cadastros_[QStringLiteral("CODIGO_UNIDADE_MEDIDA")], UNIDADE_MEDIDA});
-    CODIGO(p, CODIGO_MARCA, DESCRICAO_MARCA);
+    CampoDoMaterial(p, DS_Material, pesquisas_, CODIGO_MARCA, QStringLiteral("CODIGO_MARCA"),
+                    DESCRICAO_MARCA, QStringLiteral("DESCRICAO_MARCA"));
     cadastros_.insert(QStringLiteral("CODIGO_MARCA"),
                       botaoPequeno(p, QStringLiteral("Cadastro_CODIGO_MARCA"), tr("Cadastro"),
                                    tr("Cadastro de Marcas")));
@@ -257,7 +271,10 @@ void TF_Material_Detalhe::MontaGeral() {
     {
         ::Grade c(Panel_Classificacao);
         c.layout()->setContentsMargins(0, 0, 0, 0);
-        CODIGO(Panel_Classificacao, CODIGO_CLASSIFICACAO_FISCAL, DESCRICAO_CLASSIFICACAO_FISCAL);
+        CampoDoMaterial(Panel_Classificacao, DS_Material, pesquisas_, CODIGO_CLASSIFICACAO_FISCAL,
+                        QStringLiteral("CODIGO_CLASSIFICACAO_FISCAL"),
+                        DESCRICAO_CLASSIFICACAO_FISCAL,
+                        QStringLiteral("DESCRICAO_CLASSIFICACAO_FISCAL"));
         CODIGO_NCM = Edit(Panel_Classificacao, QStringLiteral("CODIGO_NCM"), true);
         c.linha(
             tr("Classificação Fiscal"),
@@ -272,7 +289,9 @@ void TF_Material_Detalhe::MontaGeral() {
     {
         ::Grade c(Panel_Etiqueta);
         c.layout()->setContentsMargins(0, 0, 0, 0);
-        CODIGO(Panel_Etiqueta, ID_LAYOUT_EXP, DESCRICAO_LAYOUT_EXP);
+        CampoDoMaterial(Panel_Etiqueta, DS_Material, pesquisas_, ID_LAYOUT_EXP,
+                        QStringLiteral("ID_LAYOUT_EXP"), DESCRICAO_LAYOUT_EXP,
+                        QStringLiteral("DESCRICAO_LAYOUT_EXP"));
         c.linha(tr("Tipo Etiqueta"),
                 {ID_LAYOUT_EXP, pesquisas_[QStringLiteral("ID_LAYOUT_EXP")], DESCRICAO_LAYOUT_EXP});
         UTILIZA_LOTE_VALIDADE = new plat::DBCheckBox(Panel_Etiqueta);
@@ -350,13 +369,17 @@ void TF_Material_Detalhe::MontaEstoque() {
         TIPO_VALIDACAO_DURABILIDADE->setDataSource(DS_Material);
         TIPO_VALIDACAO_DURABILIDADE->setDataField(QStringLiteral("TIPO_VALIDACAO_DURABILIDADE"));
         c.inteira(TIPO_VALIDACAO_DURABILIDADE);
-        CODIGO(Panel_Durabilidade, CODIGO_TIPO_DEVOLUCAO, DESCRICAO_TIPO_DEVOLUCAO);
+        CampoDoMaterial(Panel_Durabilidade, DS_Material, pesquisas_, CODIGO_TIPO_DEVOLUCAO,
+                        QStringLiteral("CODIGO_TIPO_DEVOLUCAO"), DESCRICAO_TIPO_DEVOLUCAO,
+                        QStringLiteral("DESCRICAO_TIPO_DEVOLUCAO"));
         c.linha(tr("Tipo de Devolução"),
                 {CODIGO_TIPO_DEVOLUCAO, pesquisas_[QStringLiteral("CODIGO_TIPO_DEVOLUCAO")],
                  DESCRICAO_TIPO_DEVOLUCAO});
     }
     g.inteira(Panel_Durabilidade);
-    CODIGO(p, CODIGO_ALMOXARIFADO, NOME_ALMOXARIFADO);
+    CampoDoMaterial(p, DS_Material, pesquisas_, CODIGO_ALMOXARIFADO,
+                    QStringLiteral("CODIGO_ALMOXARIFADO"), NOME_ALMOXARIFADO,
+                    QStringLiteral("NOME_ALMOXARIFADO"));
     cadastros_.insert(QStringLiteral("CODIGO_ALMOXARIFADO"),
                       botaoPequeno(p, QStringLiteral("Cadastro_CODIGO_ALMOXARIFADO"),
                                    tr("Cadastro"), tr("Cadastro de Almoxarifados")));
@@ -367,7 +390,9 @@ void TF_Material_Detalhe::MontaEstoque() {
     GB_Transferencia->setObjectName(QStringLiteral("GB_Transferencia"));
     {
         ::Grade c(GB_Transferencia);
-        CODIGO(GB_Transferencia, CODIGO_GRUPO_ICMS, DESCRICAO);
+        CampoDoMaterial(GB_Transferencia, DS_Material, pesquisas_, CODIGO_GRUPO_ICMS,
+                        QStringLiteral("CODIGO_GRUPO_ICMS"), DESCRICAO,
+                        QStringLiteral("DESCRICAO"));
         cadastros_.insert(
             QStringLiteral("CODIGO_GRUPO_ICMS"),
             botaoPequeno(GB_Transferencia, QStringLiteral("Cadastro_CODIGO_GRUPO_ICMS"),
@@ -399,7 +424,9 @@ void TF_Material_Detalhe::MontaEstoque() {
                                p);
     explica->setWordWrap(true);
     g.linha(tr("Valor Última Compra"), {CUSTO_MERCADO, explica});
-    CODIGO(p, ID_GRUPO_PICKING, DESCRICAO_GRUPO_PICKING);
+    CampoDoMaterial(p, DS_Material, pesquisas_, ID_GRUPO_PICKING,
+                    QStringLiteral("ID_GRUPO_PICKING"), DESCRICAO_GRUPO_PICKING,
+                    QStringLiteral("DESCRICAO_GRUPO_PICKING"));
     cadastros_.insert(QStringLiteral("ID_GRUPO_PICKING"),
                       botaoPequeno(p, QStringLiteral("Cadastro_ID_GRUPO_PICKING"), tr("Cadastro"),
                                    tr("Cadastro de Grupos de Separação")));
@@ -514,22 +541,17 @@ void TF_Material_Detalhe::MontaFaturamento() {
     HABILITA_FATURAMENTO->setDataField(QStringLiteral("HABILITA_FATURAMENTO"));
     g.inteira(HABILITA_FATURAMENTO);
 
-    CODIGO_LINHA = EditProduto(p, QStringLiteral("CODIGO_LINHA"));
-    DESCRICAO_LINHA = EditProduto(p, QStringLiteral("DESCRICAO_LINHA"), true);
-    pesquisas_.insert(QStringLiteral("CODIGO_LINHA"),
-                      botaoPequeno(p, QStringLiteral("Pesquisa_CODIGO_LINHA"),
-                                   QStringLiteral("..."), tr("Pesquisar")));
+    CampoDoMaterial(p, DSQ_Produto, pesquisas_, CODIGO_LINHA, QStringLiteral("CODIGO_LINHA"),
+                    DESCRICAO_LINHA, QStringLiteral("DESCRICAO_LINHA"));
     cadastros_.insert(QStringLiteral("CODIGO_LINHA"),
                       botaoPequeno(p, QStringLiteral("Cadastro_CODIGO_LINHA"), tr("Cadastro"),
                                    tr("Cadastro de Linhas")));
     g.linha(tr("Linha"), {CODIGO_LINHA, pesquisas_[QStringLiteral("CODIGO_LINHA")],
                           cadastros_[QStringLiteral("CODIGO_LINHA")], DESCRICAO_LINHA});
-    CODIGO_GRUPO_ICMS_PRODUTO = EditProduto(p, QStringLiteral("CODIGO_GRUPO_ICMS"));
-    CODIGO_GRUPO_ICMS_PRODUTO->setObjectName(QStringLiteral("CODIGO_GRUPO_ICMS_PRODUTO"));
-    DESCRICAO_GRUPO_ICMS_PRODUTO = EditProduto(p, QStringLiteral("DESCRICAO_GRUPO_ICMS"), true);
-    pesquisas_.insert(QStringLiteral("CODIGO_GRUPO_ICMS_PRODUTO"),
-                      botaoPequeno(p, QStringLiteral("Pesquisa_CODIGO_GRUPO_ICMS_PRODUTO"),
-                                   QStringLiteral("..."), tr("Pesquisar")));
+    CampoDoMaterial(p, DSQ_Produto, pesquisas_, CODIGO_GRUPO_ICMS_PRODUTO,
+                    QStringLiteral("CODIGO_GRUPO_ICMS"), DESCRICAO_GRUPO_ICMS_PRODUTO,
+                    QStringLiteral("DESCRICAO_GRUPO_ICMS"),
+                    QStringLiteral("CODIGO_GRUPO_ICMS_PRODUTO"));
     cadastros_.insert(QStringLiteral("CODIGO_GRUPO_ICMS_PRODUTO"),
                       botaoPequeno(p, QStringLiteral("Cadastro_CODIGO_GRUPO_ICMS_PRODUTO"),
                                    tr("Cadastro"), tr("Cadastro de Grupos ICMS")));
@@ -565,7 +587,9 @@ void TF_Material_Detalhe::MontaFaturamento() {
             {QStringLiteral("Usuarios"), QStringLiteral("Sob demanda"), QStringLiteral("Horas")});
         c.linha(tr("Tipo Serviço"), {TIPO_SERVICO});
         c.linha(tr("Apontamento"), {QUANTIDADE_SERVICO});
-        CODIGO(GB_Faturamento_Servicos, CODIGO_ATIVIDADE, DESCRICAO_ATIVIDADE);
+        CampoDoMaterial(GB_Faturamento_Servicos, DS_Material, pesquisas_, CODIGO_ATIVIDADE,
+                        QStringLiteral("CODIGO_ATIVIDADE"), DESCRICAO_ATIVIDADE,
+                        QStringLiteral("DESCRICAO_ATIVIDADE"));
         c.linha(tr("Código Atividade"),
                 {CODIGO_ATIVIDADE, pesquisas_[QStringLiteral("CODIGO_ATIVIDADE")],
                  DESCRICAO_ATIVIDADE});
@@ -577,13 +601,17 @@ void TF_Material_Detalhe::MontaFaturamento() {
 void TF_Material_Detalhe::MontaEFD() {
     QWidget* p = TS_EFD;
     ::Grade g(p);
-    CODIGO(p, CODIGO_TIPO_EFD, DESC_TIPO_EFD);
+    CampoDoMaterial(p, DS_Material, pesquisas_, CODIGO_TIPO_EFD, QStringLiteral("CODIGO_TIPO_EFD"),
+                    DESC_TIPO_EFD, QStringLiteral("DESC_TIPO_EFD"));
     g.linha(tr("Tipo"),
             {CODIGO_TIPO_EFD, pesquisas_[QStringLiteral("CODIGO_TIPO_EFD")], DESC_TIPO_EFD});
-    CODIGO(p, CODIGO_GENERO, DESC_GENERO);
+    CampoDoMaterial(p, DS_Material, pesquisas_, CODIGO_GENERO, QStringLiteral("CODIGO_GENERO"),
+                    DESC_GENERO, QStringLiteral("DESC_GENERO"));
     g.linha(tr("Gênero"),
             {CODIGO_GENERO, pesquisas_[QStringLiteral("CODIGO_GENERO")], DESC_GENERO});
-    CODIGO(p, CODIGO_CLASSIFICACAO, DESC_CLASSIFICACAO);
+    CampoDoMaterial(p, DS_Material, pesquisas_, CODIGO_CLASSIFICACAO,
+                    QStringLiteral("CODIGO_CLASSIFICACAO"), DESC_CLASSIFICACAO,
+                    QStringLiteral("DESC_CLASSIFICACAO"));
     g.linha(tr("Classificação"),
             {CODIGO_CLASSIFICACAO, pesquisas_[QStringLiteral("CODIGO_CLASSIFICACAO")],
              DESC_CLASSIFICACAO});

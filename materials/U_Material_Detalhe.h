@@ -250,7 +250,6 @@ private:
     // Layout helpers (U_Material_Detalhe.cpp)
     struct Linhas;
     plat::DBEdit* Edit(QWidget* pai, const QString& campo, bool leitura = false);
-    plat::DBEdit* EditProduto(QWidget* pai, const QString& campo, bool leitura = false);
     plat::Grid* Grade(QWidget* pai, const QString& nome, plat::Query* q,
                       const QList<plat::GridColumn>& colunas);
     plat::Query* Consulta(const QString& nome, const QStringList& sql);

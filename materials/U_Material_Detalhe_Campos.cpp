@@ -3,6 +3,7 @@
 #include "database/Rotinas.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
+#include "framework/CampoCodigo.h"
 #include "framework/Compartilhados.h"
 #include "framework/UsoDaJanela.h"
 #include "materials/Campos_Subeditor.h"
@@ -97,7 +98,7 @@ void TF_Material_Detalhe::NovaPesquisa(const QString& campo, plat::DBEdit* edit,
                                        std::function<QVariant()> abre,
                                        std::function<void()> saida) {
     // Button and F3 behave as in every sub-editor of the material.
-    subeditor::LigaPesquisa(this, edit, pesquisas_.value(campo), std::move(abre), std::move(saida));
+    CampoCodigo::Liga(edit, pesquisas_.value(campo), std::move(abre), std::move(saida));
 }
 
 void TF_Material_Detalhe::LigaPesquisas() {

@@ -2,6 +2,7 @@
 
 #include "database/Rotinas.h"
 #include "framework/C_PesquisaGlobal.h"
+#include "framework/CampoCodigo.h"
 #include "framework/Compartilhados.h"
 #include "materials/U_Material_Detalhe.h"
 #include "platform/Dialogs.h"
@@ -25,16 +26,12 @@ TF_Material_Detalhe_Conversao_Unidade::TF_Material_Detalhe_Conversao_Unidade(
         c->setDataField(campo);
         return c;
     };
-    UNIDADE_MEDIDA_CONVERSAO =
-        liga(new plat::DBEdit(Conteudo()), QStringLiteral("UNIDADE_MEDIDA_CONVERSAO"));
-    Pesquisa_UNIDADE_MEDIDA_CONVERSAO = new QToolButton(Conteudo());
-    Pesquisa_UNIDADE_MEDIDA_CONVERSAO->setObjectName(
-        QStringLiteral("Pesquisa_UNIDADE_MEDIDA_CONVERSAO"));
-    Pesquisa_UNIDADE_MEDIDA_CONVERSAO->setText(QStringLiteral("..."));
-    Pesquisa_UNIDADE_MEDIDA_CONVERSAO->setFocusPolicy(Qt::NoFocus);
-    UNIDADE_MEDIDA = liga(new plat::DBEdit(Conteudo()), QStringLiteral("UNIDADE_MEDIDA"));
-    UNIDADE_MEDIDA->setReadOnly(true);
-    UNIDADE_MEDIDA->setFocusPolicy(Qt::NoFocus);
+    CampoCodigo* unidade =
+        CampoCodigo::Controles(Conteudo(), ds, QStringLiteral("UNIDADE_MEDIDA_CONVERSAO"),
+                               QStringLiteral("UNIDADE_MEDIDA"));
+    UNIDADE_MEDIDA_CONVERSAO = unidade->codigo();
+    Pesquisa_UNIDADE_MEDIDA_CONVERSAO = unidade->botao();
+    UNIDADE_MEDIDA = unidade->descricao();
     auto* linha = new QHBoxLayout;
     linha->addWidget(UNIDADE_MEDIDA_CONVERSAO);
     linha->addWidget(Pesquisa_UNIDADE_MEDIDA_CONVERSAO);
@@ -64,14 +61,7 @@ TF_Material_Detalhe_Conversao_Unidade::TF_Material_Detalhe_Conversao_Unidade(
         ds_->dataSet()->fieldByName(QStringLiteral("UNIDADE_MEDIDA_CONVERSAO")).setValue(v);
         UnidadeExit();
     };
-    plat::connectGuarded(Pesquisa_UNIDADE_MEDIDA_CONVERSAO, &QToolButton::clicked, this,
-                         [pesquisa](bool) { pesquisa(); });
-    auto* f3 = new QAction(UNIDADE_MEDIDA_CONVERSAO);
-    f3->setShortcut(QKeySequence(Qt::Key_F3));
-    f3->setShortcutContext(Qt::WidgetShortcut);
-    UNIDADE_MEDIDA_CONVERSAO->addAction(f3);
-    plat::connectGuarded(f3, &QAction::triggered, this, [pesquisa](bool) { pesquisa(); });
-    UNIDADE_MEDIDA_CONVERSAO->OnExit = [this] { UnidadeExit(); };
+    unidade->pesquisa(pesquisa)->saida([this] { UnidadeExit(); });
     retranslateUi();
 }
 

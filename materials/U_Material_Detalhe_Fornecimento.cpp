@@ -1,6 +1,7 @@
 #include "materials/U_Material_Detalhe_Fornecimento.h"
 
 #include "database/Rotinas.h"
+#include "framework/CampoCodigo.h"
 #include "materials/Campos_Subeditor.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -22,8 +23,9 @@ TF_Material_Detalhe_Fornecimento::TF_Material_Detalhe_Fornecimento(plat::DataSou
     QWidget* c = Conteudo();
     auto* l = new QFormLayout(c);
     CODIGO_FORNECEDOR = Liga(new plat::DBEdit(c), ds, QStringLiteral("CODIGO_FORNECEDOR"));
-    Pesquisa_CODIGO_FORNECEDOR = BotaoPesquisa(c, QStringLiteral("CODIGO_FORNECEDOR"));
-    RAZAO_SOCIAL_FORNECEDOR = Descricao(c, ds, QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"));
+    Pesquisa_CODIGO_FORNECEDOR = CampoCodigo::Botao(c, QStringLiteral("CODIGO_FORNECEDOR"));
+    RAZAO_SOCIAL_FORNECEDOR =
+        CampoCodigo::Descricao(c, ds, QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"));
     auto* linha = new QHBoxLayout;
     linha->addWidget(CODIGO_FORNECEDOR);
     linha->addWidget(Pesquisa_CODIGO_FORNECEDOR);
@@ -58,8 +60,8 @@ TF_Material_Detalhe_Fornecimento::TF_Material_Detalhe_Fornecimento(plat::DataSou
     SUBGRUPO = Liga(new plat::DBEdit(c), ds, QStringLiteral("SUBGRUPO"));
     l->addRow(tr("SubGrupo"), SUBGRUPO);
 
-    LigaPesquisa(
-        this, CODIGO_FORNECEDOR, Pesquisa_CODIGO_FORNECEDOR,
+    CampoCodigo::Liga(
+        CODIGO_FORNECEDOR, Pesquisa_CODIGO_FORNECEDOR,
         [] {
             return PesquisaGlobal2(
                 QStringLiteral("SELECT RAZAO_SOCIAL \"Razão Social\", CODIGO_FORNECEDOR "

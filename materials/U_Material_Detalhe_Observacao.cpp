@@ -1,6 +1,7 @@
 #include "materials/U_Material_Detalhe_Observacao.h"
 
 #include "database/Rotinas.h"
+#include "framework/CampoCodigo.h"
 #include "materials/Campos_Subeditor.h"
 
 #include <QFormLayout>
@@ -14,7 +15,8 @@ TF_Material_Detalhe_Observacao::TF_Material_Detalhe_Observacao(plat::DataSource*
     setObjectName(QStringLiteral("F_Material_Detalhe_Observacao"));
     QWidget* c = Conteudo();
     auto* l = new QFormLayout(c);
-    ID_OBSERVACAO_MATERIAL = Descricao(c, ds, QStringLiteral("ID_OBSERVACAO_MATERIAL"));
+    ID_OBSERVACAO_MATERIAL =
+        CampoCodigo::Descricao(c, ds, QStringLiteral("ID_OBSERVACAO_MATERIAL"));
     l->addRow(tr("Código"), ID_OBSERVACAO_MATERIAL);
     OBSERVACAO = Liga(new plat::DBMemo(c), ds, QStringLiteral("OBSERVACAO"));
     l->addRow(tr("Observação"), OBSERVACAO);

@@ -5,6 +5,7 @@
 #include "framework/C_EntryGrid2.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/Compartilhados.h"
+#include "framework/ListaSubregistros.h"
 #include "materials/Historico_Material.h"
 #include "materials/U_Detalhe_Material_Enderecamento.h"
 #include "materials/U_Material_Detalhe.h"
@@ -45,71 +46,10 @@ bool TemLinha(plat::Query* q) {
     return q->active() && !q->isEmpty();
 }
 
-// The keys of a list's popup menu, seen before the window's own shortcuts (Insert is also the
-// window's "Novo") and before Enter moves the focus on: a key acts through its button, only
-// while the button is enabled, and goes no further.
-class TeclasDaLista : public QObject {
-public:
-    TeclasDaLista(plat::Grid* grade, QToolButton* adiciona, QToolButton* modifica,
-                  QToolButton* exclui)
-        : QObject(grade), grade_(grade), botoes_{adiciona, modifica, exclui} {
-        // Installed after the window's own filter, so it is asked first.
-        qApp->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* alvo, QEvent* e) override {
-        if (alvo != grade_ ||
-            (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride))
-            return false;
-        QToolButton* b = Botao(*static_cast<QKeyEvent*>(e));
-        if (!b) return false;
-        e->accept();
-        if (e->type() == QEvent::KeyPress && b->isEnabled()) b->click();
-        return true;
-    }
-
-private:
-    QToolButton* Botao(const QKeyEvent& k) const {
-        const Qt::KeyboardModifiers m = k.modifiers() & ~Qt::KeypadModifier;
-        if (k.key() == Qt::Key_Insert && m == Qt::NoModifier) return botoes_[0];
-        if ((k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) && m == Qt::NoModifier)
-            return botoes_[1];
-        if (k.key() == Qt::Key_Delete && m == Qt::ControlModifier) return botoes_[2];
-        return nullptr;
-    }
-
-    plat::Grid* grade_;
-    QToolButton* botoes_[3];
-};
-
-// The popup menu of a list: an item for each of its buttons, showing the key that does the
-// same, acting only while its button is enabled; a double click modifies, likewise.
-void MenuDaLista(QWidget* dono, plat::Grid* grade, const QString& nome, QToolButton* adiciona,
+// The shared list's menu, keys and double click over a list's buttons.
+void MenuDaLista(plat::Grid* grade, const QString& nome, QToolButton* adiciona,
                  QToolButton* modifica, QToolButton* exclui) {
-    auto* menu = new QMenu(grade);
-    menu->setObjectName(QStringLiteral("PopupMenu_") + nome);
-    const std::pair<QToolButton*, QKeySequence> itens[] = {
-        {adiciona, QKeySequence(Qt::Key_Insert)},
-        {modifica, QKeySequence(Qt::Key_Return)},
-        {exclui, QKeySequence(Qt::CTRL | Qt::Key_Delete)}};
-    for (const auto& [b, atalho] : itens) {
-        if (!b) continue;
-        QAction* a = menu->addAction(b->text());
-        a->setShortcut(atalho);
-        a->setShortcutContext(Qt::WidgetShortcut);
-        plat::connectGuarded(a, &QAction::triggered, dono, [b](bool) {
-            if (b->isEnabled()) b->click();
-        });
-    }
-    new TeclasDaLista(grade, adiciona, modifica, exclui);
-    grade->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(
-        grade, &QWidget::customContextMenuRequested, menu,
-        [menu, grade](const QPoint& p) { menu->popup(grade->viewport()->mapToGlobal(p)); });
-    if (modifica)
-        QObject::connect(grade, &plat::Grid::rowDoubleClicked, dono, [modifica](int) {
-            if (modifica->isEnabled()) modifica->click();
-        });
+    new ListaSubregistros(grade, adiciona, modifica, exclui, QStringLiteral("PopupMenu_") + nome);
 }
 
 }  // namespace
@@ -150,7 +90,7 @@ void TF_Material_Detalhe::LigaLista(plat::Grid* grade, const QString& nome,
     }
     linha->addStretch(1);
     if (layout) layout->insertLayout(0, linha);
-    MenuDaLista(this, grade, nome, Botao(QStringLiteral("B_Adiciona_") + nome),
+    MenuDaLista(grade, nome, Botao(QStringLiteral("B_Adiciona_") + nome),
                 Botao(QStringLiteral("B_Modifica_") + nome),
                 Botao(QStringLiteral("B_Exclui_") + nome));
 }
@@ -181,7 +121,7 @@ void TF_Material_Detalhe::MontaSublistas() {
     // ---- Conversions: their buttons stand on the "Compra" tab already.
     for (QToolButton* b : {B_Adiciona_Conversao, B_Modifica_Conversao, B_Exclui_Conversao})
         botoesListas_.insert(b->objectName(), b);
-    MenuDaLista(this, DBGrid_Conversao_Unidade, QStringLiteral("Conversao"), B_Adiciona_Conversao,
+    MenuDaLista(DBGrid_Conversao_Unidade, QStringLiteral("Conversao"), B_Adiciona_Conversao,
                 B_Modifica_Conversao, B_Exclui_Conversao);
 
     // ---- Stock rows and their addresses.

@@ -1,6 +1,7 @@
 #include "materials/U_Material_Detalhe_Unidade_Equivalente.h"
 
 #include "database/Rotinas.h"
+#include "framework/CampoCodigo.h"
 #include "materials/Campos_Subeditor.h"
 #include "platform/Guard.h"
 
@@ -20,8 +21,9 @@ TF_Material_Detalhe_Unidade_Equivalente::TF_Material_Detalhe_Unidade_Equivalente
     QWidget* c = Conteudo();
     auto* l = new QFormLayout(c);
     CODIGO_UNIDADE_MEDIDA = Liga(new plat::DBEdit(c), ds, QStringLiteral("CODIGO_UNIDADE_MEDIDA"));
-    Pesquisa_CODIGO_UNIDADE_MEDIDA = BotaoPesquisa(c, QStringLiteral("CODIGO_UNIDADE_MEDIDA"));
-    DESCRICAO_UNIDADE_MEDIDA = Descricao(c, ds, QStringLiteral("DESCRICAO_UNIDADE_MEDIDA"));
+    Pesquisa_CODIGO_UNIDADE_MEDIDA = CampoCodigo::Botao(c, QStringLiteral("CODIGO_UNIDADE_MEDIDA"));
+    DESCRICAO_UNIDADE_MEDIDA =
+        CampoCodigo::Descricao(c, ds, QStringLiteral("DESCRICAO_UNIDADE_MEDIDA"));
     auto* linha = new QHBoxLayout;
     linha->addWidget(CODIGO_UNIDADE_MEDIDA);
     linha->addWidget(Pesquisa_CODIGO_UNIDADE_MEDIDA);
@@ -44,11 +46,11 @@ TF_Material_Detalhe_Unidade_Equivalente::TF_Material_Detalhe_Unidade_Equivalente
         Descreve(ds, QStringLiteral("DESCRICAO_UNIDADE_MEDIDA"),
                  QStringLiteral("ZELTA_MAT.UNIDADE_MEDIDA"), QStringLiteral("DESCRICAO"),
                  QStringLiteral("CODIGO_UNIDADE_MEDIDA"), QStringLiteral("CODIGO_UNIDADE_MEDIDA"));
-    LigaPesquisa(this, CODIGO_UNIDADE_MEDIDA, Pesquisa_CODIGO_UNIDADE_MEDIDA, PesquisaUnidade,
-                 [this, descreve] {
-                     descreve();
-                     AtualizaProporcao();
-                 });
+    CampoCodigo::Liga(CODIGO_UNIDADE_MEDIDA, Pesquisa_CODIGO_UNIDADE_MEDIDA, PesquisaUnidade,
+                      [this, descreve] {
+                          descreve();
+                          AtualizaProporcao();
+                      });
     FATOR_CONVERSAO->OnExit = [this] { AtualizaProporcao(); };
     METODO_CONVERSAO_UNIDADE->OnExit = [this] { AtualizaProporcao(); };
     // A click on the method is written into the row after the button's own signal: the

@@ -1,6 +1,7 @@
 #include "materials/U_Material_Receituario_Detalhe.h"
 
 #include "database/Rotinas.h"
+#include "framework/CampoCodigo.h"
 #include "materials/Campos_Subeditor.h"
 
 #include <QFormLayout>
@@ -22,14 +23,14 @@ TF_Material_Receituario_Detalhe::TF_Material_Receituario_Detalhe(plat::DataSourc
     auto codigo = [ds](QWidget* pai, const QString& campo, plat::DBEdit*& edit,
                        QToolButton*& botao) {
         edit = Liga(new plat::DBEdit(pai), ds, campo);
-        botao = BotaoPesquisa(pai, campo);
+        botao = CampoCodigo::Botao(pai, campo);
     };
     codigo(c, QStringLiteral("CODIGO_CULTURA"), CODIGO_CULTURA, Pesquisa_CODIGO_CULTURA);
-    DESCRICAO_CULTURA = Descricao(c, ds, QStringLiteral("DESCRICAO_CULTURA"));
+    DESCRICAO_CULTURA = CampoCodigo::Descricao(c, ds, QStringLiteral("DESCRICAO_CULTURA"));
     topo->addRow(tr("Cultura"),
                  Linha({CODIGO_CULTURA, Pesquisa_CODIGO_CULTURA, DESCRICAO_CULTURA}));
     codigo(c, QStringLiteral("CODIGO_PRAGA"), CODIGO_PRAGA, Pesquisa_CODIGO_PRAGA);
-    DESCRICAO_PRAGA = Descricao(c, ds, QStringLiteral("DESCRICAO_PRAGA"));
+    DESCRICAO_PRAGA = CampoCodigo::Descricao(c, ds, QStringLiteral("DESCRICAO_PRAGA"));
     topo->addRow(tr("Praga"), Linha({CODIGO_PRAGA, Pesquisa_CODIGO_PRAGA, DESCRICAO_PRAGA}));
 
     GB_Recomendacoes = new QGroupBox(c);
@@ -42,14 +43,15 @@ TF_Material_Receituario_Detalhe::TF_Material_Receituario_Detalhe(plat::DataSourc
     codigo(g, QStringLiteral("UNIDADE_MEDIDA_AREA"), UNIDADE_MEDIDA_AREA,
            Pesquisa_UNIDADE_MEDIDA_AREA);
     DESCRICAO_UNIDADE_MEDIDA_AREA =
-        Descricao(g, ds, QStringLiteral("DESCRICAO_UNIDADE_MEDIDA_AREA"));
+        CampoCodigo::Descricao(g, ds, QStringLiteral("DESCRICAO_UNIDADE_MEDIDA_AREA"));
     f->addRow(tr("Área"), Linha({AREA, UNIDADE_MEDIDA_AREA, Pesquisa_UNIDADE_MEDIDA_AREA,
                                  DESCRICAO_UNIDADE_MEDIDA_AREA}));
     DOSE = Liga(new plat::DBNumericEdit(g), ds, QStringLiteral("DOSE"));
     DOSE->setDecimals(3);
     codigo(g, QStringLiteral("CODIGO_UNIDADE_MEDIDA"), CODIGO_UNIDADE_MEDIDA,
            Pesquisa_CODIGO_UNIDADE_MEDIDA);
-    DESCRICAO_UNIDADE_MEDIDA = Descricao(g, ds, QStringLiteral("DESCRICAO_UNIDADE_MEDIDA"));
+    DESCRICAO_UNIDADE_MEDIDA =
+        CampoCodigo::Descricao(g, ds, QStringLiteral("DESCRICAO_UNIDADE_MEDIDA"));
     f->addRow(tr("Dosagem"), Linha({DOSE, CODIGO_UNIDADE_MEDIDA, Pesquisa_CODIGO_UNIDADE_MEDIDA,
                                     DESCRICAO_UNIDADE_MEDIDA}));
     FORMULACAO = Liga(new plat::DBEdit(g), ds, QStringLiteral("FORMULACAO"));
@@ -58,7 +60,8 @@ TF_Material_Receituario_Detalhe::TF_Material_Receituario_Detalhe(plat::DataSourc
     f->addRow(tr("Concentração"), CONCENTRACAO);
     codigo(g, QStringLiteral("CODIGO_FORMA_APLICACAO"), CODIGO_FORMA_APLICACAO,
            Pesquisa_CODIGO_FORMA_APLICACAO);
-    DESCRICAO_FORMA_APLICACAO = Descricao(g, ds, QStringLiteral("DESCRICAO_FORMA_APLICACAO"));
+    DESCRICAO_FORMA_APLICACAO =
+        CampoCodigo::Descricao(g, ds, QStringLiteral("DESCRICAO_FORMA_APLICACAO"));
     f->addRow(tr("Modalidade Aplicação"),
               Linha({CODIGO_FORMA_APLICACAO, Pesquisa_CODIGO_FORMA_APLICACAO,
                      DESCRICAO_FORMA_APLICACAO}));
@@ -74,8 +77,8 @@ TF_Material_Receituario_Detalhe::TF_Material_Receituario_Detalhe(plat::DataSourc
     NUMERO_APLICACAO->setDecimals(0);
     f->addRow(tr("Número Aplicações"), NUMERO_APLICACAO);
 
-    LigaPesquisa(
-        this, CODIGO_CULTURA, Pesquisa_CODIGO_CULTURA,
+    CampoCodigo::Liga(
+        CODIGO_CULTURA, Pesquisa_CODIGO_CULTURA,
         [] {
             return PesquisaGlobal(
                 {QStringLiteral("SELECT CODIGO_CULTURA \"Código\", DESCRICAO \"Descrição\""),
@@ -87,8 +90,8 @@ TF_Material_Receituario_Detalhe::TF_Material_Receituario_Detalhe(plat::DataSourc
         Descreve(ds, QStringLiteral("DESCRICAO_CULTURA"), QStringLiteral("ZELTA_AGR.CULTURA"),
                  QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_CULTURA"),
                  QStringLiteral("CODIGO_CULTURA")));
-    LigaPesquisa(
-        this, CODIGO_PRAGA, Pesquisa_CODIGO_PRAGA,
+    CampoCodigo::Liga(
+        CODIGO_PRAGA, Pesquisa_CODIGO_PRAGA,
         [] {
             return PesquisaGlobal(
                 {QStringLiteral("SELECT CODIGO_PRAGA \"Código\", NOME_VULGAR \"Descrição\""),
@@ -100,18 +103,18 @@ TF_Material_Receituario_Detalhe::TF_Material_Receituario_Detalhe(plat::DataSourc
         Descreve(ds, QStringLiteral("DESCRICAO_PRAGA"), QStringLiteral("ZELTA_AGR.PRAGA"),
                  QStringLiteral("NOME_VULGAR"), QStringLiteral("CODIGO_PRAGA"),
                  QStringLiteral("CODIGO_PRAGA")));
-    LigaPesquisa(
-        this, UNIDADE_MEDIDA_AREA, Pesquisa_UNIDADE_MEDIDA_AREA, PesquisaUnidade,
+    CampoCodigo::Liga(
+        UNIDADE_MEDIDA_AREA, Pesquisa_UNIDADE_MEDIDA_AREA, PesquisaUnidade,
         Descreve(ds, QStringLiteral("DESCRICAO_UNIDADE_MEDIDA_AREA"),
                  QStringLiteral("ZELTA_MAT.UNIDADE_MEDIDA"), QStringLiteral("DESCRICAO"),
                  QStringLiteral("CODIGO_UNIDADE_MEDIDA"), QStringLiteral("UNIDADE_MEDIDA_AREA")));
-    LigaPesquisa(
-        this, CODIGO_UNIDADE_MEDIDA, Pesquisa_CODIGO_UNIDADE_MEDIDA, PesquisaUnidade,
+    CampoCodigo::Liga(
+        CODIGO_UNIDADE_MEDIDA, Pesquisa_CODIGO_UNIDADE_MEDIDA, PesquisaUnidade,
         Descreve(ds, QStringLiteral("DESCRICAO_UNIDADE_MEDIDA"),
                  QStringLiteral("ZELTA_MAT.UNIDADE_MEDIDA"), QStringLiteral("DESCRICAO"),
                  QStringLiteral("CODIGO_UNIDADE_MEDIDA"), QStringLiteral("CODIGO_UNIDADE_MEDIDA")));
-    LigaPesquisa(
-        this, CODIGO_FORMA_APLICACAO, Pesquisa_CODIGO_FORMA_APLICACAO,
+    CampoCodigo::Liga(
+        CODIGO_FORMA_APLICACAO, Pesquisa_CODIGO_FORMA_APLICACAO,
         [] {
             return PesquisaGlobal(
                 {QStringLiteral(

@@ -2,6 +2,7 @@
 
 #include "database/Rotinas.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/CampoCodigo.h"
 #include "framework/Compartilhados.h"
 #include "framework/CriterioFiltro.h"
 #include "materials/EditCodigo.h"
@@ -30,10 +31,7 @@ TF_Motivo_Bloqueio::TF_Motivo_Bloqueio(QWidget* parent) : TFilter(parent) {
     edtMotivo->setObjectName(QStringLiteral("edtMotivo"));
     edtMotivo->setMaximumWidth(90);
     rotulo_->setBuddy(edtMotivo);
-    Pesquisa_Motivo = new QToolButton(Conteudo());
-    Pesquisa_Motivo->setObjectName(QStringLiteral("Pesquisa_Motivo"));
-    Pesquisa_Motivo->setText(QStringLiteral("..."));
-    Pesquisa_Motivo->setFocusPolicy(Qt::NoFocus);
+    Pesquisa_Motivo = CampoCodigo::Botao(Conteudo(), QStringLiteral("Motivo"));
     txtMotivo = new QLineEdit(Conteudo());
     txtMotivo->setObjectName(QStringLiteral("txtMotivo"));
     txtMotivo->setReadOnly(true);
@@ -65,9 +63,8 @@ TF_Motivo_Bloqueio::TF_Motivo_Bloqueio(QWidget* parent) : TFilter(parent) {
             [this](const QPoint& pos) { PopupMenu1->popup(mapToGlobal(pos)); });
 
     edit->aoSair = [this] { DescreveMotivo(); };
-    edtMotivo->installEventFilter(this);
-    plat::connectGuarded(Pesquisa_Motivo, &QToolButton::clicked, this,
-                         [this](bool) { Pesquisa_MotivoClick(); });
+    (new CampoCodigo(edtMotivo, Pesquisa_Motivo))
+        ->pesquisa([this] { Pesquisa_MotivoClick(); }, true);
     retranslateUi();
 }
 
@@ -81,15 +78,6 @@ void TF_Motivo_Bloqueio::retranslateUi() {
 void TF_Motivo_Bloqueio::changeEvent(QEvent* e) {
     if (e->type() == QEvent::LanguageChange) retranslateUi();
     TFilter::changeEvent(e);
-}
-
-bool TF_Motivo_Bloqueio::eventFilter(QObject* alvo, QEvent* e) {
-    if (alvo == edtMotivo && e->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3) {
-        plat::guard([this] { Pesquisa_MotivoClick(); });
-        return true;
-    }
-    return TFilter::eventFilter(alvo, e);
 }
 
 qint64 TF_Motivo_Bloqueio::CodigoMotivo() const {

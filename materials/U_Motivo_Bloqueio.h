@@ -42,7 +42,6 @@ public:
     void DescreveMotivo();
 
 protected:
-    bool eventFilter(QObject* alvo, QEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:

@@ -1,7 +1,7 @@
 #include "registries/U_Embalagem_Detalhe.h"
 
+#include "framework/Formulario.h"
 #include "platform/Guard.h"
-#include "registries/Formulario.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

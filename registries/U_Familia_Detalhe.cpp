@@ -119,34 +119,21 @@ TF_Familia_Detalhe::TF_Familia_Detalhe(plat::DataSource* ds, QWidget* parent)
     resize(620, 520);
 }
 
-void TF_Familia_Detalhe::Liga(const CampoComPesquisa& c, plat::DBEdit*& codigo, QToolButton*& botao,
+void TF_Familia_Detalhe::Liga(CampoCodigo* c, plat::DBEdit*& codigo, QToolButton*& botao,
                               plat::DBEdit*& descricao, void (TF_Familia_Detalhe::*saida)(),
                               void (TF_Familia_Detalhe::*clique)()) {
-    codigo = c.codigo;
-    botao = c.pesquisa;
-    descricao = c.descricao;
-    codigo->OnExit = [this, saida] { (this->*saida)(); };
-    codigo->installEventFilter(this);
-    plat::connectGuarded(botao, &QToolButton::clicked, this,
-                         [this, clique](bool) { (this->*clique)(); });
-    pesquisas_.append({codigo, botao, clique});
+    codigo = c->codigo();
+    botao = c->botao();
+    descricao = c->descricao();
+    // The line and the ICMS group look up even while their buttons are disabled.
+    const bool sempre = codigo->objectName() == QLatin1String("CODIGO_LINHA") ||
+                        codigo->objectName() == QLatin1String("CODIGO_GRUPO_ICMS");
+    c->pesquisa([this, clique] { (this->*clique)(); }, sempre);
+    c->saida([this, saida] { (this->*saida)(); });
 }
 
 plat::Query* TF_Familia_Detalhe::Dados() const {
     return ds_->dataSet();
-}
-
-bool TF_Familia_Detalhe::eventFilter(QObject* alvo, QEvent* e) {
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3) {
-        for (const Pesquisa& p : std::as_const(pesquisas_)) {
-            if (p.campo != alvo) continue;
-            // The line and the ICMS group look up even while their buttons are disabled.
-            const bool sempre = p.campo == CODIGO_LINHA || p.campo == CODIGO_GRUPO_ICMS;
-            if (sempre || p.botao->isEnabled()) plat::guard([this, &p] { (this->*p.clique)(); });
-            return true;
-        }
-    }
-    return TF_DetailGrid2::eventFilter(alvo, e);
 }
 
 // ---------------------------------------------------------------------------------------

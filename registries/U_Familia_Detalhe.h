@@ -3,8 +3,8 @@
 // materials and products, the lookups of its code fields, and the posting of a new or
 // renamed family to the integration service inside the save.
 #include "framework/C_DetailGrid2.h"
+#include "framework/Formulario.h"
 #include "platform/DataControls.h"
-#include "registries/Formulario.h"
 
 class QGroupBox;
 class QTabWidget;
@@ -84,18 +84,9 @@ public:
     void Pesquisa_CODIGO_LINHAClick();
 
 protected:
-    bool eventFilter(QObject* alvo, QEvent* e) override;
-
 private:
-    // A code field's edit, its button and its lookup handler, for F3.
-    struct Pesquisa {
-        plat::DBEdit* campo;
-        QToolButton* botao;
-        void (TF_Familia_Detalhe::*clique)();
-    };
-    void Liga(const CampoComPesquisa& c, plat::DBEdit*& codigo, QToolButton*& botao,
-              plat::DBEdit*& descricao, void (TF_Familia_Detalhe::*saida)(),
-              void (TF_Familia_Detalhe::*clique)());
+    void Liga(CampoCodigo* c, plat::DBEdit*& codigo, QToolButton*& botao, plat::DBEdit*& descricao,
+              void (TF_Familia_Detalhe::*saida)(), void (TF_Familia_Detalhe::*clique)());
     // Runs the lookup `sql` (result column 2) and, when a row was chosen, writes its code
     // into `campo` and runs the field's exit step.
     void PesquisaCodigo(plat::DBEdit* campo, const QStringList& sql, bool wordSearch,
@@ -106,6 +97,5 @@ private:
     // both cleared and the exit refused when no row has the code.
     void ResolveCodigo(plat::DBEdit* controle, const QString& tabela, const QString& colunaId,
                        const char* id, const char* descricao, const QString& mensagem);
-    QList<Pesquisa> pesquisas_;
     plat::DataSource* ds_;
 };

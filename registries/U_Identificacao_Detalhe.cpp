@@ -1,6 +1,6 @@
 #include "registries/U_Identificacao_Detalhe.h"
 
-#include "registries/Formulario.h"
+#include "framework/Formulario.h"
 
 TF_Identificacao_Detalhe::TF_Identificacao_Detalhe(plat::DataSource* ds, QWidget* parent)
     : TF_DetailGrid2(parent) {

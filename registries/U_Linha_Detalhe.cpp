@@ -4,10 +4,11 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/Compartilhados.h"
+#include "framework/Formulario.h"
+#include "framework/ListaSubregistros.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
-#include "registries/Formulario.h"
 #include "registries/U_Linha_Detalhe_Representante.h"
 
 #include <QCheckBox>
@@ -238,15 +239,15 @@ TF_Linha_Detalhe::TF_Linha_Detalhe(plat::DataSource* ds, QWidget* parent)
                        {tr("Quantidade"), tr("Peso"), tr("Financeiro")}, {"Q", "P", "F"});
         p.linha(FORMA_APURACAO_COTA, {});
         p.linha(
-            CampoCodigo(TS_Cotas, ds, QStringLiteral("CODIGO_UNIDADE_QUANTIDADE"),
+            LinhaCodigo(TS_Cotas, ds, QStringLiteral("CODIGO_UNIDADE_QUANTIDADE"),
                         QStringLiteral("DESCRICAO_UNIDADE_QUANTIDADE"), CODIGO_UNIDADE_QUANTIDADE,
                         Pesquisa_CODIGO_UNIDADE_QUANTIDADE, DESCRICAO_UNIDADE_QUANTIDADE),
             tr("Unidade"));
-        p.linha(CampoCodigo(TS_Cotas, ds, QStringLiteral("CODIGO_UNIDADE_PESO"),
+        p.linha(LinhaCodigo(TS_Cotas, ds, QStringLiteral("CODIGO_UNIDADE_PESO"),
                             QStringLiteral("DESCRICAO_UNIDADE_PESO"), CODIGO_UNIDADE_PESO,
                             Pesquisa_CODIGO_UNIDADE_PESO, DESCRICAO_UNIDADE_PESO),
                 tr("Unidade"));
-        p.linha(CampoCodigo(TS_Cotas, ds, QStringLiteral("CODIGO_MOEDA_FINANCEIRO"),
+        p.linha(LinhaCodigo(TS_Cotas, ds, QStringLiteral("CODIGO_MOEDA_FINANCEIRO"),
                             QStringLiteral("DESCRICAO_MOEDA"), CODIGO_MOEDA_FINANCEIRO,
                             Pesquisa_CODIGO_MOEDA_FINANCEIRO, DESCRICAO_MOEDA),
                 tr("Moeda"));
@@ -254,24 +255,24 @@ TF_Linha_Detalhe::TF_Linha_Detalhe(plat::DataSource* ds, QWidget* parent)
     // ---- Budget and accounting.
     {
         Formulario p(TS_Orcamento, ds);
-        p.linha(CampoCodigo(TS_Orcamento, ds, QStringLiteral("CODIGO_OBJETO_CUSTO"),
+        p.linha(LinhaCodigo(TS_Orcamento, ds, QStringLiteral("CODIGO_OBJETO_CUSTO"),
                             QStringLiteral("OBJETO_CUSTO"), CODIGO_OBJETO_CUSTO,
                             Pesquisa_CODIGO_OBJETO_CUSTO, OBJETO_CUSTO),
                 tr("Objeto de Custo"));
-        Label_Empenho = p.linha(CampoCodigo(TS_Orcamento, ds, QStringLiteral("CODIGO_EMPENHO"),
+        Label_Empenho = p.linha(LinhaCodigo(TS_Orcamento, ds, QStringLiteral("CODIGO_EMPENHO"),
                                             QStringLiteral("EMPENHO"), CODIGO_EMPENHO,
                                             Pesquisa_CODIGO_EMPENHO, EMPENHO),
                                 tr("Empenho"));
         Label_Empenho->setObjectName(QStringLiteral("Label_Empenho"));
         Formulario c(TS_Contabilidade, ds);
         Label_Empenho_Vista =
-            c.linha(CampoCodigo(TS_Contabilidade, ds, QStringLiteral("CODIGO_EMPENHO_VISTA"),
+            c.linha(LinhaCodigo(TS_Contabilidade, ds, QStringLiteral("CODIGO_EMPENHO_VISTA"),
                                 QStringLiteral("DESCRICAO_EMPENHO_VISTA"), CODIGO_EMPENHO_VISTA,
                                 Pesquisa_CODIGO_EMPENHO_VISTA, DESCRICAO_EMPENHO_VISTA),
                     tr("Empenho a Vista"));
         Label_Empenho_Vista->setObjectName(QStringLiteral("Label_Empenho_Vista"));
         Label_Empenho_Prazo =
-            c.linha(CampoCodigo(TS_Contabilidade, ds, QStringLiteral("CODIGO_EMPENHO_PRAZO"),
+            c.linha(LinhaCodigo(TS_Contabilidade, ds, QStringLiteral("CODIGO_EMPENHO_PRAZO"),
                                 QStringLiteral("DESCRICAO_EMPENHO_PRAZO"), CODIGO_EMPENHO_PRAZO,
                                 Pesquisa_CODIGO_EMPENHO_PRAZO, DESCRICAO_EMPENHO_PRAZO),
                     tr("Empenho a Prazo"));
@@ -371,10 +372,8 @@ TF_Linha_Detalhe::TF_Linha_Detalhe(plat::DataSource* ds, QWidget* parent)
               QStringLiteral("zelta_ger.empenho"), QStringLiteral("descricao"),
               QStringLiteral("codigo_empenho"));
 
-    auto pesquisa = [this](plat::DBEdit* campo, QToolButton* botao, std::function<void()> fn) {
-        pesquisas_.append({campo, botao});
-        campo->installEventFilter(this);
-        plat::connectGuarded(botao, &QToolButton::clicked, this, [fn](bool) { fn(); });
+    auto pesquisa = [this](plat::DBEdit* campo, QToolButton*, std::function<void()> fn) {
+        campos_.value(campo)->pesquisa(std::move(fn));
     };
     pesquisa(CODIGO_UNIDADE_QUANTIDADE, Pesquisa_CODIGO_UNIDADE_QUANTIDADE,
              [this] { Pesquisa_Unidade(CODIGO_UNIDADE_QUANTIDADE); });
@@ -404,8 +403,6 @@ TF_Linha_Detalhe::TF_Linha_Detalhe(plat::DataSource* ds, QWidget* parent)
                 B_Exclui_Representante);
     MenuDaGrade(DBGrid_Cidade, B_Adiciona_Cidade, nullptr, B_Exclui_Cidade);
     MenuDaGrade(DBGrid_Cliente, B_Adiciona_Cliente, nullptr, B_Exclui_Cliente);
-    plat::connectGuarded(DBGrid_Representante, &plat::Grid::rowDoubleClicked, this,
-                         [this](int) { B_Modifica_Representante->click(); });
     for (TDBGrid* g : {DBGrid_Representante, DBGrid_Cidade, DBGrid_Cliente})
         plat::connectGuarded(g, &plat::Grid::titleClicked, this,
                              [this, g](const QString& campo, int) { OrdenaSubLista(g, campo); });
@@ -429,74 +426,26 @@ TF_Linha_Detalhe::~TF_Linha_Detalhe() {
     LiberaJanela()(std::exchange(F_Linha_Detalhe_Representante, nullptr));
 }
 
-QWidget* TF_Linha_Detalhe::CampoCodigo(QWidget* pai, plat::DataSource* ds, const QString& campo,
+QWidget* TF_Linha_Detalhe::LinhaCodigo(QWidget* pai, plat::DataSource* ds, const QString& campo,
                                        const QString& descricao, plat::DBEdit*& edit,
                                        QToolButton*& botao, plat::DBEdit*& desc) {
-    CampoComPesquisa c;
-    QWidget* linha = criaCampoCodigo(pai, ds, campo, descricao, c);
-    edit = c.codigo;
-    botao = c.pesquisa;
-    desc = c.descricao;
-    return linha;
+    auto* c = new CampoCodigo(pai, ds, campo, descricao);
+    edit = c->codigo();
+    botao = c->botao();
+    desc = c->descricao();
+    campos_.insert(edit, c);
+    return c->linha();
 }
 
 void TF_Linha_Detalhe::MenuDaGrade(TDBGrid* grade, QToolButton* adiciona, QToolButton* modifica,
                                    QToolButton* exclui) {
-    auto* menu = new QMenu(grade);
-    menu->setObjectName(grade->objectName() + QStringLiteral("_Menu"));
-    auto item = [&](const char* nome, QToolButton* botao, const QKeySequence& tecla,
-                    const QString& titulo) {
-        QAction* a = menu->addAction(botao ? botao->text() : titulo);
-        a->setObjectName(grade->objectName() + QLatin1Char('_') + QLatin1String(nome));
-        a->setShortcut(tecla);
-        // Shown on the menu; the keys themselves are the grid's (eventFilter).
-        a->setShortcutContext(Qt::WidgetShortcut);
-        a->setVisible(botao != nullptr);
-        if (botao) connect(a, &QAction::triggered, botao, &QToolButton::click);
-    };
-    item("Adiciona", adiciona, QKeySequence(Qt::Key_Insert), tr("&Adiciona"));
-    item("Modifica", modifica, QKeySequence(Qt::ALT | Qt::Key_Return), tr("&Modifica"));
-    item("Exclui", exclui, QKeySequence(Qt::CTRL | Qt::Key_Delete), tr("&Exclui"));
-    grade->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grade, &QWidget::customContextMenuRequested, menu,
-            [grade, menu](const QPoint& p) { menu->popup(grade->viewport()->mapToGlobal(p)); });
-    teclasGrade_.insert(grade, [adiciona, modifica, exclui](int tecla) {
-        QToolButton* b = tecla == 0 ? adiciona : tecla == 1 ? modifica : exclui;
-        if (b && b->isEnabled()) b->click();
-    });
-    grade->installEventFilter(this);
-}
-
-bool TF_Linha_Detalhe::eventFilter(QObject* alvo, QEvent* e) {
-    if (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (auto it = teclasGrade_.find(alvo); it != teclasGrade_.end()) {
-            int tecla = -1;
-            if (k->key() == Qt::Key_Insert && k->modifiers() == Qt::NoModifier)
-                tecla = 0;
-            else if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
-                     k->modifiers() == Qt::AltModifier)
-                tecla = 1;
-            else if (k->key() == Qt::Key_Delete && k->modifiers() == Qt::ControlModifier)
-                tecla = 2;
-            if (tecla >= 0) {
-                // The grid's keys win over the window's shortcuts for the same keys.
-                e->accept();
-                if (e->type() == QEvent::KeyPress) {
-                    auto fn = it.value();
-                    plat::guard([fn, tecla] { fn(tecla); });
-                }
-                return true;
-            }
-        }
-        if (e->type() == QEvent::KeyPress && k->key() == Qt::Key_F3)
-            for (const auto& [campo, botao] : pesquisas_)
-                if (alvo == campo) {
-                    if (botao->isEnabled()) botao->click();
-                    return true;
-                }
-    }
-    return TF_DetailGrid2::eventFilter(alvo, e);
+    auto* lista =
+        new ListaSubregistros(grade, adiciona, modifica, exclui,
+                              grade->objectName() + QStringLiteral("_Menu"), Qt::AltModifier);
+    const char* nomes[] = {"Adiciona", "Modifica", "Exclui"};
+    for (int i = 0; i < 3; ++i)
+        lista->item(i)->setObjectName(grade->objectName() + QLatin1Char('_') +
+                                      QLatin1String(nomes[i]));
 }
 
 plat::Query* TF_Linha_Detalhe::Linha() const {

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class CampoCodigo;
 class QCheckBox;
 class QLabel;
 class QTabWidget;
@@ -140,9 +141,6 @@ public:
     void Pesquisa_CODIGO_OBJETO_CUSTOClick();
     void Pesquisa_Empenho(plat::DBEdit* campo);
 
-protected:
-    bool eventFilter(QObject* alvo, QEvent* e) override;
-
 private:
     plat::Query* Linha() const;
     bool Inserindo() const;
@@ -161,7 +159,7 @@ private:
     void AdicionaCliente(const QVariant& codigo);
     void ExcluiDaLista(plat::Query* q);
     // A code field with its lookup button and its read-only description, on one line.
-    QWidget* CampoCodigo(QWidget* pai, plat::DataSource* ds, const QString& campo,
+    QWidget* LinhaCodigo(QWidget* pai, plat::DataSource* ds, const QString& campo,
                          const QString& descricao, plat::DBEdit*& edit, QToolButton*& botao,
                          plat::DBEdit*& desc);
     // The grid's menu and keys: Insert adds, Alt+Enter modifies, Ctrl+Delete deletes.
@@ -170,7 +168,6 @@ private:
     void OrdenaSubLista(TDBGrid* grade, const QString& campo);
 
     plat::DataSource* ds_;
-    QList<std::pair<plat::DBEdit*, QToolButton*>> pesquisas_;
-    QHash<QObject*, std::function<void(int)>> teclasGrade_;
+    QHash<plat::DBEdit*, CampoCodigo*> campos_;
     bool aplicando_ = false;
 };

@@ -3,11 +3,11 @@
 #include "database/Rotinas.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/Compartilhados.h"
+#include "framework/Formulario.h"
 #include "framework/UsoDaJanela.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
-#include "registries/Formulario.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -21,28 +21,12 @@ TF_Linha_Detalhe_Representante::TF_Linha_Detalhe_Representante(plat::DataSource*
     setWindowTitle(tr("Detalhe Linha Agente de Vendas"));
     Formulario f(Conteudo(), ds);
 
-    auto* linha = new QWidget(Conteudo());
-    auto* h = new QHBoxLayout(linha);
-    h->setContentsMargins(0, 0, 0, 0);
-    CODIGO_REPRESENTANTE = new plat::DBEdit(linha);
-    CODIGO_REPRESENTANTE->setObjectName(QStringLiteral("CODIGO_REPRESENTANTE"));
-    CODIGO_REPRESENTANTE->setDataSource(ds);
-    CODIGO_REPRESENTANTE->setDataField(QStringLiteral("CODIGO_REPRESENTANTE"));
+    CampoCodigo* representante = f.codigo(QStringLiteral("CODIGO_REPRESENTANTE"),
+                                          QStringLiteral("RAZAO_SOCIAL"), tr("Código"));
+    CODIGO_REPRESENTANTE = representante->codigo();
     CODIGO_REPRESENTANTE->setMaximumWidth(90);
-    Pesquisa_CODIGO_REPRESENTANTE = new QToolButton(linha);
-    Pesquisa_CODIGO_REPRESENTANTE->setObjectName(QStringLiteral("Pesquisa_CODIGO_REPRESENTANTE"));
-    Pesquisa_CODIGO_REPRESENTANTE->setText(QStringLiteral("..."));
-    Pesquisa_CODIGO_REPRESENTANTE->setFocusPolicy(Qt::NoFocus);
-    RAZAO_SOCIAL = new plat::DBEdit(linha);
-    RAZAO_SOCIAL->setObjectName(QStringLiteral("RAZAO_SOCIAL"));
-    RAZAO_SOCIAL->setDataSource(ds);
-    RAZAO_SOCIAL->setDataField(QStringLiteral("RAZAO_SOCIAL"));
-    RAZAO_SOCIAL->setReadOnly(true);
-    RAZAO_SOCIAL->setFocusPolicy(Qt::NoFocus);
-    h->addWidget(CODIGO_REPRESENTANTE);
-    h->addWidget(Pesquisa_CODIGO_REPRESENTANTE);
-    h->addWidget(RAZAO_SOCIAL, 1);
-    f.linha(linha, tr("Código"));
+    Pesquisa_CODIGO_REPRESENTANTE = representante->botao();
+    RAZAO_SOCIAL = representante->descricao();
     Principal = new QCheckBox(tr("Principal"), Conteudo());
     Principal->setObjectName(QStringLiteral("Principal"));
     f.linha(Principal, {});
@@ -50,10 +34,9 @@ TF_Linha_Detalhe_Representante::TF_Linha_Detalhe_Representante(plat::DataSource*
     ACRESCIMO = f.numero(QStringLiteral("ACRESCIMO"), tr("Acréscimo %"), 2);
     resize(520, 220);
 
-    CODIGO_REPRESENTANTE->OnExit = [this] { CODIGO_REPRESENTANTEExit(); };
-    CODIGO_REPRESENTANTE->installEventFilter(this);
-    plat::connectGuarded(Pesquisa_CODIGO_REPRESENTANTE, &QToolButton::clicked, this,
-                         [this](bool) { Pesquisa_CODIGO_REPRESENTANTEClick(); });
+    representante->pesquisa([this] { Pesquisa_CODIGO_REPRESENTANTEClick(); })->saida([this] {
+        CODIGO_REPRESENTANTEExit();
+    });
     plat::connectGuarded(Principal, &QCheckBox::clicked, this, [this](bool) { PrincipalClick(); });
 }
 
@@ -67,15 +50,6 @@ void TF_Linha_Detalhe_Representante::FormShow() {
     plat::Query* q = Agentes();
     Principal->setChecked(q && q->active() &&
                           q->fieldByName(QStringLiteral("Principal")).asInteger() == 1);
-}
-
-bool TF_Linha_Detalhe_Representante::eventFilter(QObject* alvo, QEvent* e) {
-    if (alvo == CODIGO_REPRESENTANTE && e->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3) {
-        plat::guard([this] { Pesquisa_CODIGO_REPRESENTANTEClick(); });
-        return true;
-    }
-    return TF_DetailGrid2::eventFilter(alvo, e);
 }
 
 void TF_Linha_Detalhe_Representante::PrincipalClick() {

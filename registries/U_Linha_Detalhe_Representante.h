@@ -31,9 +31,6 @@ public:
     void CODIGO_REPRESENTANTEExit(bool exigeCodigo = false);
     void PrincipalClick();
 
-protected:
-    bool eventFilter(QObject* alvo, QEvent* e) override;
-
 private:
     plat::Query* Agentes() const;
     // The shown texts of the row: main agent and agent type.

@@ -1,6 +1,6 @@
 #include "registries/U_Marca_Detalhe.h"
 
-#include "registries/Formulario.h"
+#include "framework/Formulario.h"
 
 TF_Marca_Detalhe::TF_Marca_Detalhe(plat::DataSource* ds, QWidget* parent) : TF_DetailGrid2(parent) {
     setObjectName(QStringLiteral("F_Marca_Detalhe"));

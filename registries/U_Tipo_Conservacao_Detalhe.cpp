@@ -1,6 +1,6 @@
 #include "registries/U_Tipo_Conservacao_Detalhe.h"
 
-#include "registries/Formulario.h"
+#include "framework/Formulario.h"
 
 TF_Tipo_Conservacao_Detalhe::TF_Tipo_Conservacao_Detalhe(plat::DataSource* ds, QWidget* parent)
     : TF_DetailGrid2(parent) {

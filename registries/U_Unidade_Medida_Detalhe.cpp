@@ -3,9 +3,9 @@
 #include "database/Rotinas.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/Compartilhados.h"
+#include "framework/Formulario.h"
 #include "platform/Dialogs.h"
 #include "platform/Guard.h"
-#include "registries/Formulario.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -28,47 +28,21 @@ TF_Unidade_Medida_Detalhe::TF_Unidade_Medida_Detalhe(plat::DataSource* ds, QWidg
     FATOR->setDataField(QStringLiteral("FATOR"));
     f.linha(FATOR, {});
 
-    auto* linha = new QWidget(Conteudo());
-    auto* h = new QHBoxLayout(linha);
-    h->setContentsMargins(0, 0, 0, 0);
-    UNIDADE_MEDIDA_CTE = new plat::DBEdit(linha);
-    UNIDADE_MEDIDA_CTE->setObjectName(QStringLiteral("UNIDADE_MEDIDA_CTE"));
-    UNIDADE_MEDIDA_CTE->setDataSource(ds);
-    UNIDADE_MEDIDA_CTE->setDataField(QStringLiteral("UNIDADE_MEDIDA_CTE"));
+    CampoCodigo* cte = f.codigo(QStringLiteral("UNIDADE_MEDIDA_CTE"),
+                                QStringLiteral("DESCRICAO_UNIDADE_CTE"), tr("Unidade Medida CTe"));
+    UNIDADE_MEDIDA_CTE = cte->codigo();
     UNIDADE_MEDIDA_CTE->setMaximumWidth(60);
-    Pesquisa_UNIDADE_MEDIDA_CTE = new QToolButton(linha);
-    Pesquisa_UNIDADE_MEDIDA_CTE->setObjectName(QStringLiteral("Pesquisa_UNIDADE_MEDIDA_CTE"));
-    Pesquisa_UNIDADE_MEDIDA_CTE->setText(QStringLiteral("..."));
-    Pesquisa_UNIDADE_MEDIDA_CTE->setFocusPolicy(Qt::NoFocus);
-    DESCRICAO_UNIDADE_CTE = new plat::DBEdit(linha);
-    DESCRICAO_UNIDADE_CTE->setObjectName(QStringLiteral("DESCRICAO_UNIDADE_CTE"));
-    DESCRICAO_UNIDADE_CTE->setDataSource(ds);
-    DESCRICAO_UNIDADE_CTE->setDataField(QStringLiteral("DESCRICAO_UNIDADE_CTE"));
-    DESCRICAO_UNIDADE_CTE->setReadOnly(true);
-    DESCRICAO_UNIDADE_CTE->setFocusPolicy(Qt::NoFocus);
-    h->addWidget(UNIDADE_MEDIDA_CTE);
-    h->addWidget(Pesquisa_UNIDADE_MEDIDA_CTE);
-    h->addWidget(DESCRICAO_UNIDADE_CTE, 1);
-    f.linha(linha, tr("Unidade Medida CTe"));
+    Pesquisa_UNIDADE_MEDIDA_CTE = cte->botao();
+    DESCRICAO_UNIDADE_CTE = cte->descricao();
 
-    UNIDADE_MEDIDA_CTE->OnExit = [this] { UNIDADE_MEDIDA_CTEExit(); };
-    UNIDADE_MEDIDA_CTE->installEventFilter(this);
-    plat::connectGuarded(Pesquisa_UNIDADE_MEDIDA_CTE, &QToolButton::clicked, this,
-                         [this](bool) { Pesquisa_UNIDADE_MEDIDA_CTEClick(); });
+    cte->pesquisa([this] { Pesquisa_UNIDADE_MEDIDA_CTEClick(); })->saida([this] {
+        UNIDADE_MEDIDA_CTEExit();
+    });
 }
 
 void TF_Unidade_Medida_Detalhe::FormShow() {
     FirstTabField = CODIGO_UNIDADE_MEDIDA;
     TF_DetailGrid2::FormShow();
-}
-
-bool TF_Unidade_Medida_Detalhe::eventFilter(QObject* alvo, QEvent* e) {
-    if (alvo == UNIDADE_MEDIDA_CTE && e->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3) {
-        plat::guard([this] { Pesquisa_UNIDADE_MEDIDA_CTEClick(); });
-        return true;
-    }
-    return TF_DetailGrid2::eventFilter(alvo, e);
 }
 
 void TF_Unidade_Medida_Detalhe::Pesquisa_UNIDADE_MEDIDA_CTEClick() {

@@ -22,7 +22,4 @@ public:
     void Pesquisa_UNIDADE_MEDIDA_CTEClick();
     // Leaving the field: the description of the unit typed, or a warning and an empty field.
     void UNIDADE_MEDIDA_CTEExit();
-
-protected:
-    bool eventFilter(QObject* alvo, QEvent* e) override;
 };

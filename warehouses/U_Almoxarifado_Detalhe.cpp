@@ -2,7 +2,9 @@
 
 #include "database/Rotinas.h"
 #include "framework/C_PesquisaGlobal2.h"
+#include "framework/CampoCodigo.h"
 #include "framework/Compartilhados.h"
+#include "framework/ListaSubregistros.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
@@ -46,26 +48,15 @@ plat::DBCheckBox* marca(QWidget* pai, plat::DataSource* ds, const QString& campo
     return c;
 }
 
-// A code field: the edit, its lookup button and the description beside them.
+// A code field on its line, its three controls handed to the window's members.
 QWidget* linhaCodigo(QWidget* pai, plat::DataSource* ds, const QString& campo,
                      const QString& descricao, plat::DBEdit*& codigo, QToolButton*& pesquisa,
                      plat::DBEdit*& texto, int largura = 90) {
-    auto* linha = new QWidget(pai);
-    auto* h = new QHBoxLayout(linha);
-    h->setContentsMargins(0, 0, 0, 0);
-    codigo = edit(linha, ds, campo);
-    codigo->setMaximumWidth(largura);
-    pesquisa = new QToolButton(linha);
-    pesquisa->setObjectName(QStringLiteral("Pesquisa_") + campo);
-    pesquisa->setText(QStringLiteral("..."));
-    pesquisa->setFocusPolicy(Qt::NoFocus);
-    texto = edit(linha, ds, descricao);
-    texto->setReadOnly(true);
-    texto->setFocusPolicy(Qt::NoFocus);
-    h->addWidget(codigo);
-    h->addWidget(pesquisa);
-    h->addWidget(texto, 1);
-    return linha;
+    auto* c = new CampoCodigo(pai, ds, campo, descricao, largura);
+    codigo = c->codigo();
+    pesquisa = c->botao();
+    texto = c->descricao();
+    return c->linha();
 }
 
 QToolButton* botao(QWidget* pai, const char* nome) {
@@ -216,15 +207,7 @@ TF_Almoxarifado_Detalhe::TF_Almoxarifado_Detalhe(plat::DataSource* ds, QWidget* 
          {QStringLiteral("ID_DESTINO_ABATE"), tr("Código"), 60, true, {}},
          {QStringLiteral("DESCRICAO_DESTINO"), tr("Destino Abate"), 140, true, {}},
          {QStringLiteral("DESCRICAO_SITUACAO"), tr("Situação"), 100, true, {}}});
-    DBGrid_Enderecamento->setContextMenuPolicy(Qt::CustomContextMenu);
     ge->addWidget(DBGrid_Enderecamento);
-    // The grid's menu: its shortcuts act while the grid has the focus; Insert there is
-    // "&Adiciona", taken before the window's "&Novo" sees it (eventFilter).
-    for (QAction* a : {Modifica1, Exclui1}) {
-        a->setShortcutContext(Qt::WidgetShortcut);
-        DBGrid_Enderecamento->addAction(a);
-    }
-    DBGrid_Enderecamento->installEventFilter(this);
 
     auto* l = new QVBoxLayout(Conteudo());
     l->addWidget(dados);
@@ -237,31 +220,23 @@ TF_Almoxarifado_Detalhe::TF_Almoxarifado_Detalhe(plat::DataSource* ds, QWidget* 
     NUMERO_CONTA_CONTABIL->OnExit = [this] { NUMERO_CONTA_CONTABILExit(); };
     CODIGO_OBJETO_CUSTO->OnExit = [this] { CODIGO_OBJETO_CUSTOExit(); };
     CODIGO_ENTIDADE->OnExit = [this] { CODIGO_ENTIDADEExit(); };
-    for (QWidget* w :
-         {static_cast<QWidget*>(CODIGO_EMPRESA), static_cast<QWidget*>(NUMERO_CONTA_CONTABIL),
-          static_cast<QWidget*>(CODIGO_OBJETO_CUSTO), static_cast<QWidget*>(CODIGO_ENTIDADE)})
-        w->installEventFilter(this);
+    auto pesquisa = [](plat::DBEdit* e, std::function<void()> fn) {
+        e->findChild<CampoCodigo*>(QString(), Qt::FindDirectChildrenOnly)->pesquisa(fn);
+    };
+    pesquisa(CODIGO_EMPRESA, [this] { Pesquisa_CODIGO_EMPRESAClick(); });
+    pesquisa(NUMERO_CONTA_CONTABIL, [this] { Pesquisa_NUMERO_CONTA_CONTABILClick(); });
+    pesquisa(CODIGO_OBJETO_CUSTO, [this] { Pesquisa_CODIGO_OBJETO_CUSTOClick(); });
+    pesquisa(CODIGO_ENTIDADE, [this] { Pesquisa_CODIGO_ENTIDADEClick(); });
     auto clique = [this](QToolButton* b, auto fn) {
         plat::connectGuarded(b, &QToolButton::clicked, this, [fn](bool) { fn(); });
     };
-    clique(Pesquisa_CODIGO_EMPRESA, [this] { Pesquisa_CODIGO_EMPRESAClick(); });
-    clique(Pesquisa_NUMERO_CONTA_CONTABIL, [this] { Pesquisa_NUMERO_CONTA_CONTABILClick(); });
-    clique(Pesquisa_CODIGO_OBJETO_CUSTO, [this] { Pesquisa_CODIGO_OBJETO_CUSTOClick(); });
-    clique(Pesquisa_CODIGO_ENTIDADE, [this] { Pesquisa_CODIGO_ENTIDADEClick(); });
     clique(B_Adiciona, [this] { B_AdicionaClick(); });
     clique(B_Modifica, [this] { B_ModificaClick(); });
     clique(B_Exclui, [this] { B_ExcluiClick(); });
     clique(B_Bloqueio, [this] { B_BloqueioClick(); });
-    // The menu items and a double click act only while their button is enabled.
-    plat::connectGuarded(Adiciona1, &QAction::triggered, this,
-                         [this](bool) { B_Adiciona->click(); });
-    plat::connectGuarded(Modifica1, &QAction::triggered, this,
-                         [this](bool) { B_Modifica->click(); });
-    plat::connectGuarded(Exclui1, &QAction::triggered, this, [this](bool) { B_Exclui->click(); });
-    plat::connectGuarded(DBGrid_Enderecamento, &plat::Grid::rowDoubleClicked, this,
-                         [this](int) { B_Modifica->click(); });
-    connect(DBGrid_Enderecamento, &QWidget::customContextMenuRequested, PopupMenu2,
-            [this](const QPoint& p) { PopupMenu2->popup(DBGrid_Enderecamento->mapToGlobal(p)); });
+    // The editor's own popup menu serves the address list.
+    new ListaSubregistros(DBGrid_Enderecamento, B_Adiciona, B_Modifica, B_Exclui, PopupMenu2,
+                          Adiciona1, Modifica1, Exclui1);
     // Only a change of situation reads again: a click on the item already chosen does not.
     plat::connectGuarded(situacoes_, &QButtonGroup::idToggled, this, [this](int, bool escolhido) {
         if (escolhido) AbreEnderecos();
@@ -493,31 +468,6 @@ void TF_Almoxarifado_Detalhe::DesativaEnderecos(bool excluindo) {
 
 // ---------------------------------------------------------------------------------------
 // Code fields: lookups and exits
-
-bool TF_Almoxarifado_Detalhe::eventFilter(QObject* alvo, QEvent* e) {
-    if (alvo == DBGrid_Enderecamento &&
-        (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress)) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Insert &&
-            (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            e->accept();
-            if (e->type() == QEvent::KeyPress) Adiciona1->trigger();
-            return true;
-        }
-    }
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3) {
-        QToolButton* b = nullptr;
-        if (alvo == CODIGO_EMPRESA) b = Pesquisa_CODIGO_EMPRESA;
-        if (alvo == NUMERO_CONTA_CONTABIL) b = Pesquisa_NUMERO_CONTA_CONTABIL;
-        if (alvo == CODIGO_OBJETO_CUSTO) b = Pesquisa_CODIGO_OBJETO_CUSTO;
-        if (alvo == CODIGO_ENTIDADE) b = Pesquisa_CODIGO_ENTIDADE;
-        if (b) {
-            b->click();
-            return true;
-        }
-    }
-    return TF_DetailGrid5::eventFilter(alvo, e);
-}
 
 namespace {
 

@@ -78,7 +78,6 @@ public:
     void TERCEIROSChange();
 
 protected:
-    bool eventFilter(QObject* alvo, QEvent* e) override;
     void retranslateUi() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "database/Rotinas.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/CampoCodigo.h"
 #include "framework/Compartilhados.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -37,21 +38,6 @@ plat::DBCheckBox* marca(QWidget* pai, plat::DataSource* ds, const QString& campo
     return c;
 }
 
-QToolButton* pesquisa(QWidget* pai, const QString& campo) {
-    auto* b = new QToolButton(pai);
-    b->setObjectName(QStringLiteral("Pesquisa_") + campo);
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-plat::DBEdit* descricao(QWidget* pai, plat::DataSource* ds, const QString& campo) {
-    auto* e = liga(new plat::DBEdit(pai), ds, campo);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
 bool editando(const plat::Query* q) {
     return q &&
            (q->state() == plat::DataSetState::Edit || q->state() == plat::DataSetState::Insert);
@@ -80,17 +66,12 @@ TF_Almoxarifado_Detalhe_Enderecamento::TF_Almoxarifado_Detalhe_Enderecamento(
     BUSCA->setMaximumWidth(100);
     f->addRow(tr("Código"), BUSCA);
 
-    auto* linhaCamara = new QWidget(dados);
-    auto* hc = new QHBoxLayout(linhaCamara);
-    hc->setContentsMargins(0, 0, 0, 0);
-    CODIGO_CAMARA = liga(new plat::DBEdit(linhaCamara), ds, QStringLiteral("CODIGO_CAMARA"));
-    CODIGO_CAMARA->setMaximumWidth(80);
-    Pesquisa_CODIGO_CAMARA = pesquisa(linhaCamara, QStringLiteral("CODIGO_CAMARA"));
-    CAMARA = descricao(linhaCamara, ds, QStringLiteral("CAMARA"));
-    hc->addWidget(CODIGO_CAMARA);
-    hc->addWidget(Pesquisa_CODIGO_CAMARA);
-    hc->addWidget(CAMARA, 1);
-    f->addRow(tr("Câmara"), linhaCamara);
+    auto* camara =
+        new CampoCodigo(dados, ds, QStringLiteral("CODIGO_CAMARA"), QStringLiteral("CAMARA"));
+    CODIGO_CAMARA = camara->codigo();
+    Pesquisa_CODIGO_CAMARA = camara->botao();
+    CAMARA = camara->descricao();
+    f->addRow(tr("Câmara"), camara->linha());
 
     DESCRICAO = liga(new plat::DBEdit(dados), ds, QStringLiteral("DESCRICAO"));
     DESCRICAO->setCharCase(plat::CharCase::Upper);
@@ -119,17 +100,12 @@ TF_Almoxarifado_Detalhe_Enderecamento::TF_Almoxarifado_Detalhe_Enderecamento(
     hp->addWidget(Label_Modo, 1);
     f->addRow(tr("Capacidade"), linhaCapacidade);
 
-    auto* linhaDestino = new QWidget(dados);
-    auto* hd = new QHBoxLayout(linhaDestino);
-    hd->setContentsMargins(0, 0, 0, 0);
-    ID_DESTINO_ABATE = liga(new plat::DBEdit(linhaDestino), ds, QStringLiteral("ID_DESTINO_ABATE"));
-    ID_DESTINO_ABATE->setMaximumWidth(80);
-    Pesquisa_ID_DESTINO_ABATE = pesquisa(linhaDestino, QStringLiteral("ID_DESTINO_ABATE"));
-    DESCRICAO_DESTINO = descricao(linhaDestino, ds, QStringLiteral("DESCRICAO_DESTINO"));
-    hd->addWidget(ID_DESTINO_ABATE);
-    hd->addWidget(Pesquisa_ID_DESTINO_ABATE);
-    hd->addWidget(DESCRICAO_DESTINO, 1);
-    f->addRow(tr("Mercado Destino"), linhaDestino);
+    auto* destino = new CampoCodigo(dados, ds, QStringLiteral("ID_DESTINO_ABATE"),
+                                    QStringLiteral("DESCRICAO_DESTINO"));
+    ID_DESTINO_ABATE = destino->codigo();
+    Pesquisa_ID_DESTINO_ABATE = destino->botao();
+    DESCRICAO_DESTINO = destino->descricao();
+    f->addRow(tr("Mercado Destino"), destino->linha());
     PERMITE_MISTURAR_PRODUTOS = marca(dados, ds, QStringLiteral("PERMITE_MISTURAR_PRODUTOS"),
                                       tr("Permite Misturar Produtos"));
     f->addRow(PERMITE_MISTURAR_PRODUTOS);
@@ -175,18 +151,15 @@ TF_Almoxarifado_Detalhe_Enderecamento::TF_Almoxarifado_Detalhe_Enderecamento(
     q->afterInsert = [this](plat::Query& e) { Q_EnderecamentoAfterInsert(e); };
     q->beforePost = [this](plat::Query& e) { Q_EnderecamentoBeforePost(e); };
 
-    CODIGO_CAMARA->OnExit = [this] { CODIGO_CAMARAExit(); };
-    ID_DESTINO_ABATE->OnExit = [this] { ID_DESTINO_ABATEExit(); };
+    camara->pesquisa([this] { Pesquisa_CODIGO_CAMARAClick(); })->saida([this] {
+        CODIGO_CAMARAExit();
+    });
+    destino->pesquisa([this] { Pesquisa_ID_DESTINO_ABATEClick(); })->saida([this] {
+        ID_DESTINO_ABATEExit();
+    });
     // The capacity shares the destination's exit and F3.
+    destino->f3Tambem(NUMERO_POSICOES);
     NUMERO_POSICOES->OnExit = [this] { ID_DESTINO_ABATEExit(); };
-    for (QWidget* w :
-         {static_cast<QWidget*>(CODIGO_CAMARA), static_cast<QWidget*>(ID_DESTINO_ABATE),
-          static_cast<QWidget*>(NUMERO_POSICOES)})
-        w->installEventFilter(this);
-    plat::connectGuarded(Pesquisa_CODIGO_CAMARA, &QToolButton::clicked, this,
-                         [this](bool) { Pesquisa_CODIGO_CAMARAClick(); });
-    plat::connectGuarded(Pesquisa_ID_DESTINO_ABATE, &QToolButton::clicked, this,
-                         [this](bool) { Pesquisa_ID_DESTINO_ABATEClick(); });
     plat::connectGuarded(ds, &plat::DataSource::fieldChanged, this, [this](plat::Field* campo) {
         if (!isVisible() || !campo) return;
         if (campo->fieldName() == QLatin1String("TIPO_ENDERECO")) TIPO_ENDERECOChange();
@@ -334,20 +307,6 @@ void TF_Almoxarifado_Detalhe_Enderecamento::Grava() {
 
 // ---------------------------------------------------------------------------------------
 // Code fields
-
-bool TF_Almoxarifado_Detalhe_Enderecamento::eventFilter(QObject* alvo, QEvent* e) {
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3) {
-        if (alvo == CODIGO_CAMARA) {
-            Pesquisa_CODIGO_CAMARA->click();
-            return true;
-        }
-        if (alvo == ID_DESTINO_ABATE || alvo == NUMERO_POSICOES) {
-            Pesquisa_ID_DESTINO_ABATE->click();
-            return true;
-        }
-    }
-    return TF_DetailGrid2::eventFilter(alvo, e);
-}
 
 void TF_Almoxarifado_Detalhe_Enderecamento::Pesquisa_CODIGO_CAMARAClick() {
     if (!CODIGO_CAMARA->field() || CODIGO_CAMARA->isReadOnly() ||

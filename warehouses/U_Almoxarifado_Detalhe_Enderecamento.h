@@ -50,9 +50,6 @@ public:
     void TIPO_ENDERECOChange();
     void MODO_ARMAZENAGEMChange();
 
-protected:
-    bool eventFilter(QObject* alvo, QEvent* e) override;
-
 private:
     void Q_EnderecamentoAfterInsert(plat::Query& q);
     void Q_EnderecamentoBeforePost(plat::Query& q);

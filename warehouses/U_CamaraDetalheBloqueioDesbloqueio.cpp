@@ -2,6 +2,7 @@
 
 #include "database/Rotinas.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/CampoCodigo.h"
 #include "framework/Compartilhados.h"
 #include "framework/U_Erro.h"
 #include "platform/Dialogs.h"
@@ -36,11 +37,8 @@ TF_CamaraDetalheBloqueioDesbloqueio::TF_CamaraDetalheBloqueioDesbloqueio(QWidget
     ID_MOTIVO_BLOQUEIO_ENDERECO = new QLineEdit(linha);
     ID_MOTIVO_BLOQUEIO_ENDERECO->setObjectName(QStringLiteral("ID_MOTIVO_BLOQUEIO_ENDERECO"));
     ID_MOTIVO_BLOQUEIO_ENDERECO->setMaximumWidth(80);
-    Pesquisa_ID_MOTIVO_BLOQUEIO_ENDERECO = new QToolButton(linha);
-    Pesquisa_ID_MOTIVO_BLOQUEIO_ENDERECO->setObjectName(
-        QStringLiteral("Pesquisa_ID_MOTIVO_BLOQUEIO_ENDERECO"));
-    Pesquisa_ID_MOTIVO_BLOQUEIO_ENDERECO->setText(QStringLiteral("..."));
-    Pesquisa_ID_MOTIVO_BLOQUEIO_ENDERECO->setFocusPolicy(Qt::NoFocus);
+    Pesquisa_ID_MOTIVO_BLOQUEIO_ENDERECO =
+        CampoCodigo::Botao(linha, QStringLiteral("ID_MOTIVO_BLOQUEIO_ENDERECO"));
     DESCRICAO_MOTIVO = new QLabel(linha);
     DESCRICAO_MOTIVO->setObjectName(QStringLiteral("DESCRICAO_MOTIVO"));
     h->addWidget(ID_MOTIVO_BLOQUEIO_ENDERECO);
@@ -66,8 +64,8 @@ TF_CamaraDetalheBloqueioDesbloqueio::TF_CamaraDetalheBloqueioDesbloqueio(QWidget
         OBSERVACAO->setTextCursor(c);
     });
     ID_MOTIVO_BLOQUEIO_ENDERECO->installEventFilter(this);
-    plat::connectGuarded(Pesquisa_ID_MOTIVO_BLOQUEIO_ENDERECO, &QToolButton::clicked, this,
-                         [this](bool) { Pesquisa_ID_MOTIVO_BLOQUEIO_ENDERECOClick(); });
+    (new CampoCodigo(ID_MOTIVO_BLOQUEIO_ENDERECO, Pesquisa_ID_MOTIVO_BLOQUEIO_ENDERECO))
+        ->pesquisa([this] { Pesquisa_ID_MOTIVO_BLOQUEIO_ENDERECOClick(); });
     FirstTabField = ID_MOTIVO_BLOQUEIO_ENDERECO;
 }
 
@@ -99,10 +97,6 @@ bool TF_CamaraDetalheBloqueioDesbloqueio::FormClose() {
 
 bool TF_CamaraDetalheBloqueioDesbloqueio::eventFilter(QObject* alvo, QEvent* e) {
     if (alvo == ID_MOTIVO_BLOQUEIO_ENDERECO) {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F3) {
-            Pesquisa_ID_MOTIVO_BLOQUEIO_ENDERECO->click();
-            return true;
-        }
         // Leaving the field checks the reason; another window or a popup taking the focus
         // is no exit.
         if (e->type() == QEvent::FocusOut) {

@@ -1,6 +1,7 @@
 #pragma once
 // The form of a registry editor: one labelled control a line, in tab order, each bound to
 // its field of the list's data source and named after it.
+#include "framework/CampoCodigo.h"
 #include "platform/DataControls.h"
 
 #include <QFormLayout>
@@ -9,13 +10,14 @@ class QLabel;
 class QTabWidget;
 class QToolButton;
 
-// A code field: the edit of the code, the lookup button beside it (Pesquisa_ + the field)
-// and the read-only description looked up for it.
-struct CampoComPesquisa {
-    plat::DBEdit* codigo;
-    QToolButton* pesquisa;
-    plat::DBEdit* descricao;
-};
+// A control named and bound as its field.
+template <class T>
+T* ligaCampo(T* controle, plat::DataSource* ds, const QString& campo) {
+    controle->setObjectName(campo);
+    controle->setDataSource(ds);
+    controle->setDataField(campo);
+    return controle;
+}
 
 // The same controls for windows that lay them out themselves.
 plat::DBRadioGroup* criaOpcoes(QWidget* pai, plat::DataSource* ds, const QString& campo,
@@ -23,9 +25,6 @@ plat::DBRadioGroup* criaOpcoes(QWidget* pai, plat::DataSource* ds, const QString
                                const QStringList& valores);
 // A new page at the end of `abas`, named `nome`.
 QWidget* criaPagina(QTabWidget* abas, const char* nome, const QString& titulo);
-// Returns the line holding the three controls, which `c` receives.
-QWidget* criaCampoCodigo(QWidget* pai, plat::DataSource* ds, const QString& campo,
-                         const QString& descricao, CampoComPesquisa& c);
 
 class Formulario {
 public:
@@ -38,7 +37,7 @@ public:
     plat::DBRadioGroup* opcoes(const QString& campo, const QString& titulo,
                                const QStringList& itens, const QStringList& valores);
     // A code field on one line: `campo` with its button and the description `descricao`.
-    CampoComPesquisa codigo(const QString& campo, const QString& descricao, const QString& rotulo);
+    CampoCodigo* codigo(const QString& campo, const QString& descricao, const QString& rotulo);
     // Any other widget on a line of its own, with its label (none when empty).
     QLabel* linha(QWidget* w, const QString& rotulo);
     QFormLayout* layout() const { return l_; }

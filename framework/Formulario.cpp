@@ -1,24 +1,10 @@
-#include "registries/Formulario.h"
+#include "framework/Formulario.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
-#include <QToolButton>
 
 Formulario::Formulario(QWidget* pai, plat::DataSource* ds)
     : pai_(pai), ds_(ds), l_(new QFormLayout(pai)) {}
-
-namespace {
-
-template <class T>
-T* ligaCampo(T* controle, plat::DataSource* ds, const QString& campo) {
-    controle->setObjectName(campo);
-    controle->setDataSource(ds);
-    controle->setDataField(campo);
-    return controle;
-}
-
-}  // namespace
 
 plat::DBRadioGroup* criaOpcoes(QWidget* pai, plat::DataSource* ds, const QString& campo,
                                const QString& titulo, const QStringList& itens,
@@ -35,26 +21,6 @@ QWidget* criaPagina(QTabWidget* abas, const char* nome, const QString& titulo) {
     p->setObjectName(QLatin1String(nome));
     abas->addTab(p, titulo);
     return p;
-}
-
-QWidget* criaCampoCodigo(QWidget* pai, plat::DataSource* ds, const QString& campo,
-                         const QString& descricao, CampoComPesquisa& c) {
-    auto* caixa = new QWidget(pai);
-    auto* h = new QHBoxLayout(caixa);
-    h->setContentsMargins(0, 0, 0, 0);
-    c.codigo = ligaCampo(new plat::DBEdit(caixa), ds, campo);
-    c.codigo->setMaximumWidth(80);
-    c.pesquisa = new QToolButton(caixa);
-    c.pesquisa->setObjectName(QStringLiteral("Pesquisa_") + campo);
-    c.pesquisa->setText(QStringLiteral("..."));
-    c.pesquisa->setFocusPolicy(Qt::NoFocus);
-    c.descricao = ligaCampo(new plat::DBEdit(caixa), ds, descricao);
-    c.descricao->setReadOnly(true);
-    c.descricao->setFocusPolicy(Qt::NoFocus);
-    h->addWidget(c.codigo);
-    h->addWidget(c.pesquisa);
-    h->addWidget(c.descricao, 1);
-    return caixa;
 }
 
 template <class T>
@@ -91,10 +57,10 @@ plat::DBRadioGroup* Formulario::opcoes(const QString& campo, const QString& titu
     return r;
 }
 
-CampoComPesquisa Formulario::codigo(const QString& campo, const QString& descricao,
-                                    const QString& rotulo) {
-    CampoComPesquisa c;
-    linha(criaCampoCodigo(pai_, ds_, campo, descricao, c), rotulo);
+CampoCodigo* Formulario::codigo(const QString& campo, const QString& descricao,
+                                const QString& rotulo) {
+    auto* c = new CampoCodigo(pai_, ds_, campo, descricao);
+    linha(c->linha(), rotulo);
     return c;
 }
 
