@@ -112,6 +112,7 @@ void Query::open() {
     d->nextAppendOrder = 1e15;
     if (d->db && d->db != db) d->db->unregisterDataSet(this);
     d->db = db;
+    d->sentSelect = stmts.join(QLatin1Char('\n'));
     if (stmts.size() == 1 && isSelectLike(stmts.front())) {
         // A transaction's rollback would take a cursor declared in it along: read the plain
         // way then, which rescues the rows before a rollback.
