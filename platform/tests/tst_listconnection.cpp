@@ -17,6 +17,7 @@
 #include "scratch_support.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QScrollBar>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -160,8 +161,11 @@ private slots:
         grid.setDataSource(&ds);
         grid.resize(600, 400);
         grid.show();
+        auto* sign = grid.findChild<QLabel*>(QStringLiteral("contagemPendente"));
+        QVERIFY(sign && sign->isVisible());
         Ticks ticks;
         QTRY_VERIFY_WITH_TIMEOUT(!countPending(*q), 30000);
+        QVERIFY(!sign->isVisible());
         QCOMPARE(q->recordCount(), kRows);
         QCOMPARE(grid.model()->rowCount(), kRows);
         QVERIFY(ticks.worst < 500);
@@ -252,6 +256,67 @@ private slots:
         QVERIFY(sentText(*q).contains(QLatin1String("pg_backend_pid()")));
         scratch::exec(host,
                       QStringLiteral("SELECT set_config('DateStyle', '%1', false)").arg(dateStyle));
+    }
+
+    // Changes layered over the rows read before the count and after it stay through the
+    // count's arrival, a save and a cancel.
+    void editsOverTheRest() {
+        useSettings(QStringLiteral("[list]\nidle_ms=300"));
+        scratch::exec(host, QStringLiteral("DELETE FROM public.scratch_item"));
+        scratch::exec(host,
+                      QStringLiteral("INSERT INTO public.scratch_item (id, nome)"
+                                     " SELECT g, 'item ' || g FROM generate_series(1, 1000) g"));
+        UpdateSql upd;
+        upd.modifySql =
+            QStringList{QStringLiteral("UPDATE public.scratch_item SET nome = :NOME"
+                                       " WHERE id = :OLD_ID")};
+        auto q = list(QStringLiteral("SELECT id, nome FROM public.scratch_item ORDER BY id"));
+        q->setCachedUpdates(true);
+        q->setUpdateObject(&upd);
+        q->open();
+        QVERIFY(countPending(*q));
+        auto rename = [&q](int row, const QString& nome) {
+            q->moveTo(row);
+            q->edit();
+            q->fieldByName(QStringLiteral("nome")).setAsString(nome);
+            q->post();
+        };
+        rename(10, QStringLiteral("antes"));
+        QTRY_VERIFY_WITH_TIMEOUT(!countPending(*q), 5000);
+        QCOMPARE(q->recordCount(), 1000);
+        QCOMPARE(q->valueAt(10, 1).toString(), QStringLiteral("antes"));
+        db->startTransaction();
+        q->applyUpdates();
+        db->commit();
+        q->commitUpdates();
+        QCOMPARE(scratch::countItems(other, QStringLiteral("nome = 'antes'")), 1);
+        rename(900, QStringLiteral("depois"));
+        QCOMPARE(q->valueAt(900, 1).toString(), QStringLiteral("depois"));
+        q->cancelUpdates();
+        QCOMPARE(q->valueAt(900, 1).toString(), QStringLiteral("item 901"));
+        QCOMPARE(q->valueAt(10, 1).toString(), QStringLiteral("antes"));
+    }
+
+    // Idle far longer than the idle time: the transaction committed by itself, and the list
+    // scrolls and reopens in another order without error; no session of the list is left
+    // idle in a transaction.
+    void idleThenScrollAndSort() {
+        useSettings(QStringLiteral("[list]\nidle_ms=1000"));
+        auto q = list(QStringLiteral("SELECT id, nome FROM public.scratch_muitas"));
+        q->open();
+        QTest::qWait(5000);
+        QVERIFY(!countPending(*q));
+        QCOMPARE(listSessions(QStringLiteral("idle in transaction")), 0);
+        q->moveTo(150000);
+        QCOMPARE(q->fieldByName(QStringLiteral("id")).asInteger(), 150001);
+        q->close();
+        q->setSqlText(
+            QStringLiteral("SELECT id, nome FROM public.scratch_muitas ORDER BY id DESC"));
+        q->open();
+        QCOMPARE(q->valueAt(0, 0).toInt(), kRows);
+        q->last();
+        QCOMPARE(q->fieldByName(QStringLiteral("id")).asInteger(), 1);
+        QCOMPARE(listSessions(QStringLiteral("idle in transaction")), 0);
     }
 
     // A connection the server refuses: the list reads on the host's connection.
