@@ -1,5 +1,6 @@
 #include "materials/Q_Material.h"
 
+#include "framework/OrdemDoServidor.h"
 #include "platform/ListConnection.h"
 #include "platform/QueryRefresh.h"
 
@@ -290,6 +291,8 @@ void ConfiguraQ_Material(plat::Query& q, plat::UpdateSql& upd) {
     // Its first rows come as soon as the server has them, on a connection of the list's own;
     // the rest is computed behind them.
     plat::setOwnConnection(q, true);
+    // Rows of equal values in a clicked title keep one order: by the list's row key last.
+    DefineChaveDeOrdem(q, QStringLiteral("SEQUENCIAL_PRODUTO"));
     q.setCachedUpdates(true);
     upd.insertSql = SqlInsereMaterial();
     upd.modifySql = SqlAlteraMaterial();

@@ -6,6 +6,7 @@
 // program) is copied to the list's connection at each opening. When that connection cannot
 // be opened the list reads on "Data_Base" as before.
 #include <QString>
+#include <functional>
 
 namespace plat {
 
@@ -19,6 +20,9 @@ bool readsOnOwnConnection(const Query& q);
 bool countPending(const Query& q);
 // The statement the server was given for the current opening, as the adapter wrote it.
 QString sentText(const Query& q);
+// What the server receives in place of the data set's text, from the next opening on (the
+// text the window shows and stores stays as it is); empty: the text itself.
+void setSentRewrite(Query& q, std::function<QString(const QString&)> rewrite);
 
 // How long the list's transaction may stay open without a read before it commits (and the
 // rest of the result is computed): "list/idle_ms" of the settings, 10000 by default.

@@ -102,7 +102,8 @@ void Query::open() {
     Database* db = database();
     if (beforeOpen) beforeOpen(*this);
     d->syncParams();
-    const QStringList stmts = db->prepare(sqlText(), d->paramLookup());
+    const QStringList stmts =
+        db->prepare(d->sentRewrite ? d->sentRewrite(sqlText()) : sqlText(), d->paramLookup());
     if (stmts.isEmpty()) throw Exception(QStringLiteral("Query has no SQL statement"));
 
     d->rows.clear();

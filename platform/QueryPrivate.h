@@ -21,6 +21,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -167,6 +168,7 @@ struct Query::Impl {
     // Rows read again since opening: every row read from the cursor takes their values.
     std::vector<RefreshedRow> refreshed;
     QString sentSelect;  // the statement the server got for this opening
+    std::function<QString(const QString&)> sentRewrite;
 
     // The list's own connection (ListReader.cpp): asked for, and in use for this opening.
     bool ownConnection = false;

@@ -197,7 +197,11 @@ void Query::Impl::loadBlock(int first) {
     if (!cursorOpen || !db) throw Exception(QStringLiteral("The data set's cursor is closed"));
     if (ownCursor) {
         ListReply r = reader->read(generation, first);
-        if (r.kind != ListReply::Block) throw r.toError();
+        if (r.kind != ListReply::Block) {
+            // The rest failed on its way: the rows read stay, and are all there is.
+            takeCount(readEnd, true);
+            throw r.toError();
+        }
         pendingReads.erase(first);
         if (r.count >= 0 && !countKnown) takeCount(r.count, true);
         keepBlock(first, r.rows);
@@ -442,6 +446,7 @@ struct ListHooks {
     bool (*own)(const Query&) = nullptr;
     bool (*pending)(const Query&) = nullptr;
     QString (*sent)(const Query&) = nullptr;
+    void (*rewrite)(Query&, std::function<QString(const QString&)>) = nullptr;
 } listHooks;
 
 }  // namespace
@@ -451,7 +456,10 @@ const bool Query::Impl::listRegistered =
     (listHooks = {[](Query& q, bool on) { of(q).ownConnection = on; },
                   [](const Query& q) { return of(q).ownCursor; },
                   [](const Query& q) { return of(q).ownCursor && !of(q).countKnown; },
-                  [](const Query& q) { return of(q).sentSelect; }},
+                  [](const Query& q) { return of(q).sentSelect; },
+                  [](Query& q, std::function<QString(const QString&)> f) {
+                      of(q).sentRewrite = std::move(f);
+                  }},
      true);
 
 void setOwnConnection(Query& q, bool on) {
@@ -465,6 +473,9 @@ bool countPending(const Query& q) {
 }
 QString sentText(const Query& q) {
     return listHooks.sent(q);
+}
+void setSentRewrite(Query& q, std::function<QString(const QString&)> rewrite) {
+    listHooks.rewrite(q, std::move(rewrite));
 }
 
 }  // namespace plat
