@@ -292,14 +292,17 @@ void Query::Impl::takeCount(int exact, bool later) {
     // Inside a read the views are asked for rows: they learn the count afterwards.
     auto announce = [this, before, after] {
         if (!active) return;
-        if (cur >= after) cur = after - 1;
+        // The current row stays where it is (an editor may be bound to it), unless it was
+        // past the true end.
+        const bool moved = cur >= after;
+        if (moved) cur = after - 1;
         if (after > before)
             emit q->rowsFetched(before, after - 1);
         else if (after < before)
             emit q->dataSetChanged();
         else if (after > 0)
             emit q->rowsFetched(0, after - 1);
-        emit q->recordChanged();
+        if (moved) emit q->recordChanged();
     };
     if (later) {
         const quint64 gen = generation;
