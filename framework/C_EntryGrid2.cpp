@@ -4,6 +4,7 @@
 #include "framework/C_FiltroGlobal.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/CriterioFiltro.h"
+#include "framework/OrdemDoServidor.h"
 #include "framework/U_Erro.h"
 #include "framework/U_Listagem.h"
 #include "framework/U_Listagem5.h"
@@ -11,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
+#include "platform/ListConnection.h"
 #include "platform/Nomes.h"
 
 #include <QAction>
@@ -42,8 +44,12 @@ void Reordena(plat::Query* q, const QString& ordem) {
         sql = QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") X");
     }
     CursorAmpulheta ampulheta;
+    const QStringList campos = q->active() ? q->fieldNames() : QStringList();
     q->close();
     q->setSqlText(sql + QLatin1Char('\n') + kMarcaOrderBy + QLatin1Char('\n') + ordem);
+    plat::setSentRewrite(*q, [campos, chave = ChaveDeOrdem(*q)](const QString& texto) {
+        return OrdemComDesempate(texto, campos, chave);
+    });
     q->open();
 }
 

@@ -1,5 +1,7 @@
 #include "materials/Q_Material.h"
 
+#include "framework/OrdemDoServidor.h"
+#include "platform/ListConnection.h"
 #include "platform/QueryRefresh.h"
 
 namespace materiais {
@@ -295,6 +297,11 @@ void ConfiguraQ_Material(plat::Query& q, plat::UpdateSql& upd) {
     // A company's materials run to a million rows: the list holds only what is shown and
     // reads the rest by position, whatever the user scrolls to.
     q.setWindowed(true);
+    // Its first rows come as soon as the server has them, on a connection of the list's own;
+    // the rest is computed behind them.
+    plat::setOwnConnection(q, true);
+    // Rows of equal values in a clicked title keep one order: by the list's row key last.
+    DefineChaveDeOrdem(q, QStringLiteral("SEQUENCIAL_PRODUTO"));
     q.setCachedUpdates(true);
     upd.insertSql = SqlInsereMaterial();
     upd.modifySql = SqlAlteraMaterial();

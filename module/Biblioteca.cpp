@@ -9,6 +9,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
 #include "platform/Language.h"
+#include "platform/ListConnection.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -161,6 +162,8 @@ void LibExit() {
     liberaELimpa(F_PesquisaGlobal5Report);
     liberaELimpa(F_Erro);
     liberaELimpa(DataModule_Library);
+    // The lists' connections end in threads of their own, which leave with the library.
+    plat::joinListReaders();
     plat::setExceptionHandler({});
     carregada = false;
 }

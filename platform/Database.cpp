@@ -1,6 +1,7 @@
 #include "platform/Database.h"
 
 #include "platform/Exceptions.h"
+#include "platform/ListReader.h"
 #include "platform/Query.h"
 #include "platform/Settings.h"
 #include "platform/SqlAdapter.h"
@@ -63,6 +64,10 @@ int ownConnectionCounter() {
 }
 
 }  // namespace
+
+EDatabaseError databaseError(const QSqlError& e) {
+    return toError(e);
+}
 
 struct Database::Impl {
     QString alias;

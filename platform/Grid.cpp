@@ -4,6 +4,7 @@
 #include "platform/Exceptions.h"
 #include "platform/GridDelegate.h"
 #include "platform/Guard.h"
+#include "platform/ListConnection.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -33,6 +34,28 @@ Grid::Grid(QWidget* parent)
     connect(model_, &GridModel::currentRowChanged, this, &Grid::dataSetRowChanged);
     connect(model_, &QAbstractItemModel::modelReset, this, &Grid::applyColumns);
     connect(model_, &QAbstractItemModel::rowsInserted, this, &Grid::updateFooter);
+    // While a list's count is the planner's estimate, a sign over the scroll bar's end says
+    // that the exact one is still coming (the bar runs on the estimate until then).
+    auto* pending = new QLabel(this);
+    pending->setObjectName(QStringLiteral("contagemPendente"));
+    pending->setAutoFillBackground(true);
+    pending->setContentsMargins(4, 1, 4, 1);
+    pending->hide();
+    auto showPending = [this, pending] {
+        Query* q = model_->dataSet();
+        const bool on = q && countPending(*q);
+        if (on) {
+            pending->setText(tr("Contando as linhas..."));
+            pending->adjustSize();
+            const QRect vp = viewport()->geometry();
+            pending->move(vp.right() - pending->width(), vp.bottom() - pending->height());
+            pending->raise();
+        }
+        pending->setVisible(on);
+    };
+    connect(model_, &QAbstractItemModel::modelReset, this, showPending);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, showPending);
+    connect(model_, &QAbstractItemModel::dataChanged, this, showPending);
 }
 
 Grid::~Grid() {

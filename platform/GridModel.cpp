@@ -56,6 +56,11 @@ void GridModel::moveIndicator(int row) {
 
 void GridModel::rowsFetched(int first, int last) {
     Query* q = dataSet();
+    if (q && first >= 0 && first <= last && last < rows_ && q->fetchedCount() == rows_) {
+        // Rows read in place of empty cells (a list's rows that arrived after the paint).
+        emit dataChanged(index(first, 0), index(last, std::max(0, columnsShown_ - 1)));
+        return;
+    }
     if (!q || first < 0 || first > rows_ || q->fetchedCount() != rows_ + (last - first + 1)) {
         reset();
         return;

@@ -102,7 +102,8 @@ void Query::open() {
     Database* db = database();
     if (beforeOpen) beforeOpen(*this);
     d->syncParams();
-    const QStringList stmts = db->prepare(sqlText(), d->paramLookup());
+    const QStringList stmts =
+        db->prepare(d->sentRewrite ? d->sentRewrite(sqlText()) : sqlText(), d->paramLookup());
     if (stmts.isEmpty()) throw Exception(QStringLiteral("Query has no SQL statement"));
 
     d->rows.clear();
@@ -112,6 +113,7 @@ void Query::open() {
     d->nextAppendOrder = 1e15;
     if (d->db && d->db != db) d->db->unregisterDataSet(this);
     d->db = db;
+    d->sentSelect = stmts.join(QLatin1Char('\n'));
     if (stmts.size() == 1 && isSelectLike(stmts.front())) {
         // A transaction's rollback would take a cursor declared in it along: read the plain
         // way then, which rescues the rows before a rollback.

@@ -17,10 +17,17 @@ int cursorCounter() {
 }  // namespace
 
 Row Query::Impl::readRow(const QSqlQuery& r) const {
+    QList<QVariant> values;
+    values.reserve(qsizetype(fields.size()));
+    for (size_t i = 0; i < fields.size(); ++i) values.append(r.value(int(i)));
+    return rowOf(values);
+}
+
+Row Query::Impl::rowOf(const QList<QVariant>& values) const {
     Row row;
     row.cur.reserve(qsizetype(fields.size()));
     for (size_t i = 0; i < fields.size(); ++i)
-        row.cur.append(fromSql(r.value(int(i)), fields[i]->type_));
+        row.cur.append(fromSql(values.value(qsizetype(i)), fields[i]->type_));
     row.orig = row.cur;
     takeRefreshed(row);
     return row;
@@ -55,6 +62,13 @@ void Query::Impl::declareCursor(Database& database, const QString& select) {
 void Query::Impl::closeCursor() {
     if (!cursorOpen) return;
     cursorOpen = false;
+    if (ownCursor) {
+        // Whatever the worker still does for this opening is cancelled and dropped.
+        if (reader) reader->release(generation);
+        ++generation;
+        ownCursor = false;
+        return;
+    }
     QObject::disconnect(rollbackHook);
     if (db && db->connected()) {
         try {
@@ -88,11 +102,14 @@ int Query::Impl::fetch(int n, bool firstBatch) {
 }
 
 void Query::Impl::fetchAll() {
+    ensureCount();
     while (cursorOpen && !byPosition) fetch(kBatch * 5);
 }
 
 bool Query::Impl::reach(int i) {
     if (byPosition) {
+        // Beyond what the list's transaction has read the exact count is needed first.
+        if (ownCursor && !countKnown && i >= readEnd) ensureCount();
         if (i < 0 || i >= count()) return false;
         loadRow(i);
         return true;

@@ -11,6 +11,7 @@
 //   QueryRefresh.cpp rows read again in place of those read before
 // Platform code only: nothing outside these files includes it.
 #include "platform/Database.h"
+#include "platform/ListReader.h"
 #include "platform/Nomes.h"
 #include "platform/Query.h"
 
@@ -20,8 +21,10 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace plat {
@@ -164,6 +167,17 @@ struct Query::Impl {
     bool readFailed = false;  // reads that may not fail stop trying until navigation succeeds
     // Rows read again since opening: every row read from the cursor takes their values.
     std::vector<RefreshedRow> refreshed;
+    QString sentSelect;  // the statement the server got for this opening
+    std::function<QString(const QString&)> sentRewrite;
+
+    // The list's own connection (ListReader.cpp): asked for, and in use for this opening.
+    bool ownConnection = false;
+    bool ownCursor = false;
+    std::unique_ptr<ListReader> reader;
+    quint64 generation = 0;      // of the current opening; replies of others are stale
+    bool countKnown = true;      // false while serverCount is the planner's estimate
+    int readEnd = 0;             // cursor rows read so far (positions below it exist)
+    std::set<int> pendingReads;  // blocks asked for without waiting
 
     QList<QVariant> buf;  // the current row while editing or inserting
     QList<bool> mod;
@@ -198,6 +212,7 @@ struct Query::Impl {
 
     // Reading (QueryCursor.cpp)
     Row readRow(const QSqlQuery& r) const;
+    Row rowOf(const QList<QVariant>& values) const;  // values as the driver gives them
     // A row as read, with the fresh values of a row read again by its key (QueryRefresh.cpp).
     bool takeRefreshed(Row& r) const;
     void declareCursor(Database& database, const QString& select);
@@ -229,7 +244,16 @@ struct Query::Impl {
     void settleDeleted();            // committed deletes stay hidden
     const Row* serverRow(int p, bool mayThrow);
     void loadBlock(int first);
+    void dropOldBlocks();
     int heldRows() const;
+    void keepBlock(int first, std::vector<QList<QVariant>>& raw);
+    // The list's own connection (QueryWindow.cpp)
+    bool openOwn(Database& database, const QString& select);
+    void arrived(ListReply& r);
+    void takeCount(int exact, bool later);
+    void ensureCount();
+    static Impl& of(const Query& query) { return *query.d; }
+    static const bool listRegistered;
 
     // Editing and cached updates (QueryCache.cpp)
     void checkBrowseMode();

@@ -7,6 +7,8 @@
 // entries either stand in for a cursor row (integral order in range) or were added between
 // them. The layer holds what the user changed; it is small, so it is walked whole.
 #include "platform/Exceptions.h"
+#include "platform/Guard.h"
+#include "platform/ListConnection.h"
 #include "platform/QueryPrivate.h"
 
 #include <algorithm>
@@ -36,9 +38,14 @@ void Query::Impl::resetWindow() {
     gone.clear();
     readFailed = false;
     refreshed.clear();
+    ownCursor = false;
+    countKnown = true;
+    readEnd = 0;
+    pendingReads.clear();
 }
 
 void Query::Impl::declareScrollCursor(Database& database, const QString& select) {
+    if (ownConnection && openOwn(database, select)) return;
     // Declared outside a transaction, the cursor holds the whole result on the server from
     // here on: it is counted once and then read by position only where the user looks.
     cursor = QStringLiteral("supr_w%1").arg(scrollCursorCounter());
@@ -144,6 +151,16 @@ const Row* Query::Impl::serverRow(int p, bool mayThrow) {
             return &b.rows[size_t(p - b.first)];
         }
     if (!mayThrow && readFailed) return nullptr;
+    if (ownCursor && !mayThrow) {
+        // A paint waits for no computation: the rows come later and are painted then.
+        const int first = p - p % kBlockRows;
+        if (pendingReads.count(first)) return nullptr;
+        if (reader->busy() || (!countKnown && first > readEnd)) {
+            pendingReads.insert(first);
+            reader->readLater(generation, first);
+            return nullptr;
+        }
+    }
     try {
         loadBlock(p - p % kBlockRows);
         readFailed = false;
@@ -160,8 +177,7 @@ const Row* Query::Impl::serverRow(int p, bool mayThrow) {
     return nullptr;
 }
 
-void Query::Impl::loadBlock(int first) {
-    if (!cursorOpen || !db) throw Exception(QStringLiteral("The data set's cursor is closed"));
+void Query::Impl::dropOldBlocks() {
     // The block of the current row stays: its fields are read without reading again.
     int keep = -1;
     if (cur >= 0)
@@ -175,6 +191,23 @@ void Query::Impl::loadBlock(int first) {
         if (victim == blocks.end()) break;
         blocks.erase(victim);
     }
+}
+
+void Query::Impl::loadBlock(int first) {
+    if (!cursorOpen || !db) throw Exception(QStringLiteral("The data set's cursor is closed"));
+    if (ownCursor) {
+        ListReply r = reader->read(generation, first);
+        if (r.kind != ListReply::Block) {
+            // The rest failed on its way: the rows read stay, and are all there is.
+            takeCount(readEnd, true);
+            throw r.toError();
+        }
+        pendingReads.erase(first);
+        if (r.count >= 0 && !countKnown) takeCount(r.count, true);
+        keepBlock(first, r.rows);
+        return;
+    }
+    dropOldBlocks();
     Block b;
     b.first = first;
     try {
@@ -196,6 +229,131 @@ void Query::Impl::loadBlock(int first) {
     }
     b.used = ++useClock;
     if (!b.rows.empty()) blocks.push_back(std::move(b));
+}
+
+void Query::Impl::keepBlock(int first, std::vector<QList<QVariant>>& raw) {
+    for (auto it = blocks.begin(); it != blocks.end(); ++it)
+        if (it->first == first) {
+            blocks.erase(it);
+            break;
+        }
+    dropOldBlocks();
+    Block b;
+    b.first = first;
+    b.rows.reserve(raw.size());
+    for (const QList<QVariant>& values : raw) {
+        Row row = rowOf(values);
+        row.order = first + double(b.rows.size()) + 1;
+        b.rows.push_back(std::move(row));
+    }
+    readEnd = std::max(readEnd, first + int(b.rows.size()));
+    if (!countKnown) serverCount = std::max(serverCount, readEnd);
+    b.used = ++useClock;
+    if (!b.rows.empty()) blocks.push_back(std::move(b));
+}
+
+// ---------------------------------------------------------------------------------------
+// The list's own connection
+
+bool Query::Impl::openOwn(Database& database, const QString& select) {
+    ListSession session;
+    try {
+        session = listSessionOf(database);
+    } catch (const Exception&) {
+        return false;
+    }
+    if (!reader) reader = std::make_unique<ListReader>([this](ListReply& r) { arrived(r); });
+    ListReply r = reader->open(++generation, session, select);
+    if (r.kind == ListReply::ConnectFailed) {
+        // Read on the host's connection as before; the next opening tries again.
+        reader.reset();
+        return false;
+    }
+    if (r.kind != ListReply::Opened) throw r.toError();
+    buildFields(r.record);
+    ownCursor = true;
+    cursorOpen = true;
+    cursorTx = 0;
+    byPosition = true;
+    countKnown = r.exact;
+    serverCount = r.count;
+    nextReadOrder = serverCount + 1;
+    keepBlock(0, r.rows);
+    return true;
+}
+
+void Query::Impl::takeCount(int exact, bool later) {
+    if (countKnown) return;
+    const int before = count();
+    countKnown = true;
+    serverCount = exact;
+    nextReadOrder = std::max(nextReadOrder, exact + 1.0);
+    const int after = count();
+    // Inside a read the views are asked for rows: they learn the count afterwards.
+    auto announce = [this, before, after] {
+        if (!active) return;
+        // The current row stays where it is (an editor may be bound to it), unless it was
+        // past the true end.
+        const bool moved = cur >= after;
+        if (moved) cur = after - 1;
+        if (after > before)
+            emit q->rowsFetched(before, after - 1);
+        else if (after < before)
+            emit q->dataSetChanged();
+        else if (after > 0)
+            emit q->rowsFetched(0, after - 1);
+        if (moved) emit q->recordChanged();
+    };
+    if (later) {
+        const quint64 gen = generation;
+        QMetaObject::invokeMethod(
+            q,
+            [this, gen, announce] {
+                if (gen == generation) announce();
+            },
+            Qt::QueuedConnection);
+    } else {
+        announce();
+    }
+}
+
+void Query::Impl::ensureCount() {
+    if (!ownCursor || countKnown) return;
+    ListReply r = reader->finish(generation);
+    if (r.kind == ListReply::Counted) {
+        takeCount(r.count, true);
+        return;
+    }
+    // The rest failed: the rows read stay, and are all there is.
+    takeCount(readEnd, true);
+    throw r.toError();
+}
+
+void Query::Impl::arrived(ListReply& r) {
+    if (r.gen != generation || !ownCursor || !active) return;
+    switch (r.kind) {
+        case ListReply::Counted:
+            takeCount(r.count, false);
+            break;
+        case ListReply::Block:
+            pendingReads.erase(r.first);
+            if (r.count >= 0 && !countKnown) takeCount(r.count, false);
+            keepBlock(r.first, r.rows);
+            readFailed = false;
+            if (const int n = count(); n > 0) emit q->rowsFetched(0, n - 1);
+            break;
+        case ListReply::Failed: {
+            pendingReads.clear();
+            const EDatabaseError e = r.toError();
+            // A row of the rest the server could not compute: what was read stays, and the
+            // error is shown once.
+            takeCount(readEnd, false);
+            guard([&e] { throw e; });
+            break;
+        }
+        default:
+            break;
+    }
 }
 
 const Row* Query::Impl::rowAt(int i) {
@@ -282,6 +440,45 @@ void Query::setWindowRows(int rows) {
 }
 int Query::rowsHeld() const {
     return d->heldRows();
+}
+
+namespace {
+
+struct ListHooks {
+    void (*setOwn)(Query&, bool) = nullptr;
+    bool (*own)(const Query&) = nullptr;
+    bool (*pending)(const Query&) = nullptr;
+    QString (*sent)(const Query&) = nullptr;
+    void (*rewrite)(Query&, std::function<QString(const QString&)>) = nullptr;
+} listHooks;
+
+}  // namespace
+
+// A static member's initializer may name the query's inside; Query.h stays as it is.
+const bool Query::Impl::listRegistered =
+    (listHooks = {[](Query& q, bool on) { of(q).ownConnection = on; },
+                  [](const Query& q) { return of(q).ownCursor; },
+                  [](const Query& q) { return of(q).ownCursor && !of(q).countKnown; },
+                  [](const Query& q) { return of(q).sentSelect; },
+                  [](Query& q, std::function<QString(const QString&)> f) {
+                      of(q).sentRewrite = std::move(f);
+                  }},
+     true);
+
+void setOwnConnection(Query& q, bool on) {
+    listHooks.setOwn(q, on);
+}
+bool readsOnOwnConnection(const Query& q) {
+    return listHooks.own(q);
+}
+bool countPending(const Query& q) {
+    return listHooks.pending(q);
+}
+QString sentText(const Query& q) {
+    return listHooks.sent(q);
+}
+void setSentRewrite(Query& q, std::function<QString(const QString&)> rewrite) {
+    listHooks.rewrite(q, std::move(rewrite));
 }
 
 }  // namespace plat

@@ -3070,6 +3070,10 @@
         <source>&quot;%1&quot; não é um valor válido para o campo &quot;%2&quot;.</source>
         <translation>&quot;%1&quot; is not a valid value for the field &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>Contando as linhas...</source>
+        <translation>Counting the rows...</translation>
+    </message>
 </context>
 <context>
     <name>plat::Query</name>

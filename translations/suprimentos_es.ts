@@ -3070,6 +3070,10 @@
         <source>&quot;%1&quot; não é um valor válido para o campo &quot;%2&quot;.</source>
         <translation>&quot;%1&quot; no es un valor válido para el campo &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>Contando as linhas...</source>
+        <translation>Contando las filas...</translation>
+    </message>
 </context>
 <context>
     <name>plat::Query</name>

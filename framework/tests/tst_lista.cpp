@@ -3,9 +3,11 @@
 // database), the rights read on show and enforced on entry, and the keys of the window.
 #include "framework/C_EntryGrid2.h"
 #include "framework/C_FiltroGlobal.h"
+#include "framework/OrdemDoServidor.h"
 #include "platform/Database.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
+#include "platform/ListConnection.h"
 #include "platform/ReportPreview.h"
 #include "platform/ReportViewer.h"
 
@@ -257,10 +259,14 @@ private slots:
 
     void cliqueTitulo() {
         ListaPtr l = abre();
+        DefineChaveDeOrdem(*l->Q, "CODIGO");
         const QString nome = "ORDER BY \"NOME\"";
         clicaTitulo(l->DBGrid1, "NOME");
         QCOMPARE(l->Q->sqlText(), "SELECT * FROM (" + kSql + ") X\n" + kMarca + "\n" + nome +
                                       " ASC /* ORDER ASC */");
+        // The server gets the row key as the last tie-breaker; the window's text stays.
+        const QString enviado = plat::sentText(*l->Q);
+        QVERIFY2(enviado.endsWith(", CODIGO", Qt::CaseInsensitive), qPrintable(enviado));
         QStringList asc = nomes(l->Q);
         QStringList esperado = asc;
         std::sort(esperado.begin(), esperado.end());

@@ -1,0 +1,335 @@
+// A windowed list reading through a connection of its own, against the real server: the
+// first rows arrive while the rest is still being computed (a statement that sleeps 3 s at
+// row 1,001 of 200,000), the window keeps running meanwhile, the exact count replaces the
+// planner's estimate, a new opening or a close during the rest cancels it and never gets its
+// stale result, a row error in the rest, the host's session copied, and a connection that
+// cannot be opened (the list reads on the host's connection then).
+#include "platform/DataSource.h"
+#include "platform/Database.h"
+#include "platform/Exceptions.h"
+#include "platform/Grid.h"
+#include "platform/Guard.h"
+#include "platform/ListConnection.h"
+#include "platform/Query.h"
+#include "platform/Settings.h"
+
+#include "TestDatabase.h"
+#include "scratch_support.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace plat;
+
+namespace {
+
+const int kRows = 200000;
+
+// The longest pause of the event loop, seen by a 20 ms timer.
+struct Ticks {
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 worst = 0;
+    Ticks() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            const qint64 n = clock.elapsed();
+            worst = std::max(worst, n - last);
+            last = n;
+        });
+        clock.start();
+        timer.start(20);
+    }
+};
+
+}  // namespace
+
+class TstListConnection : public QObject {
+    Q_OBJECT
+    scratch::Sessions sessions;
+    QSqlDatabase& host = sessions.host;
+    QSqlDatabase& other = sessions.other;
+    Database* db = nullptr;
+    QTemporaryDir dir;
+    QByteArray settingsBefore;
+    UpdateSql upd;
+
+    // The installation's settings with some lines more (the idle time, a password).
+    void useSettings(const QString& extra) {
+        QFile in(QString::fromLocal8Bit(settingsBefore));
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(in.readAll());
+        if (extra.contains(QLatin1String("password=")))
+            text.replace(QRegularExpression(QStringLiteral("(?m)^password=.*$")), QString());
+        QFile out(dir.filePath(QStringLiteral("suprimentos.ini")));
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write((text + QLatin1Char('\n') + extra + QLatin1Char('\n')).toUtf8());
+        out.close();
+        qputenv("SUPRIMENTOS_SETTINGS", out.fileName().toLocal8Bit());
+        settings::reload();
+    }
+
+    std::unique_ptr<Query> list(const QString& sql) {
+        auto q = std::make_unique<Query>();
+        q->setSqlText(sql);
+        q->setWindowed(true);
+        setOwnConnection(*q, true);
+        return q;
+    }
+
+    // Rows in order, the 1,001st of them 3 s late: the rest takes that long to compute.
+    static QString slow(const QString& where = QStringLiteral("true")) {
+        return QStringLiteral(
+                   "SELECT id, nome, CASE WHEN id = 1001 THEN pg_sleep(3)::text END"
+                   " AS pausa FROM public.scratch_muitas WHERE %1")
+            .arg(where);
+    }
+
+    int listSessions(const QString& state = QString()) {
+        return scratch::scalar(
+                   other,
+                   QStringLiteral("SELECT count(*) FROM pg_stat_activity"
+                                  " WHERE application_name = 'Suprimentos lista'"
+                                  " AND datname = current_database()%1")
+                       .arg(state.isEmpty() ? QString()
+                                            : QStringLiteral(" AND state = '%1'").arg(state)))
+            .toInt();
+    }
+
+    // A list whose transaction went idle: the worker is computing the rest now.
+    std::unique_ptr<Query> computingTheRest() {
+        useSettings(QStringLiteral("[list]\nidle_ms=200"));
+        auto q = list(slow());
+        q->open();
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(listSessions(QStringLiteral("active")), 1, 5000); }();
+        return q;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        settingsBefore = qgetenv("SUPRIMENTOS_SETTINGS");
+        sessions.open();
+        const QString dba = qEnvironmentVariable("SUPRIMENTOS_DBA_USER");
+        QSqlDatabase c = sessions.tdb->openSession(QStringLiteral("dba_muitas"));
+        if (!dba.isEmpty()) {
+            c.close();
+            c.setUserName(dba);
+            QVERIFY(c.open());
+        }
+        scratch::exec(c,
+                      QStringLiteral("CREATE TABLE public.scratch_muitas (id integer, nome text)"));
+        scratch::exec(c, QStringLiteral("INSERT INTO public.scratch_muitas SELECT g, 'linha ' || g"
+                                        " FROM generate_series(1, %1) g")
+                             .arg(kRows));
+        scratch::exec(c, QStringLiteral("GRANT SELECT ON public.scratch_muitas TO PUBLIC"));
+        scratch::exec(c, QStringLiteral("ANALYZE public.scratch_muitas"));
+        db = new Database;
+        db->setDatabaseName(QStringLiteral("Data_Base"));
+        db->attachHandle(sessions.tdb->connectionName());
+    }
+
+    void cleanup() {
+        setExceptionHandler({});
+        if (!settingsBefore.isEmpty()) qputenv("SUPRIMENTOS_SETTINGS", settingsBefore);
+        settings::reload();
+    }
+
+    void cleanupTestCase() {
+        delete db;
+        joinListReaders();
+        sessions.close();
+    }
+
+    // The first block is there when open() returns; the count comes behind it while the
+    // window runs on, and the grid's rows follow it.
+    void firstScreenBeforeTheRest() {
+        useSettings(QStringLiteral("[list]\nidle_ms=300"));
+        auto q = list(slow());
+        q->open();
+        QVERIFY(readsOnOwnConnection(*q));
+        QVERIFY(countPending(*q));
+        QCOMPARE(q->valueAt(0, 0).toInt(), 1);
+        QCOMPARE(q->valueAt(99, 0).toInt(), 100);
+        DataSource ds(q.get());
+        Grid grid;
+        grid.setDataSource(&ds);
+        grid.resize(600, 400);
+        grid.show();
+        auto* sign = grid.findChild<QLabel*>(QStringLiteral("contagemPendente"));
+        QVERIFY(sign && sign->isVisible());
+        Ticks ticks;
+        QTRY_VERIFY_WITH_TIMEOUT(!countPending(*q), 30000);
+        QVERIFY(!sign->isVisible());
+        QCOMPARE(q->recordCount(), kRows);
+        QCOMPARE(grid.model()->rowCount(), kRows);
+        QVERIFY(ticks.worst < 500);
+        QCOMPARE(listSessions(QStringLiteral("idle in transaction")), 0);
+        // Rows far down are read by position now.
+        q->moveTo(kRows - 1);
+        QCOMPARE(q->fieldByName(QStringLiteral("id")).asInteger(), kRows);
+    }
+
+    // A new opening while the rest is computing cancels it: its count never lands on the
+    // new statement, and the new rows are those of the new statement.
+    void reopenWhileTheRestComputes() {
+        auto q = computingTheRest();
+        // The old statement sleeps on for about 3 s unless the reopen cancels it.
+        QElapsedTimer t;
+        t.start();
+        q->close();
+        q->setSqlText(slow(QStringLiteral("id <= 150")));
+        q->open();
+        QVERIFY2(t.elapsed() < 2000, "the running statement was not cancelled");
+        QCOMPARE(q->valueAt(0, 0).toInt(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!countPending(*q), 5000);
+        QCOMPARE(q->recordCount(), 150);
+        QTest::qWait(3500);
+        QCOMPARE(q->recordCount(), 150);
+        QCOMPARE(q->valueAt(149, 0).toInt(), 150);
+        QCOMPARE(listSessions(QStringLiteral("active")), 0);
+    }
+
+    // Closing during the rest returns at once; no session or thread of the list remains.
+    void closeWhileTheRestComputes() {
+        auto q = computingTheRest();
+        QElapsedTimer t;
+        t.start();
+        q.reset();
+        joinListReaders();
+        QVERIFY(t.elapsed() < 3000);
+        QCOMPARE(listReadersRunning(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(listSessions(), 0, 3000);
+    }
+
+    // A row the server cannot compute past the first screen: the error shows once and the
+    // rows read stay.
+    void errorInTheRest() {
+        useSettings(QStringLiteral("[list]\nidle_ms=200"));
+        QStringList shown;
+        setExceptionHandler(
+            [&shown](const std::exception& e) { shown << QString::fromUtf8(e.what()); });
+        auto q = list(
+            QStringLiteral("SELECT id, 1 / (id - 5000) AS inverso FROM public.scratch_muitas"));
+        q->open();
+        QCOMPARE(q->valueAt(0, 0).toInt(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!countPending(*q), 5000);
+        QTRY_COMPARE(shown.size(), 1);
+        QVERIFY2(shown.front().contains(QLatin1String("22012")), qPrintable(shown.front()));
+        QCOMPARE(q->recordCount(), 100);
+        QCOMPARE(q->valueAt(99, 0).toInt(), 100);
+        QTest::qWait(300);
+        QCOMPARE(shown.size(), 1);
+    }
+
+    // The list's connection is the host's session: user, role, how dates are written, the
+    // company; for itself read-only, without JIT, planned for the whole result.
+    void hostSessionCopied() {
+        const QString dateStyle =
+            scratch::scalar(host, QStringLiteral("SELECT current_setting('DateStyle')")).toString();
+        scratch::exec(host, QStringLiteral("SET DateStyle = 'SQL, DMY'"));
+        scratch::exec(host, QStringLiteral("SELECT set_config('zelta.empresa', '7', false)"));
+        auto q = list(QStringLiteral(
+            "SELECT session_user AS su, current_user AS cu, current_setting('DateStyle') AS ds,"
+            " current_setting('zelta.empresa', true) AS empresa, current_setting('jit') AS jit,"
+            " current_setting('transaction_read_only') AS ro,"
+            " current_setting('application_name') AS app, pg_backend_pid() AS pid"));
+        q->open();
+        QVERIFY(readsOnOwnConnection(*q));
+        QCOMPARE(q->fieldByName(QStringLiteral("su")).asString(),
+                 scratch::scalar(host, QStringLiteral("SELECT session_user")).toString());
+        QCOMPARE(q->fieldByName(QStringLiteral("cu")).asString(),
+                 scratch::scalar(host, QStringLiteral("SELECT current_user")).toString());
+        QCOMPARE(q->fieldByName(QStringLiteral("ds")).asString(), QStringLiteral("SQL, DMY"));
+        QCOMPARE(q->fieldByName(QStringLiteral("empresa")).asString(), QStringLiteral("7"));
+        QCOMPARE(q->fieldByName(QStringLiteral("jit")).asString(), QStringLiteral("off"));
+        QCOMPARE(q->fieldByName(QStringLiteral("ro")).asString(), QStringLiteral("on"));
+        QCOMPARE(q->fieldByName(QStringLiteral("app")).asString(),
+                 QStringLiteral("Suprimentos lista"));
+        QVERIFY(q->fieldByName(QStringLiteral("pid")).asInteger() !=
+                scratch::scalar(host, QStringLiteral("SELECT pg_backend_pid()")).toInt());
+        QVERIFY(sentText(*q).contains(QLatin1String("pg_backend_pid()")));
+        scratch::exec(host,
+                      QStringLiteral("SELECT set_config('DateStyle', '%1', false)").arg(dateStyle));
+    }
+
+    // Changes layered over the rows read before the count and after it stay through the
+    // count's arrival, a save and a cancel.
+    void editsOverTheRest() {
+        useSettings(QStringLiteral("[list]\nidle_ms=300"));
+        scratch::exec(host, QStringLiteral("DELETE FROM public.scratch_item"));
+        scratch::exec(host,
+                      QStringLiteral("INSERT INTO public.scratch_item (id, nome)"
+                                     " SELECT g, 'item ' || g FROM generate_series(1, 1000) g"));
+        UpdateSql upd;
+        upd.modifySql =
+            QStringList{QStringLiteral("UPDATE public.scratch_item SET nome = :NOME"
+                                       " WHERE id = :OLD_ID")};
+        auto q = list(QStringLiteral("SELECT id, nome FROM public.scratch_item ORDER BY id"));
+        q->setCachedUpdates(true);
+        q->setUpdateObject(&upd);
+        q->open();
+        QVERIFY(countPending(*q));
+        auto rename = [&q](int row, const QString& nome) {
+            q->moveTo(row);
+            q->edit();
+            q->fieldByName(QStringLiteral("nome")).setAsString(nome);
+            q->post();
+        };
+        rename(10, QStringLiteral("antes"));
+        QTRY_VERIFY_WITH_TIMEOUT(!countPending(*q), 5000);
+        QCOMPARE(q->recordCount(), 1000);
+        QCOMPARE(q->valueAt(10, 1).toString(), QStringLiteral("antes"));
+        db->startTransaction();
+        q->applyUpdates();
+        db->commit();
+        q->commitUpdates();
+        QCOMPARE(scratch::countItems(other, QStringLiteral("nome = 'antes'")), 1);
+        rename(900, QStringLiteral("depois"));
+        QCOMPARE(q->valueAt(900, 1).toString(), QStringLiteral("depois"));
+        q->cancelUpdates();
+        QCOMPARE(q->valueAt(900, 1).toString(), QStringLiteral("item 901"));
+        QCOMPARE(q->valueAt(10, 1).toString(), QStringLiteral("antes"));
+    }
+
+    // Idle far longer than the idle time: the transaction committed by itself, and the list
+    // scrolls and reopens in another order without error; no session of the list is left
+    // idle in a transaction.
+    void idleThenScrollAndSort() {
+        useSettings(QStringLiteral("[list]\nidle_ms=1000"));
+        auto q = list(QStringLiteral("SELECT id, nome FROM public.scratch_muitas"));
+        q->open();
+        QTest::qWait(5000);
+        QVERIFY(!countPending(*q));
+        QCOMPARE(listSessions(QStringLiteral("idle in transaction")), 0);
+        q->moveTo(150000);
+        QCOMPARE(q->fieldByName(QStringLiteral("id")).asInteger(), 150001);
+        q->close();
+        q->setSqlText(
+            QStringLiteral("SELECT id, nome FROM public.scratch_muitas ORDER BY id DESC"));
+        q->open();
+        QCOMPARE(q->valueAt(0, 0).toInt(), kRows);
+        q->last();
+        QCOMPARE(q->fieldByName(QStringLiteral("id")).asInteger(), 1);
+        QCOMPARE(listSessions(QStringLiteral("idle in transaction")), 0);
+    }
+
+    // A connection the server refuses: the list reads on the host's connection.
+    void connectionRefused() {
+        useSettings(QStringLiteral("[database]\npassword=not-the-password"));
+        auto q = list(slow(QStringLiteral("id <= 300")));
+        q->open();
+        QVERIFY(!readsOnOwnConnection(*q));
+        QVERIFY(q->readsByPosition());
+        QCOMPARE(q->recordCount(), 300);
+        QCOMPARE(q->valueAt(299, 0).toInt(), 300);
+    }
+};
+
+QTEST_MAIN(TstListConnection)
+#include "tst_listconnection.moc"
