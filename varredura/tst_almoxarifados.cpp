@@ -2,13 +2,15 @@
 // their blocking, under every rights profile.
 #include "warehouses/U_Almoxarifado.h"
 
-#include "framework/tests/modal_support.h"
-#include "varredura_support.h"
+#include "tests/support/JanelasModais.h"
+#include "varredura/varredura_support.h"
 
 #include <QtTest>
 
-using varredura::Partida;
-using varredura::Perfil;
+namespace modal = supr::test::modal;
+
+using supr::test::varredura::Partida;
+using supr::test::varredura::Perfil;
 
 class TestVarreduraAlmoxarifados : public QObject, private varredura::Ambiente {
     Q_OBJECT

@@ -9,16 +9,18 @@
 #include "registries/U_Tipo_Conservacao.h"
 #include "registries/U_Unidade_Medida.h"
 
-#include "framework/tests/modal_support.h"
-#include "varredura_support.h"
+#include "tests/support/JanelasModais.h"
+#include "varredura/varredura_support.h"
 
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QToolBar>
 #include <QtTest>
 
-using varredura::Partida;
-using varredura::Perfil;
+namespace modal = supr::test::modal;
+
+using supr::test::varredura::Partida;
+using supr::test::varredura::Perfil;
 
 namespace {
 

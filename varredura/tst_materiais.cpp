@@ -5,13 +5,15 @@
 #include "materials/U_Motivo_Bloqueio.h"
 #include "warehouses/U_CamaraDetalheBloqueioDesbloqueio.h"
 
-#include "framework/tests/modal_support.h"
-#include "varredura_support.h"
+#include "tests/support/JanelasModais.h"
+#include "varredura/varredura_support.h"
 
 #include <QtTest>
 
-using varredura::Partida;
-using varredura::Perfil;
+namespace modal = supr::test::modal;
+
+using supr::test::varredura::Partida;
+using supr::test::varredura::Perfil;
 
 namespace {
 

@@ -9,9 +9,10 @@
 #include "platform/ReportPreview.h"
 #include "platform/ReportViewer.h"
 
-#include "ModalAnswer.h"
-#include "TestDatabase.h"
-#include "framework/tests/modal_support.h"
+#include "tests/support/DataBase.h"
+#include "tests/support/JanelasModais.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +29,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
+
+namespace modal = supr::test::modal;
 
 namespace {
 
@@ -163,9 +166,7 @@ private slots:
     void initTestCase() {
         tdb = std::make_unique<supr::test::TestDatabase>();
         tdb->openSession("outra");
-        db = std::make_unique<plat::Database>();
-        db->setDatabaseName("Data_Base");
-        db->attachHandle(tdb->connectionName());
+        db = supr::test::dataBase(*tdb);
         plat::setExceptionHandler([this](const std::exception& e) {
             const auto* pe = dynamic_cast<const plat::Exception*>(&e);
             erros << (pe ? pe->message() : QString::fromUtf8(e.what()));
