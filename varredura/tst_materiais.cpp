@@ -11,9 +11,10 @@
 #include <QtTest>
 
 namespace modal = supr::test::modal;
+namespace varredura = supr::test::varredura;
 
-using supr::test::varredura::Partida;
-using supr::test::varredura::Perfil;
+using varredura::Partida;
+using varredura::Perfil;
 
 namespace {
 

@@ -9,6 +9,7 @@
 using supr::test::suitedb::exec;
 using supr::test::suitedb::rows;
 using supr::test::suitedb::value;
+namespace suitedb = supr::test::suitedb;
 
 class TstConversao : public QObject {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "tests/support/TestDatabase.h"
 
 using namespace supr::test::suitedb;
+namespace suitedb = supr::test::suitedb;
 
 class TstPacotes : public QObject {
     Q_OBJECT
