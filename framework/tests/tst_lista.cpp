@@ -207,8 +207,8 @@ private slots:
         QStringList menu;
         for (QAction* a : l->PopupMenu1->actions())
             menu << (a->isSeparator() ? "-" : a->objectName());
-        QCOMPARE(menu, (QStringList{"Novo1", "Altera1", "Exclui1", "-", "Filtro1", "Imprime1", "-",
-                                    "Sair1", "-", "Permisses1"}));
+        QCOMPARE(menu, (QStringList{"Novo1", "Altera1", "Exclui1", "-", "Filtro1", "Imprime1",
+                                    "Exporta1", "-", "Sair1", "-", "Permisses1"}));
         QVERIFY(l->Q->active());
         QCOMPARE(l->SQLPrincipal(), kSql);
 
