@@ -9,7 +9,7 @@
 #include "platform/Nomes.h"
 #include "registries/U_Marca.h"
 
-#include "TestDatabase.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -41,6 +41,8 @@ function(supr_add_layer name)
   target_link_libraries(suprimentos_core INTERFACE supr_${name})
   set(SUPR_LAYERS ${SUPR_LAYERS} supr_${name} CACHE INTERNAL "")
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
+    # The layer's tests reach no higher than the layer: supr_glob_tests checks their includes.
+    set(SUPR_TESTS_REACH ${name} ${L_USES})
     add_subdirectory(tests)
   endif()
 endfunction()

@@ -16,6 +16,20 @@ function(supr_add_test)
   set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()
 
+# supr_check_test_includes(<file>): a layer's test source includes headers of that layer, of
+# the layers it uses (SUPR_TESTS_REACH, set by supr_add_layer) and of tests/support; a header
+# of a layer above it would make the test depend on what it does not test.
+function(supr_check_test_includes f)
+  file(STRINGS ${f} _inc REGEX "^#include \"[a-z_-]+/")
+  foreach(i ${_inc})
+    string(REGEX REPLACE "^#include \"([a-z_-]+)/.*" "\\1" l "${i}")
+    if(NOT l STREQUAL "tests" AND NOT l IN_LIST SUPR_TESTS_REACH
+       AND EXISTS ${PROJECT_SOURCE_DIR}/${l}/CMakeLists.txt)
+      message(FATAL_ERROR "${f} includes a header of ${l}, a layer above its own")
+    endif()
+  endforeach()
+endfunction()
+
 # supr_glob_tests(<prefix> LIBS <lib>... [NODB <name>...])
 # Every tst_<name>.cpp in the calling folder becomes the test program <prefix>_<name>,
 # linked with LIBS. Programs use the suite database unless NODB names them (by <name>);
@@ -25,6 +39,11 @@ function(supr_glob_tests prefix)
   cmake_parse_arguments(G "" "" "LIBS;NODB" ${ARGN})
   supr_glob(_tests ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   supr_glob(_support ${CMAKE_CURRENT_SOURCE_DIR}/*_support.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*_support.h)
+  if(DEFINED SUPR_TESTS_REACH)
+    foreach(f ${_tests} ${_support})
+      supr_check_test_includes(${f})
+    endforeach()
+  endif()
   set(_names "")
   foreach(t ${_tests})
     get_filename_component(n ${t} NAME_WE)

@@ -4,6 +4,7 @@
 #include "framework/C_FiltroGlobal.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/CriterioFiltro.h"
+#include "framework/ExportaLista.h"
 #include "framework/OrdemDoServidor.h"
 #include "framework/U_Erro.h"
 #include "framework/U_Listagem.h"
@@ -102,6 +103,8 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TF_JanelaBase(parent) {
     PopupMenu1->addSeparator();
     Filtro1 = item("Filtro1", QKeySequence(Qt::CTRL | Qt::Key_F));
     Imprime1 = item("Imprime1", QKeySequence(Qt::CTRL | Qt::Key_P));
+    auto* exporta = item("Exporta1", {});
+    plat::connectGuarded(exporta, &QAction::triggered, this, [this](bool) { ExportaLista(this); });
     PopupMenu1->addSeparator();
     Sair1 = item("Sair1", QKeySequence(Qt::ALT | Qt::Key_F4));
     PopupMenu1->addSeparator();
@@ -167,6 +170,8 @@ void TF_EntryGrid2::retranslateUi() {
     }
     if (NO_Update) B_Altera->setText(QCoreApplication::translate("TF_EntryGrid2", "&Visualiza"));
     Permisses1->setText(QCoreApplication::translate("TF_EntryGrid2", "Permissões"));
+    if (auto* exporta = findChild<QAction*>(QStringLiteral("Exporta1"), Qt::FindDirectChildrenOnly))
+        exporta->setText(QCoreApplication::translate("TF_EntryGrid2", "E&xportar"));
 }
 
 void TF_EntryGrid2::changeEvent(QEvent* e) {

@@ -117,6 +117,37 @@
     </message>
 </context>
 <context>
+    <name>ExportaLista</name>
+    <message>
+        <source>Não foi possível gravar o arquivo: %1</source>
+        <translation>The file could not be written: %1</translation>
+    </message>
+    <message>
+        <source>Exportar os registros gravados</source>
+        <translation>Export the saved records</translation>
+    </message>
+    <message>
+        <source>Arquivo CSV (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; já existe. Deseja substituí-lo?</source>
+        <translation>The file &quot;%1&quot; already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Exportando os registros gravados...</source>
+        <translation>Exporting the saved records...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Export</translation>
+    </message>
+</context>
+<context>
     <name>TF_Almoxarifado</name>
     <message>
         <source>Almoxarifados</source>
@@ -787,6 +818,10 @@
     <message>
         <source>Permissões</source>
         <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>E&amp;xportar</source>
+        <translation>Ex&amp;port</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,37 @@
     </message>
 </context>
 <context>
+    <name>ExportaLista</name>
+    <message>
+        <source>Não foi possível gravar o arquivo: %1</source>
+        <translation>No fue posible grabar el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Exportar os registros gravados</source>
+        <translation>Exportar los registros grabados</translation>
+    </message>
+    <message>
+        <source>Arquivo CSV (*.csv)</source>
+        <translation>Archivo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>O arquivo &quot;%1&quot; já existe. Deseja substituí-lo?</source>
+        <translation>El archivo &quot;%1&quot; ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Exportando os registros gravados...</source>
+        <translation>Exportando los registros grabados...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Exportar</source>
+        <translation>Exportar</translation>
+    </message>
+</context>
+<context>
     <name>TF_Almoxarifado</name>
     <message>
         <source>Almoxarifados</source>
@@ -787,6 +818,10 @@
     <message>
         <source>Permissões</source>
         <translation>Permisos</translation>
+    </message>
+    <message>
+        <source>E&amp;xportar</source>
+        <translation>E&amp;xportar</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,13 @@
 // their blocking, under every rights profile.
 #include "warehouses/U_Almoxarifado.h"
 
-#include "framework/tests/modal_support.h"
-#include "varredura_support.h"
+#include "tests/support/JanelasModais.h"
+#include "varredura/varredura_support.h"
 
 #include <QtTest>
+
+namespace modal = supr::test::modal;
+namespace varredura = supr::test::varredura;
 
 using varredura::Partida;
 using varredura::Perfil;

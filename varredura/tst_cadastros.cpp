@@ -9,13 +9,16 @@
 #include "registries/U_Tipo_Conservacao.h"
 #include "registries/U_Unidade_Medida.h"
 
-#include "framework/tests/modal_support.h"
-#include "varredura_support.h"
+#include "tests/support/JanelasModais.h"
+#include "varredura/varredura_support.h"
 
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QToolBar>
 #include <QtTest>
+
+namespace modal = supr::test::modal;
+namespace varredura = supr::test::varredura;
 
 using varredura::Partida;
 using varredura::Perfil;

@@ -5,10 +5,13 @@
 #include "materials/U_Motivo_Bloqueio.h"
 #include "warehouses/U_CamaraDetalheBloqueioDesbloqueio.h"
 
-#include "framework/tests/modal_support.h"
-#include "varredura_support.h"
+#include "tests/support/JanelasModais.h"
+#include "varredura/varredura_support.h"
 
 #include <QtTest>
+
+namespace modal = supr::test::modal;
+namespace varredura = supr::test::varredura;
 
 using varredura::Partida;
 using varredura::Perfil;

@@ -1,4 +1,4 @@
-#include "varredura_support.h"
+#include "varredura/varredura_support.h"
 
 #include "framework/C_DetailGrid2.h"
 #include "framework/C_PesquisaGlobal.h"
@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-namespace varredura {
+namespace supr::test::varredura {
 
 using supr::test::Escrita;
 using supr::test::EscritasSessao;
@@ -154,4 +154,4 @@ QStringList Ambiente::varre(Perfil perfil, const QList<Partida>& partidas,
     return proibidas(escritas->escritas(), v, perfil, tabelasListas);
 }
 
-}  // namespace varredura
+}  // namespace supr::test::varredura

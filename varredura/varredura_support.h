@@ -4,17 +4,17 @@
 // their first row, the input boxes of the blocking reason and the copy, the use each
 // window belongs to), and the check of one profile's writes.
 #include "framework/C_EntryGrid2.h"
-#include "framework/tests/SessaoTeste.h"
+#include "tests/support/SessaoTeste.h"
 
-#include "EscritasSessao.h"
-#include "Varredura.h"
+#include "tests/support/EscritasSessao.h"
+#include "tests/support/Varredura.h"
 
 #include <QHash>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
-namespace varredura {
+namespace supr::test::varredura {
 
 using supr::test::Perfil;
 
@@ -55,4 +55,4 @@ public:
 QStringList proibidas(const QList<supr::test::Escrita>& escritas, const supr::test::Varredura& v,
                       Perfil perfil, const QStringList& tabelasListas);
 
-}  // namespace varredura
+}  // namespace supr::test::varredura

@@ -4,7 +4,6 @@
 // only committed rows count.
 #include "framework/C_DetailGrid2.h"
 #include "framework/C_DetailGrid5.h"
-#include "module/U_Datamodule_Library.h"
 #include "platform/DataControls.h"
 #include "platform/DataSource.h"
 #include "platform/Database.h"
@@ -12,8 +11,9 @@
 #include "platform/Guard.h"
 #include "platform/Language.h"
 
-#include "ModalAnswer.h"
-#include "TestDatabase.h"
+#include "tests/support/DataBase.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -213,9 +213,7 @@ private slots:
     void initTestCase() {
         tdb = std::make_unique<supr::test::TestDatabase>();
         tdb->openSession("outra");
-        db = std::make_unique<plat::Database>();
-        db->setDatabaseName("Data_Base");
-        db->attachHandle(tdb->connectionName());
+        db = supr::test::dataBase(*tdb);
         plat::setExceptionHandler([this](const std::exception& e) {
             const auto* pe = dynamic_cast<const plat::Exception*>(&e);
             erros << (pe ? pe->message() : QString::fromUtf8(e.what()));
@@ -984,8 +982,14 @@ private slots:
         const QStringList portugues = textos();
         const QString dicaSair = e->B_Sair->toolTip();
 
-        TDataModule_Library modulo;
-        plat::LanguageDispatcher* idiomas = modulo.siLangDispatcher_Main;
+        // The module's own translation files, set up as its data module sets them up: a
+        // framework test reaches no higher than the framework.
+        plat::LanguageDispatcher despachante;
+        despachante.setLanguages(
+            {QStringLiteral("Portuguese"), QStringLiteral("Spanish"), QStringLiteral("English")});
+        despachante.addTranslationFile(2, QStringLiteral(SUPR_TRADUCOES "/suprimentos_es.qm"));
+        despachante.addTranslationFile(3, QStringLiteral(SUPR_TRADUCOES "/suprimentos_en.qm"));
+        plat::LanguageDispatcher* idiomas = &despachante;
         idiomas->setActiveLanguage(idioma);
         QCoreApplication::processEvents();
         const QStringList traduzidos = textos();

@@ -11,8 +11,9 @@
 #include "platform/Language.h"
 #include "platform/Query.h"
 
-#include "ModalAnswer.h"
-#include "TestDatabase.h"
+#include "tests/support/DataBase.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -136,9 +137,7 @@ class TestErro : public QObject {
 private slots:
     void initTestCase() {
         tdb = std::make_unique<supr::test::TestDatabase>();
-        db = std::make_unique<plat::Database>();
-        db->setDatabaseName(QStringLiteral("Data_Base"));
-        db->attachHandle(tdb->connectionName());
+        db = supr::test::dataBase(*tdb);
         F_Erro = std::make_unique<TF_Erro>();
         plat::setExceptionHandler(
             [this](const std::exception& e) { F_Erro->Translate(nullptr, e); });

@@ -8,8 +8,9 @@
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
 
-#include "ModalAnswer.h"
-#include "TestDatabase.h"
+#include "tests/support/DataBase.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -116,9 +117,7 @@ class TestJanelas : public QObject {
 private slots:
     void initTestCase() {
         tdb = std::make_unique<supr::test::TestDatabase>();
-        db = std::make_unique<plat::Database>();
-        db->setDatabaseName(QStringLiteral("Data_Base"));
-        db->attachHandle(tdb->connectionName());
+        db = supr::test::dataBase(*tdb);
         // A failure that escapes a handler must show up here, not vanish.
         plat::setExceptionHandler([](const std::exception& e) { QFAIL(e.what()); });
     }

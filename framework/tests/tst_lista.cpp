@@ -11,9 +11,10 @@
 #include "platform/ReportPreview.h"
 #include "platform/ReportViewer.h"
 
-#include "ModalAnswer.h"
-#include "TestDatabase.h"
-#include "framework/tests/modal_support.h"
+#include "tests/support/DataBase.h"
+#include "tests/support/JanelasModais.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,6 +31,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
+
+namespace modal = supr::test::modal;
 
 namespace {
 
@@ -165,9 +168,7 @@ private slots:
     void initTestCase() {
         tdb = std::make_unique<supr::test::TestDatabase>();
         tdb->openSession("outra");
-        db = std::make_unique<plat::Database>();
-        db->setDatabaseName("Data_Base");
-        db->attachHandle(tdb->connectionName());
+        db = supr::test::dataBase(*tdb);
         plat::setExceptionHandler([this](const std::exception& e) {
             const auto* pe = dynamic_cast<const plat::Exception*>(&e);
             erros << (pe ? pe->message() : QString::fromUtf8(e.what()));
@@ -208,8 +209,8 @@ private slots:
         QStringList menu;
         for (QAction* a : l->PopupMenu1->actions())
             menu << (a->isSeparator() ? "-" : a->objectName());
-        QCOMPARE(menu, (QStringList{"Novo1", "Altera1", "Exclui1", "-", "Filtro1", "Imprime1", "-",
-                                    "Sair1", "-", "Permisses1"}));
+        QCOMPARE(menu, (QStringList{"Novo1", "Altera1", "Exclui1", "-", "Filtro1", "Imprime1",
+                                    "Exporta1", "-", "Sair1", "-", "Permisses1"}));
         QVERIFY(l->Q->active());
         QCOMPARE(l->SQLPrincipal(), kSql);
 

@@ -11,8 +11,9 @@
 #include "platform/Query.h"
 #include "platform/ReportPreview.h"
 
-#include "ModalAnswer.h"
-#include "TestDatabase.h"
+#include "tests/support/DataBase.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -172,9 +173,7 @@ private slots:
     void initTestCase() {
         QVERIFY(dir.isValid());
         tdb = std::make_unique<supr::test::TestDatabase>();
-        db = std::make_unique<plat::Database>();
-        db->setDatabaseName(QStringLiteral("Data_Base"));
-        db->attachHandle(tdb->connectionName());
+        db = supr::test::dataBase(*tdb);
         executa(QStringLiteral("SELECT set_config('zelta.empresa', '1', false)"));
         // Text, number, date-time, date and a long text; 200 rows fill a few pages.
         executa(QStringLiteral(

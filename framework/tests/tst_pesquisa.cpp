@@ -10,8 +10,9 @@
 #include "platform/GridModel.h"
 #include "platform/Guard.h"
 
-#include "ModalAnswer.h"
-#include "TestDatabase.h"
+#include "tests/support/DataBase.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -85,9 +86,7 @@ class TstPesquisa : public QObject {
 private slots:
     void initTestCase() {
         tdb = std::make_unique<supr::test::TestDatabase>();
-        db = std::make_unique<plat::Database>();
-        db->setDatabaseName(QStringLiteral("Data_Base"));
-        db->attachHandle(tdb->connectionName());
+        db = supr::test::dataBase(*tdb);
         // Descriptions holding the characters a LIKE pattern or a literal would take as
         // syntax.
         executa(QStringLiteral(

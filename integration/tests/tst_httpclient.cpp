@@ -1,6 +1,6 @@
 // The platform's HTTP client against a real server on 127.0.0.1.
-#include "HttpTestServer.h"
 #include "platform/HttpClient.h"
+#include "tests/support/HttpTestServer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,14 +1,15 @@
 // Posting families, groups and materials to the integration service: a real suite
 // database (the log written through the module's second session) and a real HTTP server
 // on 127.0.0.1 standing in for the service.
-#include "HttpTestServer.h"
-#include "TestDatabase.h"
 #include "integration/WebhooksApiConn.h"
 #include "integration/WebhooksApiFamilia.h"
 #include "integration/WebhooksApiGrupo.h"
 #include "integration/WebhooksApiProdutos.h"
 #include "platform/Database.h"
 #include "platform/Settings.h"
+#include "tests/support/DataBase.h"
+#include "tests/support/HttpTestServer.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -175,17 +176,8 @@ void TstPosting::initTestCase() {
     writeSettings(30000);
 
     tdb_ = std::make_unique<supr::test::TestDatabase>();
-    db1_ = std::make_unique<plat::Database>();
-    db1_->setDatabaseName(QStringLiteral("Data_Base"));
-    db1_->attachHandle(QStringLiteral("host"));
-    const QSqlDatabase host = tdb_->connection();
-    db1_->setParams({
-        QStringLiteral("SERVER NAME=") + host.hostName(),
-        QStringLiteral("PORT=") + QString::number(host.port()),
-        QStringLiteral("DATABASE NAME=") + tdb_->databaseName(),
-        QStringLiteral("USER NAME=") + host.userName(),
-        QStringLiteral("DEFAULT COMPANY=1"),
-    });
+    db1_ = supr::test::dataBase(*tdb_);
+    supr::test::passaParametros(*db1_, *tdb_);
 }
 
 void TstPosting::init() {

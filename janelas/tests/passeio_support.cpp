@@ -1,11 +1,11 @@
-#include "passeio_support.h"
+#include "janelas/tests/passeio_support.h"
 
-#include "ModalAnswer.h"
 #include "framework/C_Global_Form.h"
 #include "framework/U_Erro.h"
 #include "framework/U_Preview.h"
 #include "platform/Dialogs.h"
 #include "platform/ReportPreview.h"
+#include "tests/support/ModalAnswer.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -15,7 +15,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
-namespace passeio {
+namespace supr::test::passeio {
 
 namespace {
 
@@ -104,4 +104,4 @@ void Passeio::visita(QWidget* janela, int nivel) {
     });
 }
 
-}  // namespace passeio
+}  // namespace supr::test::passeio

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <functional>
 
-namespace passeio {
+namespace supr::test::passeio {
 
 // True for the module's own windows (not message boxes, input boxes or file dialogs).
 bool JanelaDoModulo(QWidget* w);
@@ -33,4 +33,4 @@ struct Passeio {
 // Every tab page of the window in turn made current, `fn` run on each; once with no tabs.
 void PorPagina(QWidget* janela, const std::function<void()>& fn);
 
-}  // namespace passeio
+}  // namespace supr::test::passeio

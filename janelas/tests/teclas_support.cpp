@@ -1,4 +1,4 @@
-#include "teclas_support.h"
+#include "janelas/tests/teclas_support.h"
 
 #include "framework/Mnemonicos.h"
 
@@ -13,7 +13,7 @@
 #include <QToolBar>
 #include <QtTest>
 
-namespace teclas {
+namespace supr::test::teclas {
 
 namespace {
 
@@ -210,4 +210,4 @@ QString QuemResponde(QWidget* janela, QWidget* foco, QKeyCombination tecla) {
     return resposta;
 }
 
-}  // namespace teclas
+}  // namespace supr::test::teclas

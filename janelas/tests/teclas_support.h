@@ -8,7 +8,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace teclas {
+namespace supr::test::teclas {
 
 struct Dono {
     QWidget* controle;
@@ -34,4 +34,4 @@ QString Esperado(QWidget* janela, QWidget* foco, const QList<Dono>& donos);
 // The controls that take the focus by Tab, in tab order.
 QList<QWidget*> Focaveis(QWidget* janela);
 
-}  // namespace teclas
+}  // namespace supr::test::teclas

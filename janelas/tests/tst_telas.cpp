@@ -22,10 +22,10 @@
 #include "registries/U_Unidade_Medida.h"
 #include "warehouses/U_Almoxarifado.h"
 
-#include "framework/tests/SessaoTeste.h"
-#include "framework/tests/modal_support.h"
-#include "passeio_support.h"
-#include "teclas_support.h"
+#include "janelas/tests/passeio_support.h"
+#include "janelas/tests/teclas_support.h"
+#include "tests/support/JanelasModais.h"
+#include "tests/support/SessaoTeste.h"
 
 #include <QLayout>
 #include <QLineEdit>
@@ -36,6 +36,10 @@
 #include <QVBoxLayout>
 #include <QtTest>
 #include <functional>
+
+namespace modal = supr::test::modal;
+namespace passeio = supr::test::passeio;
+namespace teclas = supr::test::teclas;
 
 namespace {
 

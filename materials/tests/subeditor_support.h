@@ -1,10 +1,10 @@
 #pragma once
 // What the tests of the material's small editors share: the session fixture with every
 // shared lookup dialog, and a sub-editor driven inside its real modal window.
-#include "ModalAnswer.h"
 #include "framework/C_DetailGrid2.h"
-#include "material_support.h"
+#include "materials/tests/material_support.h"
 #include "platform/Grid.h"
+#include "tests/support/ModalAnswer.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <functional>
 #include <memory>
+
+namespace supr::test {
 
 class AmbienteSubeditores : public AmbienteMateriais {
 public:
@@ -83,3 +85,5 @@ public:
         return !QTest::qWaitFor([e] { return e->window()->focusWidget() == e; }, 200);
     }
 };
+
+}  // namespace supr::test

@@ -8,9 +8,9 @@
 #include "platform/NumericEdit.h"
 #include "platform/Settings.h"
 
-#include "HttpTestServer.h"
-#include "ModalAnswer.h"
-#include "material_support.h"
+#include "materials/tests/material_support.h"
+#include "tests/support/HttpTestServer.h"
+#include "tests/support/ModalAnswer.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -79,7 +79,7 @@ const struct {
 
 class TestCopiarMateriais : public QObject {
     Q_OBJECT
-    AmbienteMateriais amb;
+    supr::test::AmbienteMateriais amb;
     std::unique_ptr<HttpTestServer> servidor;
 
     QStringList linhas(const QString& sql) {
@@ -135,14 +135,7 @@ class TestCopiarMateriais : public QObject {
 private slots:
     void initTestCase() {
         amb.inicia();
-        const QSqlDatabase host = amb.tdb->connection();
-        amb.db->setParams({
-            QStringLiteral("SERVER NAME=") + host.hostName(),
-            QStringLiteral("PORT=") + QString::number(host.port()),
-            QStringLiteral("DATABASE NAME=") + amb.tdb->databaseName(),
-            QStringLiteral("USER NAME=") + host.userName(),
-            QStringLiteral("DEFAULT COMPANY=1"),
-        });
+        amb.passaParametros();
         amb.empresa(1);
         // A material with equivalent units, so that their copy shows.
         amb.executa(

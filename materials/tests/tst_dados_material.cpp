@@ -2,11 +2,11 @@
 // into ZELTA_MAT.MATERIAL (the editor saves through them).
 #include "materials/Q_Material.h"
 
-#include "material_support.h"
+#include "materials/tests/material_support.h"
 
 class TestDadosMaterial : public QObject {
     Q_OBJECT
-    AmbienteMateriais amb;
+    supr::test::AmbienteMateriais amb;
 
     QString linha(int codigo) {
         return amb

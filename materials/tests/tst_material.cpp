@@ -8,9 +8,9 @@
 #include "platform/NumericEdit.h"
 #include "platform/ReportPreview.h"
 
-#include "ModalAnswer.h"
-#include "framework/tests/modal_support.h"
-#include "material_support.h"
+#include "materials/tests/material_support.h"
+#include "tests/support/JanelasModais.h"
+#include "tests/support/ModalAnswer.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QToolButton>
+
+namespace modal = supr::test::modal;
 
 namespace {
 
@@ -72,7 +74,7 @@ void respondeMotivo(const QString& codigo, QString* tipo = nullptr) {
 
 class TestMaterial : public QObject {
     Q_OBJECT
-    AmbienteMateriais amb;
+    supr::test::AmbienteMateriais amb;
 
     int historico(const QString& codigo) {
         return amb

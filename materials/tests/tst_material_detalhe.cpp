@@ -2,15 +2,10 @@
 // fields' exit steps, its buttons and the boxes it shows), with a real HTTP server on
 // 127.0.0.1 standing in for the integration service. What was saved is read from a second
 // session, so that only committed rows count.
-#include "HttpTestServer.h"
-#include "ModalAnswer.h"
-#include "TestDatabase.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/Compartilhados.h"
 #include "framework/U_Erro.h"
-#include "framework/tests/SessaoTeste.h"
-#include "framework/tests/modal_support.h"
 #include "materials/LinhasProduto.h"
 #include "materials/Q_Material.h"
 #include "materials/U_Material_Detalhe.h"
@@ -18,6 +13,11 @@
 #include "platform/Database.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
+#include "tests/support/HttpTestServer.h"
+#include "tests/support/JanelasModais.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/SessaoTeste.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -25,6 +25,8 @@
 #include <QSqlQuery>
 #include <QToolButton>
 #include <QtTest>
+
+namespace modal = supr::test::modal;
 
 using supr::test::HttpCannedAnswer;
 using supr::test::HttpTestServer;

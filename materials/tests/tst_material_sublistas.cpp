@@ -2,7 +2,6 @@
 // own modal window and the sub-editors it opens: an observation of a new material, supplier
 // deletion by supplier, the address editor's "Classificação", an address with stock
 // movements, and the change history search.
-#include "HttpTestServer.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "materials/Historico_Material.h"
 #include "materials/Q_Material.h"
@@ -11,7 +10,8 @@
 #include "materials/U_Material_Detalhe_Fornecimento.h"
 #include "materials/U_Material_Detalhe_Observacao.h"
 #include "materials/U_Material_Detalhe_Tabela_Preco.h"
-#include "subeditor_support.h"
+#include "materials/tests/subeditor_support.h"
+#include "tests/support/HttpTestServer.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -23,7 +23,7 @@ using supr::test::HttpTestServer;
 
 class TstMaterialSublistas : public QObject {
     Q_OBJECT
-    AmbienteSubeditores amb;
+    supr::test::AmbienteSubeditores amb;
     std::unique_ptr<plat::Query> Q_Material;
     plat::UpdateSql Upd_Material;
     plat::DataSource* DS_Material = nullptr;
@@ -145,12 +145,7 @@ class TstMaterialSublistas : public QObject {
 private slots:
     void initTestCase() {
         amb.inicia();
-        const QSqlDatabase host = amb.tdb->connection();
-        amb.db->setParams({QStringLiteral("SERVER NAME=") + host.hostName(),
-                           QStringLiteral("PORT=") + QString::number(host.port()),
-                           QStringLiteral("DATABASE NAME=") + amb.tdb->databaseName(),
-                           QStringLiteral("USER NAME=") + host.userName(),
-                           QStringLiteral("DEFAULT COMPANY=1")});
+        amb.passaParametros();
         Q_Material = std::make_unique<plat::Query>();
         materiais::ConfiguraQ_Material(*Q_Material, Upd_Material);
         DS_Material = new plat::DataSource(Q_Material.get(), Q_Material.get());

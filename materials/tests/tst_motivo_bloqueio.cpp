@@ -3,9 +3,9 @@
 #include "materials/U_Motivo_Bloqueio.h"
 #include "platform/NumericEdit.h"
 
-#include "ModalAnswer.h"
-#include "framework/tests/modal_support.h"
-#include "material_support.h"
+#include "materials/tests/material_support.h"
+#include "tests/support/JanelasModais.h"
+#include "tests/support/ModalAnswer.h"
 
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -40,7 +40,7 @@ void ativa(QWidget* w) {
 
 class TestMotivoBloqueio : public QObject {
     Q_OBJECT
-    AmbienteMateriais amb;
+    supr::test::AmbienteMateriais amb;
 
 private slots:
     void initTestCase() { amb.inicia(); }

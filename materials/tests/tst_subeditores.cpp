@@ -8,8 +8,8 @@
 #include "materials/U_Material_Detalhe_Tabela_Preco.h"
 #include "materials/U_Material_Detalhe_Unidade_Equivalente.h"
 #include "materials/U_Material_Receituario_Detalhe.h"
+#include "materials/tests/subeditor_support.h"
 #include "platform/Nomes.h"
-#include "subeditor_support.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -29,7 +29,7 @@ const QString kEnderecoInexistente = QStringLiteral("Endereçamento não cadastr
 
 class TstSubeditores : public QObject {
     Q_OBJECT
-    AmbienteSubeditores amb;
+    supr::test::AmbienteSubeditores amb;
     std::unique_ptr<plat::Query> Q_Material;
     plat::DataSource* DS_Material = nullptr;
 

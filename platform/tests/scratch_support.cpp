@@ -1,10 +1,12 @@
-#include "scratch_support.h"
+#include "platform/tests/scratch_support.h"
+
+#include "tests/support/DataBase.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
 
-namespace scratch {
+namespace supr::test::scratch {
 
 void exec(const QSqlDatabase& c, const QString& sql) {
     QSqlQuery q(c);
@@ -23,14 +25,17 @@ int countItems(const QSqlDatabase& c, const QString& where) {
         .toInt();
 }
 
-void Sessions::open() {
+void Sessions::open(bool withDataBase) {
     tdb = new supr::test::TestDatabase;
     createTables(*tdb);
     host = tdb->connection();
     other = tdb->openSession(QStringLiteral("other"));
+    if (withDataBase) db = dataBase(*tdb).release();
 }
 
 void Sessions::close() {
+    delete db;
+    db = nullptr;
     host = other = QSqlDatabase();
     delete tdb;
     tdb = nullptr;
@@ -72,4 +77,4 @@ void createTables(supr::test::TestDatabase& db) {
     }
 }
 
-}  // namespace scratch
+}  // namespace supr::test::scratch

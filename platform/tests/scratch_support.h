@@ -2,13 +2,14 @@
 // Tables of the platform tests' own, created in the test program's database clone.
 #include <QStringList>
 
-#include "TestDatabase.h"
+#include "platform/Database.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 
-namespace scratch {
+namespace supr::test::scratch {
 
 // Creates public.scratch_item (id integer key, nome varchar(40), valor numeric(12,2) >= 0,
 // obs text, dados bytea, quando timestamp) and public.scratch_ficha (id integer key, codigo
@@ -25,14 +26,16 @@ QVariant scalar(const QSqlDatabase& c, const QString& sql);
 // Rows of public.scratch_item that match a condition, as a session sees them.
 int countItems(const QSqlDatabase& c, const QString& where = QStringLiteral("true"));
 
-// The test program's database with the scratch tables, the host's connection and a
-// second login session that sees only what is committed.
+// The test program's database with the scratch tables, the host's connection, the module's
+// "Data_Base" on it and a second login session that sees only what is committed.
 struct Sessions {
     supr::test::TestDatabase* tdb = nullptr;
+    plat::Database* db = nullptr;
     QSqlDatabase host;
     QSqlDatabase other;
-    void open();
+    // withDataBase false: no "Data_Base", for tests of the component itself.
+    void open(bool withDataBase = true);
     void close();
 };
 
-}  // namespace scratch
+}  // namespace supr::test::scratch

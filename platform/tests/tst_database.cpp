@@ -5,11 +5,13 @@
 #include "platform/Exceptions.h"
 #include "platform/Settings.h"
 
-#include "TestDatabase.h"
-#include "scratch_support.h"
+#include "platform/tests/scratch_support.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QSqlQuery>
 #include <QtTest>
+
+namespace scratch = supr::test::scratch;
 
 using plat::Database;
 
@@ -38,7 +40,7 @@ class TstDatabase : public QObject {
     }
 
 private slots:
-    void initTestCase() { sessions.open(); }
+    void initTestCase() { sessions.open(false); }
 
     void cleanupTestCase() { sessions.close(); }
 

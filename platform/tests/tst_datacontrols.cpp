@@ -8,13 +8,15 @@
 #include "platform/NumericEdit.h"
 #include "platform/Query.h"
 
-#include "TestDatabase.h"
-#include "scratch_support.h"
+#include "platform/tests/scratch_support.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QVBoxLayout>
 #include <QtTest>
+
+namespace scratch = supr::test::scratch;
 
 using namespace plat;
 
@@ -22,7 +24,7 @@ class TstDataControls : public QObject {
     Q_OBJECT
     scratch::Sessions sessions;
     QSqlDatabase& host = sessions.host;
-    Database* db = nullptr;
+    Database*& db = sessions.db;
     UpdateSql upd;
     QStringList errors;  // what the exception guard reported
 
@@ -66,9 +68,6 @@ class TstDataControls : public QObject {
 private slots:
     void initTestCase() {
         sessions.open();
-        db = new Database;
-        db->setDatabaseName(QStringLiteral("Data_Base"));
-        db->attachHandle(sessions.tdb->connectionName());
         upd.insertSql = QStringList{
             QStringLiteral("INSERT INTO public.scratch_item (id, nome, valor, obs, quando)"),
             QStringLiteral("VALUES (:ID, :NOME, :VALOR, :OBS, :QUANDO)")};
@@ -84,7 +83,6 @@ private slots:
 
     void cleanupTestCase() {
         setExceptionHandler({});
-        delete db;
         sessions.close();
     }
 

@@ -10,9 +10,9 @@
 #include "platform/Query.h"
 #include "platform/Transaction.h"
 
-#include "ModalAnswer.h"
-#include "TestDatabase.h"
-#include "scratch_support.h"
+#include "platform/tests/scratch_support.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,6 +22,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 #include <QtTest>
+
+namespace scratch = supr::test::scratch;
 
 using namespace plat;
 
@@ -61,7 +63,7 @@ enum Col { ColId, ColNome, ColValor, ColQuando, ColMarca };
 class TstGridEdit : public QObject {
     Q_OBJECT
     scratch::Sessions sessions;
-    Database* db = nullptr;
+    Database*& db = sessions.db;
     UpdateSql upd;
 
     // The items of the scratch table in an editable grid: the key read-only, a text, a
@@ -120,9 +122,6 @@ class TstGridEdit : public QObject {
 private slots:
     void initTestCase() {
         sessions.open();
-        db = new Database;
-        db->setDatabaseName(QStringLiteral("Data_Base"));
-        db->attachHandle(sessions.tdb->connectionName());
         upd.insertSql = QStringList{
             QStringLiteral("INSERT INTO public.scratch_item (id, nome, valor, quando, obs)"),
             QStringLiteral("VALUES (:ID, :NOME, :VALOR, :QUANDO, :OBS)")};
@@ -131,10 +130,7 @@ private slots:
             QStringLiteral("       quando = :QUANDO, obs = :OBS WHERE id = :OLD_ID")};
     }
 
-    void cleanupTestCase() {
-        delete db;
-        sessions.close();
-    }
+    void cleanupTestCase() { sessions.close(); }
 
     void init() {
         scratch::exec(sessions.host, QStringLiteral("DELETE FROM public.scratch_item"));

@@ -8,8 +8,8 @@
 #include "platform/Guard.h"
 #include "platform/Query.h"
 
-#include "TestDatabase.h"
-#include "scratch_support.h"
+#include "platform/tests/scratch_support.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -17,6 +17,8 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
+
+namespace scratch = supr::test::scratch;
 
 using namespace plat;
 
@@ -27,7 +29,7 @@ const int kRows = 3000;
 class TstGridModel : public QObject {
     Q_OBJECT
     scratch::Sessions sessions;
-    Database* db = nullptr;
+    Database*& db = sessions.db;
 
     // A few thousand rows without a table of their own.
     std::unique_ptr<Query> series() {
@@ -62,17 +64,9 @@ class TstGridModel : public QObject {
     };
 
 private slots:
-    void initTestCase() {
-        sessions.open();
-        db = new Database;
-        db->setDatabaseName(QStringLiteral("Data_Base"));
-        db->attachHandle(sessions.tdb->connectionName());
-    }
+    void initTestCase() { sessions.open(); }
 
-    void cleanupTestCase() {
-        delete db;
-        sessions.close();
-    }
+    void cleanupTestCase() { sessions.close(); }
 
     void readsOnDemandAsTheViewScrolls() {
         auto q = series();

@@ -5,11 +5,13 @@
 #include "platform/Exceptions.h"
 #include "platform/Query.h"
 
-#include "TestDatabase.h"
-#include "scratch_support.h"
+#include "platform/tests/scratch_support.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace scratch = supr::test::scratch;
 
 using namespace plat;
 
@@ -25,7 +27,7 @@ class TstQuery : public QObject {
     supr::test::TestDatabase*& tdb = sessions.tdb;
     QSqlDatabase& host = sessions.host;
     QSqlDatabase& other = sessions.other;
-    Database* db = nullptr;
+    Database*& db = sessions.db;
     UpdateSql upd;
 
     std::unique_ptr<Query> items() {
@@ -68,9 +70,6 @@ class TstQuery : public QObject {
 private slots:
     void initTestCase() {
         sessions.open();
-        db = new Database;
-        db->setDatabaseName(QStringLiteral("Data_Base"));
-        db->attachHandle(tdb->connectionName());
         upd.insertSql = QStringList{
             QStringLiteral("INSERT INTO public.scratch_item (id, nome, valor, obs, dados)"),
             QStringLiteral("VALUES (:ID, :NOME, :VALOR, :OBS, :DADOS)")};
@@ -83,10 +82,7 @@ private slots:
             QStringList{QStringLiteral("DELETE public.scratch_item WHERE id = :OLD_ID")};
     }
 
-    void cleanupTestCase() {
-        delete db;
-        sessions.close();
-    }
+    void cleanupTestCase() { sessions.close(); }
 
     void init() {
         scratch::exec(host, QStringLiteral("DELETE FROM public.scratch_item"));

@@ -10,10 +10,12 @@
 #include "platform/QueryRefresh.h"
 #include "platform/Transaction.h"
 
-#include "TestDatabase.h"
-#include "scratch_support.h"
+#include "platform/tests/scratch_support.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QtTest>
+
+namespace scratch = supr::test::scratch;
 
 using namespace plat;
 
@@ -30,7 +32,7 @@ class TstQueryConcorrencia : public QObject {
     scratch::Sessions sessions;
     QSqlDatabase& host = sessions.host;
     QSqlDatabase& other = sessions.other;
-    Database* db = nullptr;
+    Database*& db = sessions.db;
     UpdateSql upd;
 
     std::unique_ptr<Query> fichas(bool cached = true) {
@@ -82,16 +84,8 @@ class TstQueryConcorrencia : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        sessions.open();
-        db = new Database;
-        db->setDatabaseName(QStringLiteral("Data_Base"));
-        db->attachHandle(sessions.tdb->connectionName());
-    }
-    void cleanupTestCase() {
-        delete db;
-        sessions.close();
-    }
+    void initTestCase() { sessions.open(); }
+    void cleanupTestCase() { sessions.close(); }
     void init() {
         // Written in the suite's dialect, as the windows write theirs: a hint comment, a table
         // alias, a delete without FROM.

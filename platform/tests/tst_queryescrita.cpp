@@ -6,10 +6,12 @@
 #include "platform/Query.h"
 #include "platform/Transaction.h"
 
-#include "TestDatabase.h"
-#include "scratch_support.h"
+#include "platform/tests/scratch_support.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QtTest>
+
+namespace scratch = supr::test::scratch;
 
 using namespace plat;
 
@@ -18,7 +20,7 @@ class TstQueryEscrita : public QObject {
     scratch::Sessions sessions;
     QSqlDatabase& host = sessions.host;
     QSqlDatabase& other = sessions.other;
-    Database* db = nullptr;
+    Database*& db = sessions.db;
     UpdateSql upd;
 
     std::unique_ptr<Query> items() {
@@ -52,9 +54,6 @@ class TstQueryEscrita : public QObject {
 private slots:
     void initTestCase() {
         sessions.open();
-        db = new Database;
-        db->setDatabaseName(QStringLiteral("Data_Base"));
-        db->attachHandle(sessions.tdb->connectionName());
         upd.insertSql = QStringList{QStringLiteral(
             "INSERT INTO public.scratch_item (id, nome, valor) VALUES (:ID, :NOME, :VALOR)")};
         upd.modifySql = QStringList{QStringLiteral(
@@ -63,10 +62,7 @@ private slots:
         upd.deleteSql =
             QStringList{QStringLiteral("DELETE public.scratch_item WHERE id = :OLD_ID")};
     }
-    void cleanupTestCase() {
-        delete db;
-        sessions.close();
-    }
+    void cleanupTestCase() { sessions.close(); }
     void init() { scratch::exec(host, QStringLiteral("DELETE FROM public.scratch_item")); }
 
     // A new row written by the after-post step, then the hook fails and the save rolls back:

@@ -7,10 +7,12 @@
 #include "platform/Query.h"
 #include "platform/QueryRefresh.h"
 
-#include "TestDatabase.h"
-#include "scratch_support.h"
+#include "platform/tests/scratch_support.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QtTest>
+
+namespace scratch = supr::test::scratch;
 
 using namespace plat;
 
@@ -29,7 +31,7 @@ class TstQueryWindow : public QObject {
     scratch::Sessions sessions;
     QSqlDatabase& host = sessions.host;
     QSqlDatabase& other = sessions.other;
-    Database* db = nullptr;
+    Database*& db = sessions.db;
     UpdateSql upd;
 
     std::unique_ptr<Query> series(int rows) {
@@ -72,9 +74,6 @@ class TstQueryWindow : public QObject {
 private slots:
     void initTestCase() {
         sessions.open();
-        db = new Database;
-        db->setDatabaseName(QStringLiteral("Data_Base"));
-        db->attachHandle(sessions.tdb->connectionName());
         upd.insertSql = QStringList{
             QStringLiteral("INSERT INTO public.scratch_item (id, nome) VALUES (:ID, :NOME)")};
         upd.modifySql =
@@ -84,10 +83,7 @@ private slots:
             QStringList{QStringLiteral("DELETE FROM public.scratch_item WHERE id = :OLD_ID")};
     }
 
-    void cleanupTestCase() {
-        delete db;
-        sessions.close();
-    }
+    void cleanupTestCase() { sessions.close(); }
 
     void init() {
         scratch::exec(host, QStringLiteral("DELETE FROM public.scratch_item"));

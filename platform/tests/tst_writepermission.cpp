@@ -5,13 +5,15 @@
 #include "platform/Exceptions.h"
 #include "platform/WritePermission.h"
 
-#include "ModalAnswer.h"
-#include "TestDatabase.h"
-#include "scratch_support.h"
+#include "platform/tests/scratch_support.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QMessageBox>
 #include <QSqlQuery>
 #include <QtTest>
+
+namespace scratch = supr::test::scratch;
 
 using plat::StatementWrite;
 using plat::WriteGrant;
@@ -47,14 +49,14 @@ class TstWritePermission : public QObject {
     scratch::Sessions sessions;
     supr::test::TestDatabase*& tdb = sessions.tdb;
     QSqlDatabase& host = sessions.host;
-    std::unique_ptr<plat::Database> db;
+    plat::Database*& db = sessions.db;
 
     // Runs the statement; the text of the refusal shown, empty when it ran.
     QString executa(const QString& sql, plat::Database* base = nullptr) {
         supr::test::BoxSeen caixa;
         const auto resposta = supr::test::answerBox(QMessageBox::Ok, &caixa);
         try {
-            (base ? base : db.get())->run(sql, semParametros());
+            (base ? base : db)->run(sql, semParametros());
         } catch (const plat::EAbort&) {
             return caixa.seen ? caixa.text : QStringLiteral("(silent abort)");
         }
@@ -64,16 +66,10 @@ class TstWritePermission : public QObject {
 private slots:
     void initTestCase() {
         sessions.open();
-        db = std::make_unique<plat::Database>();
-        db->setDatabaseName(QStringLiteral("Data_Base"));
-        db->attachHandle(tdb->connectionName());
         scratch::exec(host, QStringLiteral("CREATE TEMP SEQUENCE sq_escrita"));
     }
 
-    void cleanupTestCase() {
-        db.reset();
-        sessions.close();
-    }
+    void cleanupTestCase() { sessions.close(); }
 
     void init() { scratch::exec(host, QStringLiteral("DELETE FROM public.scratch_item")); }
 
@@ -158,7 +154,7 @@ private slots:
         QVERIFY(plat::isBlock(QStringLiteral("/*PRG# 1*/ BEGIN X; END;")));
         QVERIFY(!plat::isBlock(QStringLiteral("SELECT 1 FROM DUAL")));
         QVERIFY(!plat::isBlock(QStringLiteral("DECLARE c CURSOR FOR SELECT 1")));
-        WriteUse ver(db.get(), WriteGrant::none());
+        WriteUse ver(db, WriteGrant::none());
         QCOMPARE(executa(QStringLiteral("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;")), kAlterar);
         QCOMPARE(executa(QStringLiteral("SELECT ZELTA.PKG_ZELTA.GET_EMPRESA FROM DUAL")),
                  QString());
@@ -223,7 +219,7 @@ private slots:
             g.recordInsert = false;
             g.recordRemove = false;
         }
-        WriteUse uso(db.get(), g);
+        WriteUse uso(db, g);
         QCOMPARE(executa(sql), recusa);
         const bool enviado =
             scratch::scalar(host, QStringLiteral("SELECT is_called FROM sq_escrita")).toBool();
@@ -236,7 +232,7 @@ private slots:
         db->startTransaction();
         db->execute(QStringLiteral("INSERT INTO public.scratch_item (id) VALUES (7)"));
         {
-            WriteUse ver(db.get(), WriteGrant::none());
+            WriteUse ver(db, WriteGrant::none());
             QCOMPARE(executa(QStringLiteral("DELETE FROM public.scratch_item")), kExcluir);
         }
         db->commit();
@@ -248,19 +244,19 @@ private slots:
         const QString ins = QStringLiteral("INSERT INTO public.scratch_item (id) VALUES (1)");
         QCOMPARE(executa(ins), QString());  // no use: everything passes
         {
-            WriteUse chamador(db.get(), WriteGrant::kinds(false, true, true));
+            WriteUse chamador(db, WriteGrant::kinds(false, true, true));
             {
-                WriteUse sub(db.get(), WriteGrant::all());
+                WriteUse sub(db, WriteGrant::all());
                 QVERIFY(!sub.allows(WriteKind::Insert));
                 QVERIFY(sub.allows(WriteKind::Update));
                 QCOMPARE(executa(ins), kIncluir);
                 {
                     // A list opened from the editor: its own rights alone.
-                    WriteUse lista(db.get(), WriteGrant::all(), WriteUse::Nesting::Own);
+                    WriteUse lista(db, WriteGrant::all(), WriteUse::Nesting::Own);
                     QCOMPARE(
                         executa(QStringLiteral("INSERT INTO public.scratch_item (id) VALUES (2)")),
                         QString());
-                    WriteUse ver(db.get(), WriteGrant::none());
+                    WriteUse ver(db, WriteGrant::none());
                     QCOMPARE(executa(QStringLiteral("UPDATE public.scratch_item SET nome = 'x'")),
                              kAlterar);
                 }
@@ -270,9 +266,9 @@ private slots:
             }
             QCOMPARE(executa(QStringLiteral("DELETE FROM public.scratch_item WHERE id = 2")),
                      QString());
-            QVERIFY(!plat::writeAllowed(db.get(), WriteKind::Insert));
+            QVERIFY(!plat::writeAllowed(db, WriteKind::Insert));
         }
-        QVERIFY(plat::writeAllowed(db.get(), WriteKind::Insert));
+        QVERIFY(plat::writeAllowed(db, WriteKind::Insert));
         QCOMPARE(scratch::countItems(sessions.other), 1);
     }
 
@@ -282,7 +278,7 @@ private slots:
         plat::Database outro;
         outro.setDatabaseName(QStringLiteral("Outro_Base"));
         outro.attachHandle(tdb->connectionName());
-        WriteUse ver(db.get(), WriteGrant::none());
+        WriteUse ver(db, WriteGrant::none());
         WriteUse verOutro(&outro, WriteGrant::none());
         {
             plat::WriteExempt isento(QStringLiteral("data_base"));

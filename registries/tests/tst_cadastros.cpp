@@ -3,7 +3,6 @@
 // only committed rows count.
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/U_Erro.h"
-#include "module/Biblioteca.h"
 #include "platform/Database.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
@@ -20,10 +19,10 @@
 #include "registries/U_Unidade_Medida.h"
 #include "registries/U_Unidade_Medida_Detalhe.h"
 
-#include "ModalAnswer.h"
-#include "TestDatabase.h"
-#include "framework/tests/SessaoTeste.h"
-#include "framework/tests/modal_support.h"
+#include "tests/support/JanelasModais.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/SessaoTeste.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -36,6 +35,8 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+
+namespace modal = supr::test::modal;
 
 class TestCadastros : public QObject, private supr::test::SessaoTeste {
     Q_OBJECT
@@ -136,11 +137,7 @@ private slots:
             [&](TF_Unidade_Medida_Detalhe* e) {
                 QTest::keyClicks(e->CODIGO_UNIDADE_MEDIDA, "un");
                 QTest::keyClicks(e->DESCRICAO, "Outra unidade");
-                modal::janela("F_Erro", [&](QWidget* w) {
-                    auto* f = static_cast<TF_Erro*>(w);
-                    erro = f->Memo1->toPlainText();
-                    f->SpeedButton1->click();
-                });
+                leErro(&erro);
                 e->B_Grava->click();
                 aberto = e->isVisible();
                 codigo = e->CODIGO_UNIDADE_MEDIDA->text();
@@ -426,11 +423,7 @@ private slots:
         // The delete as the user makes it.
         QString erro;
         mostraErro = true;
-        modal::janela("F_Erro", [&](QWidget* w) {
-            auto* f = static_cast<TF_Erro*>(w);
-            erro = f->Memo1->toPlainText();
-            f->SpeedButton1->click();
-        });
+        leErro(&erro);
         supr::test::answerNextBox(QMessageBox::Yes);
         l->B_Exclui->click();
         QTRY_COMPARE(erro, dependente);

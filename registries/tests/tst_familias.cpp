@@ -11,11 +11,11 @@
 #include "registries/U_Familia.h"
 #include "registries/U_Familia_Detalhe.h"
 
-#include "HttpTestServer.h"
-#include "ModalAnswer.h"
-#include "TestDatabase.h"
-#include "framework/tests/SessaoTeste.h"
-#include "framework/tests/modal_support.h"
+#include "tests/support/HttpTestServer.h"
+#include "tests/support/JanelasModais.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/SessaoTeste.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -31,6 +31,8 @@
 #include <QtTest>
 #include <memory>
 #include <nlohmann/json.hpp>
+
+namespace modal = supr::test::modal;
 
 using supr::test::HttpCannedAnswer;
 using supr::test::HttpTestServer;
@@ -74,18 +76,7 @@ class TestFamilias : public QObject, private supr::test::SessaoTeste {
     // Runs `fn` on the family editor that `acao` opens; false when it never opened.
     bool noEditor(const std::function<void()>& acao,
                   const std::function<void(TF_Familia_Detalhe*)>& fn) {
-        bool rodou = false;
-        supr::test::ModalAnswer vigia(
-            [](QWidget* w) { return w->objectName() == "F_Familia_Detalhe"; },
-            [&](QWidget* w) {
-                rodou = true;
-                auto fecha = qScopeGuard([w] {
-                    if (w->isVisible()) static_cast<QDialog*>(w)->done(plat::mrCancel);
-                });
-                fn(static_cast<TF_Familia_Detalhe*>(w));
-            });
-        acao();
-        return rodou;
+        return modal::naJanela<TF_Familia_Detalhe>("F_Familia_Detalhe", acao, fn);
     }
 
     // The user comes back to the editor after a box took the activation.
@@ -417,11 +408,7 @@ private slots:
                          [&](TF_Familia_Detalhe* e) {
                              digita(e, e->CODIGO_LINHA, "XYZ");
                              renomeia(e, "Embalagens Novas");
-                             modal::janela("F_Erro", [&](QWidget* w) {
-                                 auto* f = static_cast<TF_Erro*>(w);
-                                 erro = f->Memo1->toPlainText();
-                                 f->SpeedButton1->click();
-                             });
+                             leErro(&erro);
                              e->B_Grava->click();
                              aberto = e->isVisible();
                              codigoLinha = e->CODIGO_LINHA->text();

@@ -11,10 +11,10 @@
 #include "registries/U_Linha_Detalhe.h"
 #include "registries/U_Linha_Detalhe_Representante.h"
 
-#include "ModalAnswer.h"
-#include "TestDatabase.h"
-#include "framework/tests/SessaoTeste.h"
-#include "framework/tests/modal_support.h"
+#include "tests/support/JanelasModais.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/SessaoTeste.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+
+namespace modal = supr::test::modal;
 
 namespace {
 

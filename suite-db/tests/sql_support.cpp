@@ -1,11 +1,11 @@
-#include "sql_support.h"
+#include "suite-db/tests/sql_support.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 
-namespace suitedb {
+namespace supr::test::suitedb {
 
 namespace {
 
@@ -76,4 +76,4 @@ void closeLogins() {
         }
 }
 
-}  // namespace suitedb
+}  // namespace supr::test::suitedb

@@ -6,7 +6,7 @@
 #include <QVariant>
 #include <QVariantList>
 
-namespace suitedb {
+namespace supr::test::suitedb {
 
 // First column of the first row (null when no row), with positional bind values.
 QVariant value(const QSqlDatabase& db, const QString& sql, const QVariantList& binds = {});
@@ -22,4 +22,4 @@ QString nullOr(const QVariant& v);
 QSqlDatabase loginAs(const QString& database, const QString& user);
 void closeLogins();
 
-}  // namespace suitedb
+}  // namespace supr::test::suitedb

@@ -3,12 +3,13 @@
 // under LIKE, UPPER and LOWER is read as its text, dates in the session's format.
 #include <QtTest>
 
-#include "TestDatabase.h"
-#include "sql_support.h"
+#include "suite-db/tests/sql_support.h"
+#include "tests/support/TestDatabase.h"
 
-using suitedb::exec;
-using suitedb::rows;
-using suitedb::value;
+using supr::test::suitedb::exec;
+using supr::test::suitedb::rows;
+using supr::test::suitedb::value;
+namespace suitedb = supr::test::suitedb;
 
 class TstConversao : public QObject {
     Q_OBJECT

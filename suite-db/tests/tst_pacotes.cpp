@@ -4,10 +4,11 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-#include "TestDatabase.h"
-#include "sql_support.h"
+#include "suite-db/tests/sql_support.h"
+#include "tests/support/TestDatabase.h"
 
-using namespace suitedb;
+using namespace supr::test::suitedb;
+namespace suitedb = supr::test::suitedb;
 
 class TstPacotes : public QObject {
     Q_OBJECT

@@ -3,10 +3,10 @@
 // active label positions of a product.
 #include <QtTest>
 
-#include "TestDatabase.h"
-#include "sql_support.h"
+#include "suite-db/tests/sql_support.h"
+#include "tests/support/TestDatabase.h"
 
-using namespace suitedb;
+using namespace supr::test::suitedb;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-#include "TestDatabase.h"
+#include "tests/support/TestDatabase.h"
 
 namespace {
 

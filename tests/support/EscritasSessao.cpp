@@ -1,4 +1,4 @@
-#include "EscritasSessao.h"
+#include "tests/support/EscritasSessao.h"
 
 #include <QRandomGenerator>
 #include <QSqlError>

@@ -7,7 +7,7 @@
 // transaction: a write that is rolled back leaves no row, so only committed writes count.
 // Session-private tables and the integration log are left out; so are the writes of every
 // other session (the test's own, the integration log's).
-#include "TestDatabase.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QDateTime>
 #include <QList>

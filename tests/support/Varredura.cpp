@@ -1,4 +1,4 @@
-#include "Varredura.h"
+#include "tests/support/Varredura.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -14,10 +14,10 @@
 #include "warehouses/U_Almoxarifado_Detalhe_Enderecamento.h"
 #include "warehouses/U_CamaraDetalheBloqueioDesbloqueio.h"
 
-#include "ModalAnswer.h"
-#include "TestDatabase.h"
-#include "framework/tests/SessaoTeste.h"
-#include "framework/tests/modal_support.h"
+#include "tests/support/JanelasModais.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/SessaoTeste.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,6 +35,8 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+
+namespace modal = supr::test::modal;
 
 using Detalhe = TF_Almoxarifado_Detalhe;
 using Endereco = TF_Almoxarifado_Detalhe_Enderecamento;

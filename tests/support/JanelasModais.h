@@ -1,7 +1,7 @@
 #pragma once
 // The windows the list tests answer besides message boxes: a window by its name, and the
 // input box of the filter builder's operators.
-#include "ModalAnswer.h"
+#include "tests/support/ModalAnswer.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Query.h"
@@ -11,7 +11,7 @@
 #include <QScopeGuard>
 #include <functional>
 
-namespace modal {
+namespace supr::test::modal {
 
 // Runs fn on the next modal window named `nome` (its objectName).
 inline void janela(const QString& nome, std::function<void(QWidget*)> fn) {
@@ -21,16 +21,18 @@ inline void janela(const QString& nome, std::function<void(QWidget*)> fn) {
 
 // Runs `fn` on the modal window `nome` that `acao` opens; false when it never opened. A
 // check that fails inside must not leave the window waiting: it is cancelled on the way out.
+// The watch ends with the call, so a window that did not open leaves no answer behind.
 template <class E>
 bool naJanela(const QString& nome, std::function<void()> acao, std::function<void(E*)> fn) {
     bool rodou = false;
-    janela(nome, [&](QWidget* w) {
-        rodou = true;
-        auto fecha = qScopeGuard([w] {
-            if (w->isVisible()) static_cast<QDialog*>(w)->done(plat::mrCancel);
-        });
-        fn(static_cast<E*>(w));
-    });
+    ModalAnswer vigia([nome](QWidget* m) { return m->objectName() == nome; },
+                      [&](QWidget* w) {
+                          rodou = true;
+                          auto fecha = qScopeGuard([w] {
+                              if (w->isVisible()) static_cast<QDialog*>(w)->done(plat::mrCancel);
+                          });
+                          fn(static_cast<E*>(w));
+                      });
     acao();
     return rodou;
 }
@@ -56,4 +58,4 @@ inline void digita(const QString& valor, QString* titulo = nullptr,
                                 });
 }
 
-}  // namespace modal
+}  // namespace supr::test::modal

@@ -11,10 +11,14 @@
 #include "platform/Database.h"
 #include "platform/Guard.h"
 
-#include "ModalAnswer.h"
-#include "TestDatabase.h"
+#include "tests/support/DataBase.h"
+#include "tests/support/JanelasModais.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -50,9 +54,7 @@ public:
     void inicia(Dialogos d = {}) {
         tdb = std::make_unique<TestDatabase>();
         tdb->openSession(QStringLiteral("outra"));
-        db = std::make_unique<plat::Database>();
-        db->setDatabaseName(QStringLiteral("Data_Base"));
-        db->attachHandle(tdb->connectionName());
+        db = supr::test::dataBase(*tdb);
         F_Erro = new TF_Erro;
         if (d.pesquisa) F_PesquisaGlobal = new TF_PesquisaGlobal;
         if (d.pesquisa2) F_PesquisaGlobal2 = new TF_PesquisaGlobal2;
@@ -66,12 +68,7 @@ public:
         });
     }
     // The host's session parameters, from which the module opens sessions of its own.
-    void passaParametros() {
-        const QSqlDatabase host = tdb->connection();
-        db->setParams({"SERVER NAME=" + host.hostName(), "PORT=" + QString::number(host.port()),
-                       "DATABASE NAME=" + tdb->databaseName(), "USER NAME=" + host.userName(),
-                       "DEFAULT COMPANY=1"});
-    }
+    void passaParametros() { supr::test::passaParametros(*db, *tdb); }
     void termina() {
         respondeCaixas.reset();
         plat::setExceptionHandler({});
@@ -101,6 +98,15 @@ public:
     }
     void empresa(int codigo) {
         naSessao(QStringLiteral("select \"zelta$pkg_zelta\".set_empresa(%1)").arg(codigo));
+    }
+
+    // The next error dialog (mostraErro set): its text goes to `texto`, then it is closed.
+    static void leErro(QString* texto) {
+        modal::janela(QStringLiteral("F_Erro"), [texto](QWidget* w) {
+            auto* f = static_cast<TF_Erro*>(w);
+            *texto = f->Memo1->toPlainText();
+            f->SpeedButton1->click();
+        });
     }
 
     // What was shown: the boxes and the errors.
