@@ -13,13 +13,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QTemporaryDir>
-#include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
