@@ -10,7 +10,7 @@
 #include "platform/Nomes.h"
 #include "platform/Query.h"
 
-#include "SessaoTeste.h"
+#include "tests/support/SessaoTeste.h"
 
 #include <QAction>
 #include <QApplication>

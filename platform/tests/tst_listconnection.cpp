@@ -13,8 +13,8 @@
 #include "platform/Query.h"
 #include "platform/Settings.h"
 
-#include "TestDatabase.h"
-#include "scratch_support.h"
+#include "platform/tests/scratch_support.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -25,6 +25,7 @@
 #include <QtTest>
 
 using namespace plat;
+namespace scratch = supr::test::scratch;
 
 namespace {
 
