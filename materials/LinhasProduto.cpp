@@ -252,10 +252,18 @@ bool LinhasProduto::validarEstoqueProduto() {
     return true;
 }
 
-// The description and GTIN pages belong to the product editor, which comes later: until
-// then they count as hidden, and the child lists are never required here.
 void LinhasProduto::validaTabelasFilhasProduto() {
-    if (!ValidarTabelasFilhasProduto) return;
+    if (!ValidarTabelasFilhasProduto || !PaginaFilhaVazia) return;
+    const int pagina = PaginaFilhaVazia();
+    if (pagina == 0) return;
+    plat::MessageBox(pagina == PaginaIdiomas
+                         ? tr("É obrigatório informar ao menos um Idioma para o Produto!")
+                         : tr("É obrigatório informar ao menos registro GTIN"),
+                     kAdvertencia, plat::MB_ICONWARNING);
+    if (MostraPaginaFilha) MostraPaginaFilha(pagina);
+    // The child rows of a new row can only be added once it exists: the next attempt passes.
+    if (Q_Produto->state() == plat::DataSetState::Insert) ValidarTabelasFilhasProduto = false;
+    plat::Abort();
 }
 
 void LinhasProduto::Q_ProdutoBeforePost(plat::Query& q) {
@@ -399,6 +407,31 @@ void LinhasProduto::Q_ProdutoBeforePost(plat::Query& q) {
             recusa(tr(
                 "ATENÇÃO: O Código de Barras informado já foi cadastrado e não pode ser duplicado! "
                 "Por favor Verifique "));
+        if (MostraValidade && MostraValidade()) {
+            if (Vazio(campo("ID_TIPO_CONSERVACAO")))
+                recusa(tr("É obrigatório informar o Tipo de Conservação do Produto!"));
+            if (campo("DIAS_VALIDADE").toDouble() <= 0) {
+                auto pdv = Abre(
+                    {QStringLiteral("SELECT /*PRG# 1733*/ NVL(EXPORTAR_MODULO_PDV, 0) "
+                                    "EXPORTAR_MODULO_PDV FROM ZELTA_MAT.GRUPO"),
+                     QStringLiteral(" WHERE CODIGO_FAMILIA = :CODIGO_FAMILIA AND CODIGO_GRUPO = "
+                                    ":CODIGO_GRUPO")},
+                    {{QStringLiteral("CODIGO_FAMILIA"), Campo(QStringLiteral("CODIGO_FAMILIA"))},
+                     {QStringLiteral("CODIGO_GRUPO"), Campo(QStringLiteral("CODIGO_GRUPO"))}});
+                if (pdv->isEmpty() ||
+                    pdv->fieldByName(QStringLiteral("EXPORTAR_MODULO_PDV")).asInteger() == 0)
+                    recusa(tr("O campo Dias Validade deve ser maior que 0 (zero)!"));
+            }
+            if (campo("APURACAO_QUANTIDADE_EXPEDIDA").toInt() == 1 &&
+                Vazio(campo("QUANTIDADE_EMBALAGEM"))) {
+                plat::MessageBox(
+                    tr("Operação não permitida! A Apuração do Estoque deste produto está "
+                       "configurada por Peças da Etiqueta e não foi informado o campo \"Qde Peças "
+                       "Embalagem\".\rInforme este campo na aba \"Geral\""),
+                    QStringLiteral("Atenção"), plat::MB_ICONWARNING);
+                plat::Abort();
+            }
+        }
         validaTabelasFilhasProduto();
         if (campo("PERMITE_PESO_PADRAO").toInt() == 1 &&
             campo("TIPO_PESO_PADRAO").toString() == QLatin1String("V")) {

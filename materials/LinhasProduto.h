@@ -39,6 +39,16 @@ public:
     // a written material.
     std::function<void()> GravaMaterial;
 
+    // Set by the product editor, which sits in a layer above. The first of its required child
+    // pages that is among its tabs and whose list, reopened for the current row, is empty:
+    // PaginaIdiomas, PaginaGtin, or 0 when none (unset: nothing is required).
+    enum { PaginaIdiomas = 1, PaginaGtin = 2 };
+    std::function<int()> PaginaFilhaVazia;
+    // Turns the product editor, when showing, to that page.
+    std::function<void(int pagina)> MostraPaginaFilha;
+    // Whether the product editor is showing its shelf-life fields (unset: no).
+    std::function<bool()> MostraValidade;
+
     // Reopens the rows of the current material; a row still being filled in stays.
     void AbreProdutos();
     // Drops the row and the cached changes the last opening left unwritten.

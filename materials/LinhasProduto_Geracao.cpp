@@ -5,6 +5,8 @@
 #include "materials/LinhasProduto.h"
 #include "platform/Nomes.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 // The lowest tax situation and the lowest ICMS group, as every generated row starts.
@@ -74,6 +76,11 @@ void LinhasProduto::GeraProdutosAutomaticos() {
         return;
     if (itens->isEmpty()) return;
     GravaMaterial();
+    // A generated row is new: its child lists can only be filled once it exists, so they
+    // are asked for when the product editor saves or closes on it, not here.
+    const bool validar = ValidarTabelasFilhasProduto;
+    ValidarTabelasFilhasProduto = false;
+    auto volta = qScopeGuard([this, validar] { ValidarTabelasFilhasProduto = validar; });
     const QString codigo =
         QString::number(Campo(QStringLiteral("CODIGO_MATERIAL")).toDouble(), 'f', 0);
     for (itens->first(); !itens->eof(); itens->next()) {

@@ -4,6 +4,7 @@
 
 #include "framework/CampoCodigo.h"
 #include "framework/Formulario.h"
+#include "materials/ListasDoEditor.h"
 #include "materials/U_Material_Detalhe_Conversao_Unidade.h"
 #include "platform/Guard.h"
 #include "platform/Nomes.h"
@@ -130,23 +131,12 @@ plat::DBEdit* TF_Material_Detalhe::Edit(QWidget* pai, const QString& campo, bool
 }
 
 plat::Query* TF_Material_Detalhe::Consulta(const QString& nome, const QStringList& sql) {
-    auto* q = new plat::Query(this);
-    q->setObjectName(nome);
-    q->setDatabaseName(plat::AliasDataBase());
-    q->setSql(sql);
-    return q;
+    return materiais::ConsultaDoEditor(this, nome, sql);
 }
 
 plat::Grid* TF_Material_Detalhe::Grade(QWidget* pai, const QString& nome, plat::Query* q,
                                        const QList<plat::GridColumn>& colunas) {
-    auto* g = new plat::Grid(pai);
-    g->setObjectName(nome);
-    auto* ds = new plat::DataSource(q, g);
-    ds->setAutoEdit(false);
-    g->setDataSource(ds);
-    g->setColumns(colunas);
-    g->setReadOnly(true);
-    return g;
+    return materiais::GradeSomenteLeitura(pai, nome, q, colunas);
 }
 
 // A code field of the material: the edit, its lookup button and the description, laid out by

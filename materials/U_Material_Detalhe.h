@@ -213,6 +213,18 @@ public:
     void B_Tabela_PrecoClick();
     void AjustaCotas();
 
+    // ---- "Produtos": the product rows' buttons. The product editor sits in a layer above the
+    // materials: LigaEditorProduto (set once by the module before any material editor is
+    // created) plugs it in and sets AbreEditorProduto ("I" new, "U" alter, "E" delete, on
+    // Q_Produto's current row). Without it the buttons stay disabled.
+    std::function<void(const QString& operacao)> AbreEditorProduto;
+    static inline std::function<void(TF_Material_Detalhe&)> LigaEditorProduto;
+    void B_Adiciona_ProdutoClick();
+    void B_Modifica_ProdutoClick();
+    void B_Exclui_ProdutoClick();
+    // "Adiciona" only while the material has no product row; the others on a row.
+    void AjustaBotoesProduto();
+
     // ---- Lookup and registry buttons, by field name
     QToolButton* Pesquisa(const QString& campo) const;
     QToolButton* Cadastro(const QString& campo) const;

@@ -95,7 +95,44 @@ void TF_Material_Detalhe::LigaLista(plat::Grid* grade, const QString& nome,
                 Botao(QStringLiteral("B_Exclui_") + nome));
 }
 
+void TF_Material_Detalhe::B_Adiciona_ProdutoClick() {
+    if (!AbreEditorProduto || TemLinha(Q_Produto)) return;
+    GravaPrincipal(0);
+    Linhas_Produto->AbreProdutos();
+    if (!TemLinha(Q_Produto)) AbreEditorProduto(QStringLiteral("I"));
+    Linhas_Produto->AbreProdutos();
+    AjustaBotoesProduto();
+}
+
+void TF_Material_Detalhe::B_Modifica_ProdutoClick() {
+    if (AbreEditorProduto && TemLinha(Q_Produto)) AbreEditorProduto(QStringLiteral("U"));
+    AjustaBotoesProduto();
+}
+
+void TF_Material_Detalhe::B_Exclui_ProdutoClick() {
+    if (AbreEditorProduto && TemLinha(Q_Produto)) AbreEditorProduto(QStringLiteral("E"));
+    AjustaBotoesProduto();
+}
+
+void TF_Material_Detalhe::AjustaBotoesProduto() {
+    const bool ligado = bool(AbreEditorProduto);
+    const bool temLinha = TemLinha(Q_Produto);
+    Botao(QStringLiteral("B_Adiciona_Produto"))
+        ->setEnabled(ligado && Q_Produto->active() && !temLinha);
+    Botao(QStringLiteral("B_Modifica_Produto"))->setEnabled(ligado && temLinha);
+    Botao(QStringLiteral("B_Exclui_Produto"))->setEnabled(ligado && temLinha);
+}
+
 void TF_Material_Detalhe::MontaSublistas() {
+    // ---- Product rows: the product editor plugged in from above.
+    LigaLista(
+        DBGrid_Produto, QStringLiteral("Produto"), [this] { B_Adiciona_ProdutoClick(); },
+        [this] { B_Modifica_ProdutoClick(); }, [this] { B_Exclui_ProdutoClick(); });
+    connect(Q_Produto, &plat::Query::dataSetChanged, this, [this] { AjustaBotoesProduto(); });
+    AjustaBotoesProduto();
+    if (LigaEditorProduto) LigaEditorProduto(*this);
+    AjustaBotoesProduto();
+
     // ---- Equivalent units: saved first, then a new row of the material.
     TF_Material_Detalhe_Unidade_Equivalente::Prepara(Q_Unidade_Equivalente,
                                                      &Upd_Unidade_Equivalente, DS_Material);

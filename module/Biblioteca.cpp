@@ -2,6 +2,7 @@
 
 #include "database/Rotinas.h"
 #include "materials/U_Material.h"
+#include "materials/U_Material_Detalhe.h"
 #include "module/DialogosCompartilhados.h"
 #include "module/U_Datamodule_Library.h"
 #include "platform/Database.h"
@@ -10,6 +11,7 @@
 #include "platform/Guard.h"
 #include "platform/Language.h"
 #include "platform/ListConnection.h"
+#include "products/U_Material_Detalhe_Produto.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -84,6 +86,8 @@ void CarregaBiblioteca() {
     F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report;
     F_Erro = new TF_Erro;
     DataModule_Library = new TDataModule_Library;
+    // The product editor sits above the materials: every material editor gets it from here.
+    TF_Material_Detalhe::LigaEditorProduto = LigaEditorProduto;
     plat::setShortDateFormat(QStringLiteral("dd/MM/yyyy"));
 }
 

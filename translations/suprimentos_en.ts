@@ -115,6 +115,26 @@
         <source>Só é permitido marcar &quot;Utiliza etiqueta de peso (prefixo &quot;2&quot;) para separar ou expedir&quot;, caso o produto não permita &quot;Peso Padrão&quot; e for &quot;Etiqueta por Lote&quot;!</source>
         <translation>&quot;Uses weight label (prefix &quot;2&quot;) for picking or shipping&quot; may only be checked if the product does not allow &quot;Standard Weight&quot; and is &quot;Label per Batch&quot;!</translation>
     </message>
+    <message>
+        <source>É obrigatório informar ao menos um Idioma para o Produto!</source>
+        <translation>At least one Language must be entered for the Product!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar ao menos registro GTIN</source>
+        <translation>At least one GTIN record must be entered</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o Tipo de Conservação do Produto!</source>
+        <translation>The Product&apos;s Storage Type must be entered!</translation>
+    </message>
+    <message>
+        <source>O campo Dias Validade deve ser maior que 0 (zero)!</source>
+        <translation>The Shelf Life Days field must be greater than 0 (zero)!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Apuração do Estoque deste produto está configurada por Peças da Etiqueta e não foi informado o campo &quot;Qde Peças Embalagem&quot;.<byte value="xd"/>Informe este campo na aba &quot;Geral&quot;</source>
+        <translation>Operation not allowed! This product&apos;s Stock Count is set to Label Pieces and the field &quot;Pieces per Package&quot; was not entered.<byte value="xd"/>Enter this field on the &quot;General&quot; tab</translation>
+    </message>
 </context>
 <context>
     <name>ExportaLista</name>
@@ -3204,6 +3224,479 @@
     <message>
         <source>Gravando página %1 de %2</source>
         <translation>Saving page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Detalhe_Produto</name>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Composição</source>
+        <translation>Composition</translation>
+    </message>
+    <message>
+        <source>Similares</source>
+        <translation>Similar</translation>
+    </message>
+    <message>
+        <source>Idiomas</source>
+        <translation>Languages</translation>
+    </message>
+    <message>
+        <source>Informações Complementares</source>
+        <translation>Additional Information</translation>
+    </message>
+    <message>
+        <source>Certificado e Guia de Trânsito</source>
+        <translation>Certificate and Transit Guide</translation>
+    </message>
+    <message>
+        <source>Tabela Nutricional </source>
+        <translation>Nutrition Table </translation>
+    </message>
+    <message>
+        <source>GTIN</source>
+        <translation>GTIN</translation>
+    </message>
+    <message>
+        <source>Receituário</source>
+        <translation>Prescriptions</translation>
+    </message>
+    <message>
+        <source>INDEA</source>
+        <translation>INDEA</translation>
+    </message>
+    <message>
+        <source>Similares Pallet</source>
+        <translation>Pallet Similar</translation>
+    </message>
+    <message>
+        <source>Template Exportação</source>
+        <translation>Export Template</translation>
+    </message>
+    <message>
+        <source>Detalhes Produto</source>
+        <translation>Product Details</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Descrição Faturamento</source>
+        <translation>Billing Description</translation>
+    </message>
+    <message>
+        <source>Descrição Exportação</source>
+        <translation>Export Description</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Unidade Venda</source>
+        <translation>Sales Unit</translation>
+    </message>
+    <message>
+        <source>Unidade Impressão Nota</source>
+        <translation>Invoice Print Unit</translation>
+    </message>
+    <message>
+        <source>Embalagem</source>
+        <translation>Packaging</translation>
+    </message>
+    <message>
+        <source>Código Barras</source>
+        <translation>Bar Code</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica</source>
+        <translation>Technical Sheet</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Natureza</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Mercadoria para Revenda</source>
+        <translation>Goods for Resale</translation>
+    </message>
+    <message>
+        <source>Expedição</source>
+        <translation>Shipping</translation>
+    </message>
+    <message>
+        <source>Fiscal</source>
+        <translation>Tax</translation>
+    </message>
+    <message>
+        <source>ePDV</source>
+        <translation>ePOS</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Qde Peças Embalagem</source>
+        <translation>Pieces per Package</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Peso Embalagem</source>
+        <translation>Packaging Weight</translation>
+    </message>
+    <message>
+        <source>Por Composição Produto</source>
+        <translation>By Product Composition</translation>
+    </message>
+    <message>
+        <source>Emitir Etiqueta</source>
+        <translation>Print Label</translation>
+    </message>
+    <message>
+        <source>Classificação Fiscal</source>
+        <translation>Tax Classification</translation>
+    </message>
+    <message>
+        <source>Código NCM</source>
+        <translation>NCM Code</translation>
+    </message>
+    <message>
+        <source>Destaca IPI Base de Cálculo Imposto</source>
+        <translation>Show IPI in Tax Base</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>ICMS Group</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS não cadastrado!</source>
+        <translation>ICMS Group not registered!</translation>
+    </message>
+    <message>
+        <source>Sustituição Tributária PIS/COFINS </source>
+        <translation>PIS/COFINS Tax Substitution </translation>
+    </message>
+    <message>
+        <source>Permite Desconto Diferença ICMS </source>
+        <translation>Allows ICMS Difference Discount </translation>
+    </message>
+    <message>
+        <source>Sustituição Tributária Retenção </source>
+        <translation>Withholding Tax Substitution </translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Unit Value</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Quantidade Secundaria Controle de Estoque</source>
+        <translation>Secondary Stock Control Quantity</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source> Embalagem </source>
+        <translation> Packaging </translation>
+    </message>
+    <message>
+        <source>Coletiva</source>
+        <translation>Collective</translation>
+    </message>
+    <message>
+        <source>Individual</source>
+        <translation>Individual</translation>
+    </message>
+    <message>
+        <source>Tara Terciária</source>
+        <translation>Tertiary Tare</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Hook</translation>
+    </message>
+    <message>
+        <source>Carretilha</source>
+        <translation>Trolley</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Billing</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Rendimento</source>
+        <translation>Yield</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Receiving</translation>
+    </message>
+    <message>
+        <source>Descrição Ministerio</source>
+        <translation>Ministry Description</translation>
+    </message>
+    <message>
+        <source>Descrição Certificado</source>
+        <translation>Certificate Description</translation>
+    </message>
+    <message>
+        <source>Tipo Frete</source>
+        <translation>Freight Type</translation>
+    </message>
+    <message>
+        <source>Carne</source>
+        <translation>Meat</translation>
+    </message>
+    <message>
+        <source>Sebo</source>
+        <translation>Tallow</translation>
+    </message>
+    <message>
+        <source>Farinha</source>
+        <translation>Meal</translation>
+    </message>
+    <message>
+        <source>Descrição Etiqueta</source>
+        <translation>Label Description</translation>
+    </message>
+    <message>
+        <source>Tipo Conservação</source>
+        <translation>Storage Type</translation>
+    </message>
+    <message>
+        <source>Dias Validade</source>
+        <translation>Shelf Life Days</translation>
+    </message>
+    <message>
+        <source>Movimentação Produto</source>
+        <translation>Product Movement</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Com Código de Barras</source>
+        <translation>With Bar Code</translation>
+    </message>
+    <message>
+        <source>Sem Código de Barras</source>
+        <translation>Without Bar Code</translation>
+    </message>
+    <message>
+        <source>Agrupar por Lote</source>
+        <translation>Group by Lot</translation>
+    </message>
+    <message>
+        <source>Apuração do Estoque</source>
+        <translation>Stock Count</translation>
+    </message>
+    <message>
+        <source>Por Etiqueta</source>
+        <translation>By Label</translation>
+    </message>
+    <message>
+        <source>Por Peças da Etiqueta</source>
+        <translation>By Label Pieces</translation>
+    </message>
+    <message>
+        <source>Grupo Rendimento</source>
+        <translation>Yield Family</translation>
+    </message>
+    <message>
+        <source>Atenção! Família Rendimento Inativa no sistema!</source>
+        <translation>Attention! Yield Family inactive in the system!</translation>
+    </message>
+    <message>
+        <source>Rendimento Composto</source>
+        <translation>Compound Yield</translation>
+    </message>
+    <message>
+        <source>Pertence a Várias Famílias de Rendimento</source>
+        <translation>Belongs to Several Yield Families</translation>
+    </message>
+    <message>
+        <source>Realiza Processo de Atualização de Etiqueta Recepcionada</source>
+        <translation>Updates Received Labels</translation>
+    </message>
+    <message>
+        <source>Nº Registro INDEA</source>
+        <translation>INDEA Registration No.</translation>
+    </message>
+    <message>
+        <source>Embalagem não cadastrada!</source>
+        <translation>Packaging not registered!</translation>
+    </message>
+    <message>
+        <source>Tipo Embalagem</source>
+        <translation>Packaging Type</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Descrição Ministério</source>
+        <translation>Ministry Description</translation>
+    </message>
+    <message>
+        <source>Código Empresa</source>
+        <translation>Company Code</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Warehouse</translation>
+    </message>
+    <message>
+        <source>%Financeiro</source>
+        <translation>%Financial</translation>
+    </message>
+    <message>
+        <source>% Peso</source>
+        <translation>% Weight</translation>
+    </message>
+    <message>
+        <source>Descrição Cultura</source>
+        <translation>Crop Description</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Já existe um produto cadastrado com este código!</source>
+        <translation>ATTENTION: A product with this code already exists!</translation>
+    </message>
+    <message>
+        <source>Contrato EAN não encontrado para o código do produto!</source>
+        <translation>EAN contract not found for the product code!</translation>
+    </message>
+    <message>
+        <source>O contrato EAN do código do produto não tem um prefixo de nove dígitos: o código de barras não foi gerado!</source>
+        <translation>The EAN contract of the product code has no nine-digit prefix: the bar code was not generated!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProdutoDetalheGuiaEan13</name>
+    <message>
+        <source>Código Empresa</source>
+        <translation>Company Code</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Código Barras</source>
+        <translation>Bar Code</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Detalhes GTIN</source>
+        <translation>GTIN Details</translation>
+    </message>
+    <message>
+        <source>É necessario que o código de Barras tenha %1 caracteres para o padrão %2!</source>
+        <translation>The Bar code must have %1 characters for the %2 standard!</translation>
+    </message>
+    <message>
+        <source>Para padrão %1 é permitido somente números!</source>
+        <translation>Only digits are allowed for the %1 standard!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Produto_Detalhe_Descricao</name>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Descrição Ministério</source>
+        <translation>Ministry Description</translation>
+    </message>
+    <message>
+        <source>Detalhe Descrição Produto</source>
+        <translation>Product Description Detail</translation>
     </message>
 </context>
 </TS>

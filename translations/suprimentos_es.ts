@@ -115,6 +115,26 @@
         <source>Só é permitido marcar &quot;Utiliza etiqueta de peso (prefixo &quot;2&quot;) para separar ou expedir&quot;, caso o produto não permita &quot;Peso Padrão&quot; e for &quot;Etiqueta por Lote&quot;!</source>
         <translation>¡Solo se permite marcar &quot;Utiliza etiqueta de peso (prefijo &quot;2&quot;) para separar o expedir&quot; si el producto no permite &quot;Peso Estándar&quot; y es &quot;Etiqueta por Lote&quot;!</translation>
     </message>
+    <message>
+        <source>É obrigatório informar ao menos um Idioma para o Produto!</source>
+        <translation>¡Es obligatorio informar al menos un Idioma para el Producto!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar ao menos registro GTIN</source>
+        <translation>Es obligatorio informar al menos un registro GTIN</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o Tipo de Conservação do Produto!</source>
+        <translation>¡Es obligatorio informar el Tipo de Conservación del Producto!</translation>
+    </message>
+    <message>
+        <source>O campo Dias Validade deve ser maior que 0 (zero)!</source>
+        <translation>¡El campo Días Validez debe ser mayor que 0 (cero)!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Apuração do Estoque deste produto está configurada por Peças da Etiqueta e não foi informado o campo &quot;Qde Peças Embalagem&quot;.<byte value="xd"/>Informe este campo na aba &quot;Geral&quot;</source>
+        <translation>¡Operación no permitida! El Cálculo del Stock de este producto está configurado por Piezas de la Etiqueta y no se informó el campo &quot;Cant. Piezas Embalaje&quot;.<byte value="xd"/>Informe este campo en la pestaña &quot;General&quot;</translation>
+    </message>
 </context>
 <context>
     <name>ExportaLista</name>
@@ -3204,6 +3224,479 @@
     <message>
         <source>Gravando página %1 de %2</source>
         <translation>Grabando página %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Detalhe_Produto</name>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Composição</source>
+        <translation>Composición</translation>
+    </message>
+    <message>
+        <source>Similares</source>
+        <translation>Similares</translation>
+    </message>
+    <message>
+        <source>Idiomas</source>
+        <translation>Idiomas</translation>
+    </message>
+    <message>
+        <source>Informações Complementares</source>
+        <translation>Informaciones Complementarias</translation>
+    </message>
+    <message>
+        <source>Certificado e Guia de Trânsito</source>
+        <translation>Certificado y Guía de Tránsito</translation>
+    </message>
+    <message>
+        <source>Tabela Nutricional </source>
+        <translation>Tabla Nutricional </translation>
+    </message>
+    <message>
+        <source>GTIN</source>
+        <translation>GTIN</translation>
+    </message>
+    <message>
+        <source>Receituário</source>
+        <translation>Recetario</translation>
+    </message>
+    <message>
+        <source>INDEA</source>
+        <translation>INDEA</translation>
+    </message>
+    <message>
+        <source>Similares Pallet</source>
+        <translation>Similares Pallet</translation>
+    </message>
+    <message>
+        <source>Template Exportação</source>
+        <translation>Plantilla Exportación</translation>
+    </message>
+    <message>
+        <source>Detalhes Produto</source>
+        <translation>Detalles Producto</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Descrição Faturamento</source>
+        <translation>Descripción Facturación</translation>
+    </message>
+    <message>
+        <source>Descrição Exportação</source>
+        <translation>Descripción Exportación</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Unidade Venda</source>
+        <translation>Unidad Venta</translation>
+    </message>
+    <message>
+        <source>Unidade Impressão Nota</source>
+        <translation>Unidad Impresión Factura</translation>
+    </message>
+    <message>
+        <source>Embalagem</source>
+        <translation>Embalaje</translation>
+    </message>
+    <message>
+        <source>Código Barras</source>
+        <translation>Código Barras</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica</source>
+        <translation>Ficha Técnica</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Natureza</source>
+        <translation>Naturaleza</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Mercadoria para Revenda</source>
+        <translation>Mercadería para Reventa</translation>
+    </message>
+    <message>
+        <source>Expedição</source>
+        <translation>Expedición</translation>
+    </message>
+    <message>
+        <source>Fiscal</source>
+        <translation>Fiscal</translation>
+    </message>
+    <message>
+        <source>ePDV</source>
+        <translation>ePDV</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Qde Peças Embalagem</source>
+        <translation>Cant. Piezas Embalaje</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <source>Peso Embalagem</source>
+        <translation>Peso Embalaje</translation>
+    </message>
+    <message>
+        <source>Por Composição Produto</source>
+        <translation>Por Composición Producto</translation>
+    </message>
+    <message>
+        <source>Emitir Etiqueta</source>
+        <translation>Emitir Etiqueta</translation>
+    </message>
+    <message>
+        <source>Classificação Fiscal</source>
+        <translation>Clasificación Fiscal</translation>
+    </message>
+    <message>
+        <source>Código NCM</source>
+        <translation>Código NCM</translation>
+    </message>
+    <message>
+        <source>Destaca IPI Base de Cálculo Imposto</source>
+        <translation>Destaca IPI Base de Cálculo Impuesto</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS</source>
+        <translation>Grupo ICMS</translation>
+    </message>
+    <message>
+        <source>Grupo ICMS não cadastrado!</source>
+        <translation>¡Grupo ICMS no registrado!</translation>
+    </message>
+    <message>
+        <source>Sustituição Tributária PIS/COFINS </source>
+        <translation>Sustitución Tributaria PIS/COFINS </translation>
+    </message>
+    <message>
+        <source>Permite Desconto Diferença ICMS </source>
+        <translation>Permite Descuento Diferencia ICMS </translation>
+    </message>
+    <message>
+        <source>Sustituição Tributária Retenção </source>
+        <translation>Sustitución Tributaria Retención </translation>
+    </message>
+    <message>
+        <source>Valor Unitário</source>
+        <translation>Valor Unitario</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Quantidade Secundaria Controle de Estoque</source>
+        <translation>Cantidad Secundaria Control de Stock</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source> Embalagem </source>
+        <translation> Embalaje </translation>
+    </message>
+    <message>
+        <source>Coletiva</source>
+        <translation>Colectiva</translation>
+    </message>
+    <message>
+        <source>Individual</source>
+        <translation>Individual</translation>
+    </message>
+    <message>
+        <source>Tara Terciária</source>
+        <translation>Tara Terciaria</translation>
+    </message>
+    <message>
+        <source>Gancheira</source>
+        <translation>Gancho</translation>
+    </message>
+    <message>
+        <source>Carretilha</source>
+        <translation>Carretilla</translation>
+    </message>
+    <message>
+        <source>Faturamento</source>
+        <translation>Facturación</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Rendimento</source>
+        <translation>Rendimiento</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Recepción</translation>
+    </message>
+    <message>
+        <source>Descrição Ministerio</source>
+        <translation>Descripción Ministerio</translation>
+    </message>
+    <message>
+        <source>Descrição Certificado</source>
+        <translation>Descripción Certificado</translation>
+    </message>
+    <message>
+        <source>Tipo Frete</source>
+        <translation>Tipo Flete</translation>
+    </message>
+    <message>
+        <source>Carne</source>
+        <translation>Carne</translation>
+    </message>
+    <message>
+        <source>Sebo</source>
+        <translation>Sebo</translation>
+    </message>
+    <message>
+        <source>Farinha</source>
+        <translation>Harina</translation>
+    </message>
+    <message>
+        <source>Descrição Etiqueta</source>
+        <translation>Descripción Etiqueta</translation>
+    </message>
+    <message>
+        <source>Tipo Conservação</source>
+        <translation>Tipo Conservación</translation>
+    </message>
+    <message>
+        <source>Dias Validade</source>
+        <translation>Días Validez</translation>
+    </message>
+    <message>
+        <source>Movimentação Produto</source>
+        <translation>Movimiento Producto</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Com Código de Barras</source>
+        <translation>Con Código de Barras</translation>
+    </message>
+    <message>
+        <source>Sem Código de Barras</source>
+        <translation>Sin Código de Barras</translation>
+    </message>
+    <message>
+        <source>Agrupar por Lote</source>
+        <translation>Agrupar por Lote</translation>
+    </message>
+    <message>
+        <source>Apuração do Estoque</source>
+        <translation>Cálculo del Stock</translation>
+    </message>
+    <message>
+        <source>Por Etiqueta</source>
+        <translation>Por Etiqueta</translation>
+    </message>
+    <message>
+        <source>Por Peças da Etiqueta</source>
+        <translation>Por Piezas de la Etiqueta</translation>
+    </message>
+    <message>
+        <source>Grupo Rendimento</source>
+        <translation>Grupo Rendimiento</translation>
+    </message>
+    <message>
+        <source>Atenção! Família Rendimento Inativa no sistema!</source>
+        <translation>¡Atención! ¡Familia Rendimiento Inactiva en el sistema!</translation>
+    </message>
+    <message>
+        <source>Rendimento Composto</source>
+        <translation>Rendimiento Compuesto</translation>
+    </message>
+    <message>
+        <source>Pertence a Várias Famílias de Rendimento</source>
+        <translation>Pertenece a Varias Familias de Rendimiento</translation>
+    </message>
+    <message>
+        <source>Realiza Processo de Atualização de Etiqueta Recepcionada</source>
+        <translation>Realiza Proceso de Actualización de Etiqueta Recibida</translation>
+    </message>
+    <message>
+        <source>Nº Registro INDEA</source>
+        <translation>Nº Registro INDEA</translation>
+    </message>
+    <message>
+        <source>Embalagem não cadastrada!</source>
+        <translation>¡Embalaje no registrado!</translation>
+    </message>
+    <message>
+        <source>Tipo Embalagem</source>
+        <translation>Tipo Embalaje</translation>
+    </message>
+    <message>
+        <source>Unidade Medida</source>
+        <translation>Unidad Medida</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Excluye</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Descrição Ministério</source>
+        <translation>Descripción Ministerio</translation>
+    </message>
+    <message>
+        <source>Código Empresa</source>
+        <translation>Código Empresa</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Almoxarifado</source>
+        <translation>Almacén</translation>
+    </message>
+    <message>
+        <source>%Financeiro</source>
+        <translation>%Financiero</translation>
+    </message>
+    <message>
+        <source>% Peso</source>
+        <translation>% Peso</translation>
+    </message>
+    <message>
+        <source>Descrição Cultura</source>
+        <translation>Descripción Cultivo</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Já existe um produto cadastrado com este código!</source>
+        <translation>ATENCIÓN: ¡Ya existe un producto registrado con este código!</translation>
+    </message>
+    <message>
+        <source>Contrato EAN não encontrado para o código do produto!</source>
+        <translation>¡Contrato EAN no encontrado para el código del producto!</translation>
+    </message>
+    <message>
+        <source>O contrato EAN do código do produto não tem um prefixo de nove dígitos: o código de barras não foi gerado!</source>
+        <translation>El contrato EAN del código del producto no tiene un prefijo de nueve dígitos: ¡el código de barras no fue generado!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProdutoDetalheGuiaEan13</name>
+    <message>
+        <source>Código Empresa</source>
+        <translation>Código Empresa</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Código Barras</source>
+        <translation>Código Barras</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Detalhes GTIN</source>
+        <translation>Detalles GTIN</translation>
+    </message>
+    <message>
+        <source>É necessario que o código de Barras tenha %1 caracteres para o padrão %2!</source>
+        <translation>¡Es necesario que el código de Barras tenga %1 caracteres para el estándar %2!</translation>
+    </message>
+    <message>
+        <source>Para padrão %1 é permitido somente números!</source>
+        <translation>¡Para el estándar %1 solo se permiten números!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Produto_Detalhe_Descricao</name>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Descrição Ministério</source>
+        <translation>Descripción Ministerio</translation>
+    </message>
+    <message>
+        <source>Detalhe Descrição Produto</source>
+        <translation>Detalle Descripción Producto</translation>
     </message>
 </context>
 </TS>
