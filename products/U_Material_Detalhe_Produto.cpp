@@ -15,6 +15,7 @@
 #include "products/U_ProdutoDetalheGuiaEan13.h"
 #include "products/U_Produto_Detalhe_Descricao.h"
 
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -154,7 +155,19 @@ void TF_Material_Detalhe_Produto::MontaGeral() {
     CODIGO_FICHA_TECNICA = ficha->codigo();
     L_Documento = new QLabel(topo);
     L_Documento->setObjectName(QStringLiteral("L_Documento"));
-    f.linha(L_Documento, tr("Documento"));
+    L_Documento->setCursor(Qt::PointingHandCursor);
+    L_Documento->installEventFilter(this);
+    B_Documento_Mais = new QToolButton(topo);
+    B_Documento_Mais->setObjectName(QStringLiteral("B_Documento_Mais"));
+    B_Documento_Mais->setText(QStringLiteral("+"));
+    B_Documento_Menos = new QToolButton(topo);
+    B_Documento_Menos->setObjectName(QStringLiteral("B_Documento_Menos"));
+    B_Documento_Menos->setText(QStringLiteral("-"));
+    f.linha(Linha(topo, {L_Documento, B_Documento_Mais, B_Documento_Menos}), tr("Documento"));
+    plat::connectGuarded(B_Documento_Mais, &QToolButton::clicked, this,
+                         [this](bool) { DocumentoMaisClick(); });
+    plat::connectGuarded(B_Documento_Menos, &QToolButton::clicked, this,
+                         [this](bool) { DocumentoMenosClick(); });
     OBSERVACAO = f.edit(QStringLiteral("OBSERVACAO"), tr("Observação"));
     NATUREZA = f.opcoes(QStringLiteral("NATUREZA"), tr("Natureza"),
                         {tr("Produto"), tr("Serviço"), tr("Mercadoria para Revenda")},
@@ -181,7 +194,10 @@ void TF_Material_Detalhe_Produto::MontaGeral() {
                  tr("Peso Embalagem"));
     pesquisas_.insert(QStringLiteral("ID_EMBALAGEM"), embalagem->botao());
     ID_EMBALAGEM = embalagem->codigo();
-    e.marca(QStringLiteral("ROMANEIO_COMPOSICAO"), tr("Por Composição Produto"));
+    ROMANEIO_COMPOSICAO =
+        e.marca(QStringLiteral("ROMANEIO_COMPOSICAO"), tr("Por Composição Produto"));
+    plat::connectGuarded(ROMANEIO_COMPOSICAO, &QCheckBox::clicked, this,
+                         [this](bool) { RomaneioComposicaoClick(); });
     e.marca(QStringLiteral("EMITIR_ETIQUETA"), tr("Emitir Etiqueta"));
 
     GB_Fiscal = new QGroupBox(fiscal);
@@ -281,9 +297,14 @@ void TF_Material_Detalhe_Produto::MontaInformacoes() {
         pr.opcoes(QStringLiteral("FORMA_MOVIMENTACAO"), {},
                   {tr("Com Código de Barras"), tr("Sem Código de Barras"), tr("Agrupar por Lote")},
                   {QStringLiteral("C"), QStringLiteral("S"), QStringLiteral("L")});
-    pr.opcoes(QStringLiteral("APURACAO_QUANTIDADE_EXPEDIDA"), tr("Apuração do Estoque"),
-              {tr("Por Etiqueta"), tr("Por Peças da Etiqueta")},
-              {QStringLiteral("0"), QStringLiteral("1")});
+    APURACAO_QUANTIDADE_EXPEDIDA =
+        pr.opcoes(QStringLiteral("APURACAO_QUANTIDADE_EXPEDIDA"), tr("Apuração do Estoque"),
+                  {tr("Por Etiqueta"), tr("Por Peças da Etiqueta")},
+                  {QStringLiteral("0"), QStringLiteral("1")});
+    plat::connectGuarded(APURACAO_QUANTIDADE_EXPEDIDA->button(0), &QAbstractButton::clicked, this,
+                         [this](bool) { ApuracaoClick(); });
+    plat::connectGuarded(MOVIMENTACAO_PRODUCAO->button(0), &QAbstractButton::clicked, this,
+                         [this](bool) { MovimentacaoClick(); });
 
     Formulario re(TS_Rendimento, DSQ_Produto);
     CampoCodigo* rendimento =

@@ -64,6 +64,8 @@ public:
     plat::DBEdit* CODIGO_BARRA;
     plat::DBEdit* CODIGO_FICHA_TECNICA;
     QLabel* L_Documento;
+    QToolButton* B_Documento_Mais;
+    QToolButton* B_Documento_Menos;
     plat::DBEdit* OBSERVACAO;
     plat::DBRadioGroup* NATUREZA;
     QTabWidget* PC_Geral;
@@ -74,6 +76,7 @@ public:
     plat::DBNumericEdit* PESO_BRUTO;
     plat::DBNumericEdit* PESO_LIQUIDO;
     plat::DBEdit* ID_EMBALAGEM;
+    plat::DBCheckBox* ROMANEIO_COMPOSICAO;
     plat::DBEdit* CODIGO_CLASSIFICACAO_FISCAL;
     plat::DBCheckBox* DESTACA_IPI_BASE_CALCULO_ICMS;
     plat::DBEdit* CODIGO_GRUPO_ICMS;
@@ -96,6 +99,7 @@ public:
     plat::DBNumericEdit* DIAS_VALIDADE;
     plat::DBRadioGroup* MOVIMENTACAO_PRODUCAO;
     plat::DBRadioGroup* FORMA_MOVIMENTACAO;
+    plat::DBRadioGroup* APURACAO_QUANTIDADE_EXPEDIDA;
     plat::DBEdit* CODIGO_GRUPO_RENDIMENTO;
 
     // ---- "INDEA"
@@ -154,6 +158,20 @@ public:
     // A child button's save of the product: saved and put back into edit while it is being
     // inserted or edited; `filhas` false leaves the child lists unasked for that save.
     void GravaParaFilho(bool filhas);
+
+    // ---- Document of the technical sheet and the enabling rules (..._Documento.cpp)
+    // "+": a PDF chosen in a file dialog becomes the sheet's document.
+    void DocumentoMaisClick();
+    void DocumentoMenosClick();
+    // A click on the label: "+" while it reads "Nenhum" (only while "+" is enabled), else the
+    // document copied into the private folder and opened.
+    void DocumentoClick();
+    // The file a user may attach: a local path or file: URL of a regular file, else empty.
+    static QString ArquivoLocal(const QString& caminhoOuUrl);
+    void RomaneioComposicaoClick();
+    void ApuracaoClick();
+    void MovimentacaoClick();
+    bool eventFilter(QObject* alvo, QEvent* e) override;
 
 protected:
     void retranslateUi() override;

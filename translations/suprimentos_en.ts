@@ -3648,6 +3648,46 @@
         <source>O contrato EAN do código do produto não tem um prefixo de nove dígitos: o código de barras não foi gerado!</source>
         <translation>The EAN contract of the product code has no nine-digit prefix: the bar code was not generated!</translation>
     </message>
+    <message>
+        <source>É necessário existir uma ficha técnica relacionada ao produto!</source>
+        <translation>A technical sheet related to the product is required!</translation>
+    </message>
+    <message>
+        <source>SomentePDF (*.pdf)</source>
+        <translation>PDF only (*.pdf)</translation>
+    </message>
+    <message>
+        <source>O arquivo não foi encontrado!</source>
+        <translation>The file was not found!</translation>
+    </message>
+    <message>
+        <source>Ficha técnica inexistente !</source>
+        <translation>Technical sheet does not exist!</translation>
+    </message>
+    <message>
+        <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
+        <translation>Error attaching the File. Please check.</translation>
+    </message>
+    <message>
+        <source> Tipo de Arquivo inválido! </source>
+        <translation> Invalid File Type! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não é possível ativar este parametro pois não há Composições cadastradas para o produto!</source>
+        <translation>ATTENTION: This option cannot be turned on because the product has no Compositions!</translation>
+    </message>
+    <message>
+        <source>Este Produto possui &quot;Composição Produto&quot; cadastrada. Para Apurar Expedição &quot;Por etiquetas&quot; lidas o produto não deve fazer parte de nenhuma composição.</source>
+        <translation>This Product has a &quot;Product Composition&quot; registered. To count Shipping &quot;By labels&quot; read the product must not be part of any composition.</translation>
+    </message>
+    <message>
+        <source>Não foi possível alterar o tipo de movimentação da produção para &quot;Manual&quot; pois existem etiquetas ativas no estoque(Almoxarifado </source>
+        <translation>The production movement could not be changed to &quot;Manual&quot; because there are active labels in stock(Warehouse </translation>
+    </message>
+    <message>
+        <source>). Efetue um inventário para que as etiquetas sejam canceladas e então proceda com a alteração!</source>
+        <translation>). Take an inventory so that the labels are cancelled and then make the change!</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProdutoDetalheGuiaEan13</name>

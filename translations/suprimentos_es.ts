@@ -3648,6 +3648,46 @@
         <source>O contrato EAN do código do produto não tem um prefixo de nove dígitos: o código de barras não foi gerado!</source>
         <translation>El contrato EAN del código del producto no tiene un prefijo de nueve dígitos: ¡el código de barras no fue generado!</translation>
     </message>
+    <message>
+        <source>É necessário existir uma ficha técnica relacionada ao produto!</source>
+        <translation>¡Es necesario que exista una ficha técnica relacionada al producto!</translation>
+    </message>
+    <message>
+        <source>SomentePDF (*.pdf)</source>
+        <translation>SoloPDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>O arquivo não foi encontrado!</source>
+        <translation>¡El archivo no fue encontrado!</translation>
+    </message>
+    <message>
+        <source>Ficha técnica inexistente !</source>
+        <translation>¡Ficha técnica inexistente!</translation>
+    </message>
+    <message>
+        <source>Erro ao Anexar o Arquivo. Por favor verifique.</source>
+        <translation>Error al Adjuntar el Archivo. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source> Tipo de Arquivo inválido! </source>
+        <translation> ¡Tipo de Archivo inválido! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não é possível ativar este parametro pois não há Composições cadastradas para o produto!</source>
+        <translation>ATENCIÓN: ¡No es posible activar este parámetro pues no hay Composiciones registradas para el producto!</translation>
+    </message>
+    <message>
+        <source>Este Produto possui &quot;Composição Produto&quot; cadastrada. Para Apurar Expedição &quot;Por etiquetas&quot; lidas o produto não deve fazer parte de nenhuma composição.</source>
+        <translation>Este Producto posee &quot;Composición Producto&quot; registrada. Para Calcular Expedición &quot;Por etiquetas&quot; leídas el producto no debe formar parte de ninguna composición.</translation>
+    </message>
+    <message>
+        <source>Não foi possível alterar o tipo de movimentação da produção para &quot;Manual&quot; pois existem etiquetas ativas no estoque(Almoxarifado </source>
+        <translation>No fue posible cambiar el tipo de movimiento de la producción a &quot;Manual&quot; pues existen etiquetas activas en el stock(Almacén </translation>
+    </message>
+    <message>
+        <source>). Efetue um inventário para que as etiquetas sejam canceladas e então proceda com a alteração!</source>
+        <translation>). ¡Efectúe un inventario para que las etiquetas sean canceladas y entonces proceda con el cambio!</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProdutoDetalheGuiaEan13</name>

@@ -3,12 +3,14 @@
 // lists and their editors. What was saved is read from a second session.
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
+#include "framework/CampoCodigo.h"
 #include "materials/LinhasProduto.h"
 #include "materials/Q_Material.h"
 #include "materials/U_Material_Detalhe.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
 #include "platform/Nomes.h"
+#include "products/ArquivoPrivado.h"
 #include "products/CodigoBarras.h"
 #include "products/U_Material_Detalhe_Produto.h"
 #include "products/U_ProdutoDetalheGuiaEan13.h"
@@ -17,8 +19,12 @@
 #include "tests/support/SessaoTeste.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -35,6 +41,15 @@ const QString kSemIdioma =
     QStringLiteral("É obrigatório informar ao menos um Idioma para o Produto!");
 
 }  // namespace
+
+// Stands for the desktop: the files the module asks to open.
+class Abertos : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void abre(const QUrl& url) { urls << url; }
+};
 
 class TstProdutoDetalhe : public QObject, private supr::test::SessaoTeste {
     Q_OBJECT
@@ -302,6 +317,201 @@ private slots:
                            .arg(seq))
                      .toString(),
                  barra + QStringLiteral("/13/1"));
+    }
+
+    // The product editor's refusals on a new product: the message, and what is left.
+    void recusas_data() {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("code taken")
+            << 0 << "ATENÇÃO: Já existe um produto cadastrado com este código!";
+        QTest::newRow("no EAN contract")
+            << 1 << "Contrato EAN não encontrado para o código do produto!";
+        QTest::newRow("short EAN prefix")
+            << 2
+            << "O contrato EAN do código do produto não tem um prefixo de nove dígitos: o código "
+               "de barras não foi gerado!";
+        QTest::newRow("inactive yield family")
+            << 3 << "Atenção! Família Rendimento Inativa no sistema!";
+        QTest::newRow("by composition without compositions")
+            << 4
+            << "ATENÇÃO: Não é possível ativar este parametro pois não há Composições cadastradas "
+               "para o produto!";
+        QTest::newRow("document without sheet")
+            << 5 << "É necessário existir uma ficha técnica relacionada ao produto!";
+        QTest::newRow("document of a sheet code naming none")
+            << 6 << "Erro ao Anexar o Arquivo. Por favor verifique.Ficha técnica inexistente !";
+        QTest::newRow("document an http URL") << 7 << "O arquivo não foi encontrado!";
+    }
+    void recusas() {
+        QFETCH(int, caso);
+        QFETCH(QString, mensagem);
+        QTemporaryDir pasta;
+        const QString pdf = pasta.filePath(QStringLiteral("ficha.pdf"));
+        {
+            QFile f(pdf);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("%PDF-1.4\n%%EOF\n");
+        }
+        const qlonglong codigo = produtoSemLinhas();
+        noMaterial(codigo, [&] {
+            QVERIFY(naJanela(
+                pe, [this] { ed->Botao(QStringLiteral("B_Adiciona_Produto"))->click(); },
+                [&] {
+                    // A code of the test's contract, left as the user leaves it.
+                    static int proximoCodigo = 1930;
+                    produto("CODIGO_PRODUTO").setValue(QString::number(++proximoCodigo));
+                    pe->DESCRICAO_PRODUTO->setFocus();
+                    QVERIFY2(caixas.isEmpty(), qPrintable(diagnostico()));
+                    const QString antes = produto("CODIGO_PRODUTO").asString();
+                    auto tenta = [](const std::function<void()>& f) {
+                        try {
+                            f();
+                        } catch (const plat::EAbort&) {
+                        }
+                    };
+                    switch (caso) {
+                        case 0:
+                            produto("CODIGO_PRODUTO").setValue(QStringLiteral("2001"));
+                            tenta([this] { pe->CodigoProdutoExit(); });
+                            QCOMPARE(produto("CODIGO_PRODUTO").asString(),
+                                     pe->v_codigo_produto.toString());
+                            break;
+                        case 1:
+                        case 2:
+                            produto("CODIGO_PRODUTO")
+                                .setValue(caso == 1 ? QStringLiteral("99999")
+                                                    : QStringLiteral("5100"));
+                            produto("CODIGO_BARRA").setValue(QStringLiteral("X"));
+                            tenta([this] { pe->CodigoProdutoExit(); });
+                            QCOMPARE(produto("CODIGO_BARRA").asString(), QStringLiteral("X"));
+                            break;
+                        case 3:
+                            produto("CODIGO_GRUPO_RENDIMENTO").setValue(20);
+                            tenta([this] { CampoCodigo::De(pe->CODIGO_GRUPO_RENDIMENTO)->sai(); });
+                            QVERIFY(produto("ID_GRUPO").isNull());
+                            QVERIFY(produto("CODIGO_GRUPO_RENDIMENTO").isNull());
+                            break;
+                        case 4:
+                            pe->ROMANEIO_COMPOSICAO->click();
+                            QCOMPARE(produto("ROMANEIO_COMPOSICAO").asInteger(), 0);
+                            break;
+                        case 5:
+                            pe->B_Documento_Mais->click();
+                            break;
+                        default: {
+                            produto("CODIGO_FICHA_TECNICA").setValue(caso == 6 ? 999 : 100);
+                            const QString escolhido =
+                                caso == 7 ? QStringLiteral("http://127.0.0.1/x.pdf") : pdf;
+                            supr::test::answerNextModal(
+                                supr::test::isA<QFileDialog>(),
+                                [escolhido](QWidget* w) {
+                                    auto* d = static_cast<QFileDialog*>(w);
+                                    d->setFileMode(QFileDialog::AnyFile);
+                                    d->selectFile(escolhido);
+                                    static_cast<QDialog*>(d)->accept();
+                                },
+                                supr::test::ModalOptions{.whenActive = false});
+                            pe->B_Documento_Mais->click();
+                            QCOMPARE(pe->L_Documento->text(), QStringLiteral("Nenhum"));
+                            QVERIFY(produto("CAMINHO_DOCUMENTO").isNull());
+                        }
+                    }
+                }));
+        });
+        QVERIFY2(caixas == QStringList{mensagem}, qPrintable(diagnostico()));
+        QVERIFY2(erros.isEmpty(), qPrintable(diagnostico()));
+    }
+
+    // What a document's path may be: a regular local file, by path or file: URL.
+    void arquivoLocal() {
+        QTemporaryDir pasta;
+        const QString pdf = pasta.filePath(QStringLiteral("ficha.pdf"));
+        {
+            QFile f(pdf);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(TF_Material_Detalhe_Produto::ArquivoLocal(pdf), pdf);
+        QCOMPARE(TF_Material_Detalhe_Produto::ArquivoLocal(QUrl::fromLocalFile(pdf).toString()),
+                 pdf);
+        QVERIFY(TF_Material_Detalhe_Produto::ArquivoLocal(pasta.path()).isEmpty());
+        QVERIFY(TF_Material_Detalhe_Produto::ArquivoLocal(pasta.filePath(QStringLiteral("nao.pdf")))
+                    .isEmpty());
+        QVERIFY(
+            TF_Material_Detalhe_Produto::ArquivoLocal(QStringLiteral("http://127.0.0.1/ficha.pdf"))
+                .isEmpty());
+        QVERIFY(TF_Material_Detalhe_Produto::ArquivoLocal({}).isEmpty());
+    }
+
+    // Names from data become files only inside the private folder, under the reduced base
+    // name with the extension of the type read from the content; other content writes nothing.
+    void arquivoPrivado_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QByteArray>("conteudo");
+        QTest::addColumn<QString>("gravado");  // the file name, or empty when refused
+        const QByteArray pdf("%PDF-1.4\n%%EOF\n");
+        QTest::newRow("plain") << "ficha.pdf" << pdf << "ficha.pdf";
+        QTest::newRow("up the tree") << "../../x.sh" << pdf << "x.pdf";
+        QTest::newRow("backslash") << "a\\b.jpg" << QByteArray("\xFF\xD8\xFF\xE0 jpeg") << "b.jpg";
+        QTest::newRow("dot dot") << ".." << pdf << "arquivo.pdf";
+        QTest::newRow("empty name") << "" << pdf << "arquivo.pdf";
+        QTest::newRow("desktop file") << "x.desktop" << pdf << "x.pdf";
+        QTest::newRow("script named pdf") << "run.pdf" << QByteArray("#!/bin/sh\nrm -rf ~\n") << "";
+        QTest::newRow("empty file") << "vazio.pdf" << QByteArray() << "";
+        QTest::newRow("bmp where a pdf is asked")
+            << "f.pdf" << QByteArray("BM0123456789abcdef") << "";
+    }
+    void arquivoPrivado() {
+        QFETCH(QString, nome);
+        QFETCH(QByteArray, conteudo);
+        QFETCH(QString, gravado);
+        const QString pasta = arquivos::PastaPrivada();
+        const unsigned aceita =
+            (1u << arquivos::Pdf) |
+            (QFileInfo(gravado).suffix() == u"jpg" ? (1u << arquivos::Jpeg) : 0u);
+        const QString caminho = arquivos::Grava(nome, conteudo, aceita);
+        if (gravado.isEmpty()) {
+            QVERIFY(caminho.isEmpty());
+            return;
+        }
+        QCOMPARE(caminho, pasta + u'/' + gravado);
+        QFile f(caminho);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), conteudo);
+    }
+
+    // The document's view opens a copy in the private folder with the bytes of the file.
+    void documentoVisto() {
+        QTemporaryDir pasta;
+        const QString pdf = pasta.filePath(QStringLiteral("ficha tecnica.pdf"));
+        const QByteArray bytes("%PDF-1.4\n\x01\x02 binario \xFF\n%%EOF\n");
+        {
+            QFile f(pdf);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        Abertos abertos;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &abertos, "abre");
+        auto desliga =
+            qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+        const qlonglong codigo = produtoSemLinhas();
+        noMaterial(codigo, [&] {
+            QVERIFY(naJanela(
+                pe, [this] { ed->Botao(QStringLiteral("B_Adiciona_Produto"))->click(); },
+                [&] {
+                    produto("CODIGO_PRODUTO").setValue(QStringLiteral("1960"));
+                    produto("CAMINHO_DOCUMENTO").setValue(QUrl::fromLocalFile(pdf).toString());
+                    pe->L_Documento->setText(QStringLiteral("ficha tecnica.pdf"));
+                    QTest::mouseClick(pe->L_Documento, Qt::LeftButton);
+                }));
+        });
+        QVERIFY2(caixas.isEmpty() && erros.isEmpty(), qPrintable(diagnostico()));
+        QCOMPARE(abertos.urls.size(), 1);
+        const QString aberto = abertos.urls.constFirst().toLocalFile();
+        QCOMPARE(QFileInfo(aberto).absolutePath(), arquivos::PastaPrivada());
+        QFile f(aberto);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytes);
     }
 
     // The GTIN save check: the trimmed code's length for its standard, then digits only.
