@@ -12,6 +12,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
 #include "platform/Nomes.h"
+#include "products/U_Material_Detalhe_Produto_Template.h"
 #include "products/U_ProdutoDetalheGuiaEan13.h"
 #include "products/U_Produto_Detalhe_Descricao.h"
 
@@ -56,6 +57,8 @@ TF_Material_Detalhe_Produto::TF_Material_Detalhe_Produto(TF_Material_Detalhe* ma
 
     F_ProdutoDetalheGuiaEan13 = CriaJanela<TF_ProdutoDetalheGuiaEan13>(DSQ_Produto, DS_EAN13, this);
     F_Produto_Detalhe_Descricao = CriaJanela<TF_Produto_Detalhe_Descricao>(DS_Descricao, this);
+    F_Material_Detalhe_Produto_Template =
+        CriaJanela<TF_Material_Detalhe_Produto_Template>(DS_Template, this);
     retranslateUi();
 }
 
@@ -451,6 +454,37 @@ void TF_Material_Detalhe_Produto::MontaListas() {
     plat::connectGuarded(B_Adiciona_EAN13, &QToolButton::clicked, this, [gtin](bool) { gtin(0); });
     plat::connectGuarded(B_Modifica_EAN13, &QToolButton::clicked, this, [gtin](bool) { gtin(1); });
     plat::connectGuarded(B_Exclui_EAN13, &QToolButton::clicked, this, [gtin](bool) { gtin(2); });
+
+    // ---- "Template Exportação": at most one template, created by "Modifica".
+    qryTemplate = Consulta(QStringLiteral("qryTemplate"), {});
+    TF_Material_Detalhe_Produto_Template::Prepara(qryTemplate, &updTemplate, DSQ_Produto);
+    DS_Template = new plat::DataSource(qryTemplate, this);
+    DBGrid_Template =
+        Grade(TS_Template, QStringLiteral("DBGrid_Template"), qryTemplate,
+              {{.fieldName = QStringLiteral("CODIGO_PRODUTO"), .title = tr("Produto")},
+               {.fieldName = QStringLiteral("DESC_PRODUTO"), .title = tr("Descrição")}});
+    QToolButton* semAdiciona = nullptr;
+    botoes(TS_Template, DBGrid_Template, QStringLiteral("Template"), semAdiciona,
+           B_Modifica_Template, B_Exclui_Template);
+    semAdiciona->hide();
+    semAdiciona->setEnabled(false);
+    B_Exclui_Template->setText(tr("&Exclui"));
+    new ListaSubregistros(DBGrid_Template, nullptr, B_Modifica_Template, B_Exclui_Template,
+                          QStringLiteral("PopupMenu_Template"));
+    plat::connectGuarded(B_Modifica_Template, &QToolButton::clicked, this, [this](bool) {
+        GravaParaFilho(true);
+        ReabreFilho(qryTemplate);
+        if (qryTemplate->isEmpty())
+            F_Material_Detalhe_Produto_Template->NovoRegistro(qryTemplate);
+        else
+            F_Material_Detalhe_Produto_Template->AlteraRegistro(qryTemplate);
+        ReabreFilho(qryTemplate);
+    });
+    plat::connectGuarded(B_Exclui_Template, &QToolButton::clicked, this, [this](bool) {
+        if (qryTemplate->isEmpty()) return;
+        GravaParaFilho(true);
+        F_Material_Detalhe_Produto_Template->ExcluiRegistro(qryTemplate);
+    });
 
     // ---- Lists shown here, edited by windows still to come.
     auto soLeitura = [this](QWidget* pagina, const QString& nome, plat::Query* q,

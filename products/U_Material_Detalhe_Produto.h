@@ -22,6 +22,7 @@ class LinhasProduto;
 class ListaSubregistros;
 class TF_ProdutoDetalheGuiaEan13;
 class TF_Produto_Detalhe_Descricao;
+class TF_Material_Detalhe_Produto_Template;
 
 class TF_Material_Detalhe_Produto : public TF_DetailGrid2 {
     Q_OBJECT
@@ -126,6 +127,12 @@ public:
     plat::Query* Q_Similar_Pallet;
     plat::Grid* DBGrid_Similar_Pallet;
     plat::Query* Q_Tipo_Conservacao;
+    plat::Query* qryTemplate;
+    plat::UpdateSql updTemplate;
+    plat::DataSource* DS_Template;
+    plat::Grid* DBGrid_Template;
+    QToolButton* B_Modifica_Template;
+    QToolButton* B_Exclui_Template;
 
     QToolButton* B_Adiciona_Descricao;
     QToolButton* B_Modifica_Descricao;
@@ -136,6 +143,7 @@ public:
 
     TF_ProdutoDetalheGuiaEan13* F_ProdutoDetalheGuiaEan13;
     TF_Produto_Detalhe_Descricao* F_Produto_Detalhe_Descricao;
+    TF_Material_Detalhe_Produto_Template* F_Material_Detalhe_Produto_Template;
 
     // Registry buttons of windows of a layer still to come stay disabled, by field name.
     QToolButton* Cadastro(const QString& campo) const;

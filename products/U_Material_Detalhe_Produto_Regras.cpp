@@ -53,8 +53,8 @@ void TF_Material_Detalhe_Produto::ReabreFilho(plat::Query* q) {
 }
 
 void TF_Material_Detalhe_Produto::AbreFilhos() {
-    for (plat::Query* q :
-         {Q_Descricao, Q_EAN13, Q_Composicao, Q_Grupo_Produto, Q_Similar_Pallet, Q_Receituario})
+    for (plat::Query* q : {Q_Descricao, Q_EAN13, Q_Composicao, Q_Grupo_Produto, Q_Similar_Pallet,
+                           Q_Receituario, qryTemplate})
         ReabreFilho(q);
 }
 

@@ -3688,6 +3688,10 @@
         <source>). Efetue um inventário para que as etiquetas sejam canceladas e então proceda com a alteração!</source>
         <translation>). Take an inventory so that the labels are cancelled and then make the change!</translation>
     </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProdutoDetalheGuiaEan13</name>
@@ -3737,6 +3741,65 @@
     <message>
         <source>Detalhe Descrição Produto</source>
         <translation>Product Description Detail</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Detalhe_Produto_Template</name>
+    <message>
+        <source>Descrição Produto</source>
+        <translation>Product Description</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica</source>
+        <translation>Technical Sheet</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica inválida ou não cadastrada.</source>
+        <translation>Technical Sheet invalid or not registered.</translation>
+    </message>
+    <message>
+        <source>Arquivo Imagem (Impressão)</source>
+        <translation>Image File (Printing)</translation>
+    </message>
+    <message>
+        <source>Arquivo de Imagem inválido ou não cadastrado.</source>
+        <translation>Image File invalid or not registered.</translation>
+    </message>
+    <message>
+        <source>Arquivo Etiqueta</source>
+        <translation>Label File</translation>
+    </message>
+    <message>
+        <source>Template de Exportação</source>
+        <translation>Export Template</translation>
+    </message>
+    <message>
+        <source>Visualizar Arquivo</source>
+        <translation>View File</translation>
+    </message>
+    <message>
+        <source>Carregar Arquivo</source>
+        <translation>Load File</translation>
+    </message>
+    <message>
+        <source>Excluir Arquivo</source>
+        <translation>Delete File</translation>
+    </message>
+    <message>
+        <source>Imagem não cadastrada ou não é do tipo produtos!</source>
+        <translation>Image not registered or not of the products type!</translation>
+    </message>
+    <message>
+        <source>Ficha técnica inexistente !</source>
+        <translation>Technical sheet does not exist!</translation>
+    </message>
+    <message>
+        <source>A ficha técnica deve ser do tipo &apos;Produto Acabado&apos; !</source>
+        <translation>The technical sheet must be of the &apos;Finished Product&apos; type!</translation>
+    </message>
+    <message>
+        <source> Tipo de Arquivo inválido! </source>
+        <translation> Invalid File Type! </translation>
     </message>
 </context>
 </TS>

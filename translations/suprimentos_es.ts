@@ -3688,6 +3688,10 @@
         <source>). Efetue um inventário para que as etiquetas sejam canceladas e então proceda com a alteração!</source>
         <translation>). ¡Efectúe un inventario para que las etiquetas sean canceladas y entonces proceda con el cambio!</translation>
     </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Excluye</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProdutoDetalheGuiaEan13</name>
@@ -3737,6 +3741,65 @@
     <message>
         <source>Detalhe Descrição Produto</source>
         <translation>Detalle Descripción Producto</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Material_Detalhe_Produto_Template</name>
+    <message>
+        <source>Descrição Produto</source>
+        <translation>Descripción Producto</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica</source>
+        <translation>Ficha Técnica</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica inválida ou não cadastrada.</source>
+        <translation>Ficha Técnica inválida o no registrada.</translation>
+    </message>
+    <message>
+        <source>Arquivo Imagem (Impressão)</source>
+        <translation>Archivo Imagen (Impresión)</translation>
+    </message>
+    <message>
+        <source>Arquivo de Imagem inválido ou não cadastrado.</source>
+        <translation>Archivo de Imagen inválido o no registrado.</translation>
+    </message>
+    <message>
+        <source>Arquivo Etiqueta</source>
+        <translation>Archivo Etiqueta</translation>
+    </message>
+    <message>
+        <source>Template de Exportação</source>
+        <translation>Plantilla de Exportación</translation>
+    </message>
+    <message>
+        <source>Visualizar Arquivo</source>
+        <translation>Visualizar Archivo</translation>
+    </message>
+    <message>
+        <source>Carregar Arquivo</source>
+        <translation>Cargar Archivo</translation>
+    </message>
+    <message>
+        <source>Excluir Arquivo</source>
+        <translation>Excluir Archivo</translation>
+    </message>
+    <message>
+        <source>Imagem não cadastrada ou não é do tipo produtos!</source>
+        <translation>¡Imagen no registrada o no es del tipo productos!</translation>
+    </message>
+    <message>
+        <source>Ficha técnica inexistente !</source>
+        <translation>¡Ficha técnica inexistente!</translation>
+    </message>
+    <message>
+        <source>A ficha técnica deve ser do tipo &apos;Produto Acabado&apos; !</source>
+        <translation>¡La ficha técnica debe ser del tipo &apos;Producto Terminado&apos;!</translation>
+    </message>
+    <message>
+        <source> Tipo de Arquivo inválido! </source>
+        <translation> ¡Tipo de Archivo inválido! </translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,9 @@
 // sub-records and sub-editors, copying and blocking, under every rights profile, each
 // editor opened on records that reach its state-dependent paths.
 #include "materials/U_Material.h"
+#include "materials/U_Material_Detalhe.h"
 #include "materials/U_Motivo_Bloqueio.h"
+#include "products/U_Material_Detalhe_Produto.h"
 #include "warehouses/U_CamaraDetalheBloqueioDesbloqueio.h"
 
 #include "tests/support/JanelasModais.h"
@@ -53,6 +55,8 @@ class TestVarreduraMateriais : public QObject, private varredura::Ambiente {
 private slots:
     void initTestCase() {
         inicia();
+        // The product editor plugs into the material editor as the module plugs it.
+        TF_Material_Detalhe::LigaEditorProduto = LigaEditorProduto;
         // A product without product rows, and a family that needs quotas: the demo has
         // neither.
         executa(QStringLiteral("insert into zelta_mat.material select "

@@ -13,6 +13,7 @@
 #include "materials/U_Material_Receituario_Detalhe.h"
 #include "platform/Exceptions.h"
 #include "platform/Nomes.h"
+#include "products/U_Material_Detalhe_Produto.h"
 #include "registries/U_Embalagem.h"
 #include "registries/U_Familia.h"
 #include "registries/U_Identificacao.h"
@@ -133,6 +134,8 @@ class TestTelas : public QObject, private supr::test::SessaoTeste {
 private slots:
     void initTestCase() {
         inicia({.pesquisa = true, .pesquisa2 = true, .pesquisa5 = true});
+        // The product editor plugs into the material editor as the module plugs it.
+        TF_Material_Detalhe::LigaEditorProduto = LigaEditorProduto;
         passaParametros();
         respondeTodas();
     }
@@ -157,7 +160,8 @@ private slots:
                            "F_FiltroGlobal"};
         QTest::newRow("Suprimentos, produtos")
             << Lista<TF_Material>([](TF_Material* l) { l->RadioButton2->click(); })
-            << QStringList{"F_Material", "F_Material_Detalhe", "F_Material_Detalhe_Tabela_Preco"};
+            << QStringList{"F_Material", "F_Material_Detalhe", "F_Material_Detalhe_Tabela_Preco",
+                           "F_Material_Detalhe_Produto"};
         QTest::newRow("Suprimentos, serviços")
             << Lista<TF_Material>([](TF_Material* l) { l->RadioButton3->click(); })
             << QStringList{"F_Material", "F_Material_Detalhe"};

@@ -13,6 +13,7 @@
 #include "products/ArquivoPrivado.h"
 #include "products/CodigoBarras.h"
 #include "products/U_Material_Detalhe_Produto.h"
+#include "products/U_Material_Detalhe_Produto_Template.h"
 #include "products/U_ProdutoDetalheGuiaEan13.h"
 #include "products/U_Produto_Detalhe_Descricao.h"
 #include "tests/support/ModalAnswer.h"
@@ -124,6 +125,37 @@ class TstProdutoDetalhe : public QObject, private supr::test::SessaoTeste {
         produto("CODIGO_GRUPO_ICMS").setValue(1);
         produto("ID_TIPO_CONSERVACAO").setValue(1);
         produto("DIAS_VALIDADE").setValue(30);
+    }
+    // A description and a GTIN through their editors (the product saved first).
+    void adicionaFilhos() {
+        auto* d = pe->F_Produto_Detalhe_Descricao;
+        QVERIFY(naJanela(
+            d, [this] { pe->B_Adiciona_Descricao->click(); },
+            [d] {
+                d->ID_IDIOMA->field()->setValue(1);
+                d->MM_Descricao->setPlainText(QStringLiteral("Queijo fresco"));
+                d->B_Grava->click();
+            }));
+        auto* g = pe->F_ProdutoDetalheGuiaEan13;
+        QVERIFY(naJanela(
+            g, [this] { pe->B_Adiciona_EAN13->click(); },
+            [g] {
+                g->CODIGO_EMPRESA->field()->setValue(1);
+                g->CodigoEmpresaExit();
+                g->PADRAO->field()->setValue(QStringLiteral("13"));
+                g->B_Grava->click();
+            }));
+    }
+    // Chooses `arquivo` in the next file dialog.
+    static void escolheArquivo(const QString& arquivo) {
+        supr::test::answerNextModal(
+            supr::test::isA<QFileDialog>(),
+            [arquivo](QWidget* w) {
+                auto* d = static_cast<QFileDialog*>(w);
+                d->selectFile(arquivo);
+                static_cast<QDialog*>(d)->accept();
+            },
+            supr::test::ModalOptions{.whenActive = false});
     }
     // The material editor on material `codigo`, altered; `fn` runs inside it.
     void noMaterial(qlonglong codigo, const std::function<void()>& fn) {
@@ -277,23 +309,7 @@ private slots:
                 pe, [this] { ed->Botao(QStringLiteral("B_Adiciona_Produto"))->click(); },
                 [&] {
                     completaProduto(QStringLiteral("1902"));
-                    auto* d = pe->F_Produto_Detalhe_Descricao;
-                    QVERIFY(naJanela(
-                        d, [this] { pe->B_Adiciona_Descricao->click(); },
-                        [d] {
-                            d->ID_IDIOMA->field()->setValue(1);
-                            d->MM_Descricao->setPlainText(QStringLiteral("Queijo fresco"));
-                            d->B_Grava->click();
-                        }));
-                    auto* g = pe->F_ProdutoDetalheGuiaEan13;
-                    QVERIFY(naJanela(
-                        g, [this] { pe->B_Adiciona_EAN13->click(); },
-                        [g] {
-                            g->CODIGO_EMPRESA->field()->setValue(1);
-                            g->CodigoEmpresaExit();
-                            g->PADRAO->field()->setValue(QStringLiteral("13"));
-                            g->B_Grava->click();
-                        }));
+                    adicionaFilhos();
                     pe->B_Grava->click();
                     QVERIFY(!pe->isVisible());
                 }));
@@ -512,6 +528,70 @@ private slots:
         QFile f(aberto);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), bytes);
+    }
+
+    // A label file loaded into the template is written, name and content, by the template's
+    // save; one loaded and then dropped by closing unsaved leaves the stored ones; the view
+    // opens the stored bytes.
+    void templateArquivo() {
+        QTemporaryDir pasta;
+        const QByteArray jpeg("\xFF\xD8\xFF\xE0 etiqueta jpeg \x00\x01\xFF\xD9", 25);
+        const QByteArray bmp("BM outra etiqueta qualquer");
+        auto escreve = [&](const QString& nome, const QByteArray& b) {
+            QFile f(pasta.filePath(nome));
+            f.open(QIODevice::WriteOnly);
+            f.write(b);
+            return f.fileName();
+        };
+        const QString arquivoJpeg = escreve(QStringLiteral("etiqueta.jpg"), jpeg);
+        const QString arquivoBmp = escreve(QStringLiteral("outra.bmp"), bmp);
+        Abertos abertos;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &abertos, "abre");
+        auto desliga =
+            qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+        const qlonglong codigo = produtoSemLinhas();
+        noMaterial(codigo, [&] {
+            QVERIFY(naJanela(
+                pe, [this] { ed->Botao(QStringLiteral("B_Adiciona_Produto"))->click(); },
+                [&] {
+                    completaProduto(QStringLiteral("1970"));
+                    adicionaFilhos();
+                    auto* t = pe->F_Material_Detalhe_Produto_Template;
+                    QVERIFY(naJanela(
+                        t, [this] { pe->B_Modifica_Template->click(); },
+                        [&] {
+                            escolheArquivo(arquivoJpeg);
+                            t->B_Carregar_Arquivo->click();
+                            t->B_Grava->click();
+                        }));
+                    QVERIFY(naJanela(
+                        t, [this] { pe->B_Modifica_Template->click(); },
+                        [&] {
+                            escolheArquivo(arquivoBmp);
+                            t->B_Carregar_Arquivo->click();
+                            QCOMPARE(t->ARQUIVO->text(), QStringLiteral("outra.bmp"));
+                        }));
+                    QVERIFY(naJanela(
+                        t, [this] { pe->B_Modifica_Template->click(); },
+                        [&] {
+                            QCOMPARE(t->ARQUIVO->text(), QStringLiteral("etiqueta.jpg"));
+                            t->B_Visualizar_Arquivo->click();
+                        }));
+                }));
+        });
+        QVERIFY2(caixas.isEmpty() && erros.isEmpty(), qPrintable(diagnostico()));
+        const QString onde = QStringLiteral(
+                                 " FROM zelta_ven.produto_template_exportacao t JOIN "
+                                 "zelta_ven.produto p USING (sequencial_produto) WHERE "
+                                 "p.codigo_material = %1")
+                                 .arg(codigo);
+        QCOMPARE(valor(QStringLiteral("SELECT t.nome_arquivo_etiqueta") + onde).toString(),
+                 QStringLiteral("etiqueta.jpg"));
+        QCOMPARE(valor(QStringLiteral("SELECT t.arquivo_etiqueta") + onde).toByteArray(), jpeg);
+        QCOMPARE(abertos.urls.size(), 1);
+        QFile visto(abertos.urls.constFirst().toLocalFile());
+        QVERIFY(visto.open(QIODevice::ReadOnly));
+        QCOMPARE(visto.readAll(), jpeg);
     }
 
     // The GTIN save check: the trimmed code's length for its standard, then digits only.
