@@ -1,11 +1,10 @@
--- Demo: an agricultural input company; yield families; INDEA packaging; EAN contracts (one
+-- Demo: an agricultural input company (no user works in it yet: tests switch to it); yield families; INDEA packaging; EAN contracts (one
 -- whose prefix is not of nine digits); label images of the products' type and another;
 -- technical sheets' documents; a product's stock movement and a shipped order.
 INSERT INTO zelta_fis.empresa (codigo_empresa, razao_social, nome_fantasia, ramo_atividade, cnpj,
                                inscricao_estadual, endereco, cidade, uf, cep)
 VALUES (3, 'Agro Insumos Pantanal Ltda', 'Agro Pantanal', 'AGRI', '45678912000133', '284567891',
         'Rua dos Insumos, 45', 'Maracaju', 'MS', '79150000');
-INSERT INTO zelta.usuario_empresa (usuario, codigo_empresa) VALUES ('MARIA', 3);
 
 INSERT INTO zelta_pcp.grupo (id_grupo, codigo_grupo, descricao, ativo) VALUES
   (1, 10, 'Rendimento Desossa', 1), (2, 20, 'Rendimento Miúdos (inativo)', 0);
