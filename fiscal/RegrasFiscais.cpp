@@ -157,6 +157,83 @@ bool ExisteOutro(const QString& tabela, const QString& chave, const QVariant& pr
     return q.fieldByName(QStringLiteral("N")).asInteger() > 0;
 }
 
+namespace {
+bool editando(const plat::Query& q) {
+    return q.state() == plat::DataSetState::Edit || q.state() == plat::DataSetState::Insert;
+}
+}  // namespace
+
+void SituacaoIpiExit(plat::Query& q, const QString& situacao, const QString& descricao,
+                     const QString& tipo, QWidget* radio, int& aliquotaZero, QWidget* foco,
+                     const std::function<void()>& regraTipo) {
+    const QVariant codigo = q.fieldByName(situacao).value();
+    if (Vazio(codigo)) plat::Abort();
+    const auto s =
+        BuscaRegistro(QStringLiteral("ZELTA_FIS.SITUACAO_TRIBUTARIA_IPI"),
+                      QStringLiteral("DESCRICAO, CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO"),
+                      QStringLiteral("CODIGO_SITUACAO_IPI"), codigo);
+    if (!s)
+        Recusa(QCoreApplication::translate("RegrasFiscais", "Situação Tributária não cadastrada!"),
+               foco, int(plat::MsgDlgType::Error));
+    const QString t = s->valor(QStringLiteral("CODIGO_TIPO_TRIBUTACAO"));
+    const bool ed = editando(q);
+    if (ed) q.fieldByName(descricao).setAsString(s->valor(QStringLiteral("DESCRICAO")));
+    radio->setEnabled(t.isEmpty());
+    aliquotaZero = s->valor(QStringLiteral("TRIBUTADO_ALIQUOTA_ZERO")).toInt();
+    if (ed && (t == u"1" || t == u"2" || t == u"3")) q.fieldByName(tipo).setAsInteger(t.toInt());
+    regraTipo();
+}
+
+void TipoTributacaoIpi(plat::Query& q, const QString& tipo, const QString& aliquota,
+                       int aliquotaZero, const QList<QWidget*>& mostrados) {
+    if (!q.active()) return;
+    const int t = q.fieldByName(tipo).asInteger();
+    const bool visivel = t == 1 && aliquotaZero == 0;
+    for (QWidget* w : mostrados) w->setVisible(visivel);
+    plat::Field& a = q.fieldByName(aliquota);
+    if (editando(q) && (t == 2 || t == 3 || aliquotaZero == 1) && (a.isNull() || a.asFloat() != 0))
+        a.setAsFloat(0);
+}
+
+void SituacaoPisCofinsExit(plat::Query& q, const QString& situacao, const QString& descricao,
+                           const QString& pis, const QString& cofins, QWidget* campoPis,
+                           QWidget* campoCofins, const QVariant* cfop, int icone, QWidget* foco) {
+    if (!q.active()) return;
+    const bool ed = editando(q);
+    const QVariant codigo = q.fieldByName(situacao).value();
+    bool livres = true;
+    if (Vazio(codigo)) {
+        if (ed) q.fieldByName(descricao).clear();
+    } else {
+        const SituacaoPisCofins s = LeSituacaoPisCofins(codigo, cfop);
+        if (!s.encontrada) {
+            if (ed) q.fieldByName(descricao).clear();
+            Recusa(
+                QCoreApplication::translate("RegrasFiscais", "Situação Tributária não cadastrada!"),
+                foco, icone);
+        }
+        if (ed) q.fieldByName(descricao).setAsString(s.descricao);
+        livres = AliquotasLivres(s);
+        if (!livres && ed) {
+            q.fieldByName(pis).setAsFloat(0);
+            q.fieldByName(cofins).setAsFloat(0);
+        }
+    }
+    campoPis->setEnabled(livres);
+    campoCofins->setEnabled(livres);
+}
+
+void RegraNatureza(plat::Query& q, const QString& situacao, QWidget* codigo, QWidget* botao,
+                   const QStringList& campos) {
+    if (!q.active()) return;
+    const bool exige = obrigaNaturezaReceitaNTributada(q.fieldByName(situacao).value()) != u'N';
+    codigo->setEnabled(exige);
+    botao->setEnabled(exige);
+    if (!exige && editando(q))
+        for (const QString& c : campos)
+            if (!q.fieldByName(c).isNull()) q.fieldByName(c).clear();
+}
+
 bool Vazio(const QVariant& v) {
     return v.isNull() || v.toString().trimmed().isEmpty();
 }

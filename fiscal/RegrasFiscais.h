@@ -1,7 +1,9 @@
 #pragma once
 // Rules of the fiscal classification shared by its editor and the dialogs of its variations.
 #include <QChar>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 
@@ -68,6 +70,27 @@ struct VariacaoClassificacao {
 // (the row's own key `chave` = `proprio` left out); read with bound values.
 bool ExisteOutro(const QString& tabela, const QString& chave, const QVariant& proprio,
                  const QVariant& classificacao, const QString& coluna, const QVariant& valor);
+
+// The IPI situation rule of the editor and of its IPI variation: an empty situation refuses
+// the exit silently; an unknown one is refused; else its description into `descricao`, the
+// radio `radio` free only for a situation without a type, `aliquotaZero` := its zero-rate
+// flag, and its type (1, 2 or 3) into `tipo`. Then the taxation-type rule.
+void SituacaoIpiExit(plat::Query& q, const QString& situacao, const QString& descricao,
+                     const QString& tipo, QWidget* radio, int& aliquotaZero, QWidget* foco,
+                     const std::function<void()>& regraTipo);
+// The taxation-type rule: the rate (and its labels) shown only for "Tributado" without zero
+// rate; "Isento", "Outros" or a zero rate zero it while the row is edited.
+void TipoTributacaoIpi(plat::Query& q, const QString& tipo, const QString& aliquota,
+                       int aliquotaZero, const QList<QWidget*>& mostrados);
+// The PIS/COFINS situation rule: an empty situation clears its description; an unknown one
+// (or, with `cfop`, one of another operation) is refused with `icone`; an exempt or
+// zero-rate one zeroes and disables both rates.
+void SituacaoPisCofinsExit(plat::Query& q, const QString& situacao, const QString& descricao,
+                           const QString& pis, const QString& cofins, QWidget* campoPis,
+                           QWidget* campoCofins, const QVariant* cfop, int icone, QWidget* foco);
+// The revenue nature free only when the situation requires it; else cleared (`campos`).
+void RegraNatureza(plat::Query& q, const QString& situacao, QWidget* codigo, QWidget* botao,
+                   const QStringList& campos);
 
 // Null and blank text alike.
 bool Vazio(const QVariant& v);

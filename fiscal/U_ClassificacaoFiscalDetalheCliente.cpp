@@ -136,44 +136,23 @@ void TF_ClassificacaoFiscalDetalheCliente::ClienteExit() {
 
 void TF_ClassificacaoFiscalDetalheCliente::SituacaoExit() {
     plat::Query* q = Variacao();
-    if (!q || !q->active()) return;
-    const bool ed = Editando(q);
-    const QVariant codigo = q->fieldByName(QStringLiteral("CODIGO_SITUACAO_PIS_COFINS")).value();
-    bool livres = true;
-    if (Vazio(codigo)) {
-        if (ed) q->fieldByName(QStringLiteral("DESC_SITUACAO_TRIBUTARIA")).clear();
-    } else {
-        const SituacaoPisCofins s = LeSituacaoPisCofins(codigo);
-        if (!s.encontrada) {
-            if (ed) q->fieldByName(QStringLiteral("DESC_SITUACAO_TRIBUTARIA")).clear();
-            Recusa(tr("Situação Tributária não cadastrada!"), CODIGO_SITUACAO_PIS_COFINS,
-                   informacao);
-        }
-        if (ed) q->fieldByName(QStringLiteral("DESC_SITUACAO_TRIBUTARIA")).setAsString(s.descricao);
-        livres = AliquotasLivres(s);
-        if (!livres && ed) {
-            q->fieldByName(QStringLiteral("ALIQUOTA_PIS")).setAsFloat(0);
-            q->fieldByName(QStringLiteral("ALIQUOTA_COFINS")).setAsFloat(0);
-        }
-    }
-    ALIQUOTA_PIS->setEnabled(livres);
-    ALIQUOTA_COFINS->setEnabled(livres);
+    if (!q) return;
+    RegrasFiscais::SituacaoPisCofinsExit(
+        *q, QStringLiteral("CODIGO_SITUACAO_PIS_COFINS"),
+        QStringLiteral("DESC_SITUACAO_TRIBUTARIA"), QStringLiteral("ALIQUOTA_PIS"),
+        QStringLiteral("ALIQUOTA_COFINS"), ALIQUOTA_PIS, ALIQUOTA_COFINS, nullptr, informacao,
+        CODIGO_SITUACAO_PIS_COFINS);
     RegraNatureza();
 }
 
 void TF_ClassificacaoFiscalDetalheCliente::RegraNatureza() {
     plat::Query* q = Variacao();
-    if (!q || !q->active()) return;
-    const bool exige =
-        obrigaNaturezaReceitaNTributada(
-            q->fieldByName(QStringLiteral("CODIGO_SITUACAO_PIS_COFINS")).value()) != u'N';
-    CODIGO_NATUREZA_RECEITA->setEnabled(exige);
-    Pesquisa_CODIGO_NATUREZA_RECEITA->setEnabled(exige);
-    if (!exige && Editando(q))
-        for (const char* c :
-             {"ID_NATUREZA_RECEITA_PIS_COFINS", "OBS_NATUREZA_RECEITA", "CODIGO_NATUREZA_RECEITA"})
-            if (!q->fieldByName(QLatin1String(c)).isNull())
-                q->fieldByName(QLatin1String(c)).clear();
+    if (!q) return;
+    RegrasFiscais::RegraNatureza(
+        *q, QStringLiteral("CODIGO_SITUACAO_PIS_COFINS"), CODIGO_NATUREZA_RECEITA,
+        Pesquisa_CODIGO_NATUREZA_RECEITA,
+        {QStringLiteral("ID_NATUREZA_RECEITA_PIS_COFINS"), QStringLiteral("OBS_NATUREZA_RECEITA"),
+         QStringLiteral("CODIGO_NATUREZA_RECEITA")});
 }
 
 void TF_ClassificacaoFiscalDetalheCliente::NaturezaExit() {

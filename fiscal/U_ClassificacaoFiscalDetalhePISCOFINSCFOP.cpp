@@ -141,27 +141,14 @@ void TF_ClassificacaoFiscalDetalhePISCOFINSCFOP::FormShow() {
 
 void TF_ClassificacaoFiscalDetalhePISCOFINSCFOP::SituacaoExit() {
     plat::Query* q = Variacao();
-    if (!q || !q->active()) return;
-    const bool ed = Editando(q);
-    const QVariant codigo = q->fieldByName(QStringLiteral("CODIGO_SITUACAO_PIS_COFINS")).value();
-    bool livres = true;
-    if (Vazio(codigo)) {
-        if (ed) q->fieldByName(QStringLiteral("SITUACAO_TRIBUTARIA")).clear();
-    } else {
-        const QVariant cfop = q->fieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).value();
-        const SituacaoPisCofins s = LeSituacaoPisCofins(codigo, &cfop);
-        if (!s.encontrada)
-            Recusa(tr("Situação Tributária não cadastrada!"), CODIGO_SITUACAO_PIS_COFINS,
-                   int(plat::MsgDlgType::Error));
-        if (ed) q->fieldByName(QStringLiteral("SITUACAO_TRIBUTARIA")).setAsString(s.descricao);
-        livres = AliquotasLivres(s);
-        if (!livres && ed) {
-            q->fieldByName(QStringLiteral("ALIQUOTA_PIS")).setAsFloat(0);
-            q->fieldByName(QStringLiteral("ALIQUOTA_COFINS")).setAsFloat(0);
-        }
-    }
-    ALIQUOTA_PIS->setEnabled(livres);
-    ALIQUOTA_COFINS->setEnabled(livres);
+    if (!q) return;
+    const QVariant cfop = q->active()
+                              ? q->fieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).value()
+                              : QVariant();
+    RegrasFiscais::SituacaoPisCofinsExit(
+        *q, QStringLiteral("CODIGO_SITUACAO_PIS_COFINS"), QStringLiteral("SITUACAO_TRIBUTARIA"),
+        QStringLiteral("ALIQUOTA_PIS"), QStringLiteral("ALIQUOTA_COFINS"), ALIQUOTA_PIS,
+        ALIQUOTA_COFINS, &cfop, int(plat::MsgDlgType::Error), CODIGO_SITUACAO_PIS_COFINS);
     if (ALIQUOTA_PIS->isVisible() && ALIQUOTA_PIS->isEnabled() &&
         CODIGO_SITUACAO_PIS_COFINS->hasFocus())
         ALIQUOTA_PIS->setFocus();
@@ -170,17 +157,12 @@ void TF_ClassificacaoFiscalDetalhePISCOFINSCFOP::SituacaoExit() {
 
 void TF_ClassificacaoFiscalDetalhePISCOFINSCFOP::RegraNatureza() {
     plat::Query* q = Variacao();
-    if (!q || !q->active()) return;
-    const bool exige =
-        obrigaNaturezaReceitaNTributada(
-            q->fieldByName(QStringLiteral("CODIGO_SITUACAO_PIS_COFINS")).value()) != u'N';
-    CODIGO_NATUREZA_RECEITA->setEnabled(exige);
-    Pesquisa_CODIGO_NATUREZA_RECEITA->setEnabled(exige);
-    if (!exige && Editando(q))
-        for (const char* c : {"ID_NATUREZA_RECEITA_PIS_COFINS", "DESC_NATUREZA_RECEITA_PC",
-                              "CODIGO_NATUREZA_RECEITA"})
-            if (!q->fieldByName(QLatin1String(c)).isNull())
-                q->fieldByName(QLatin1String(c)).clear();
+    if (!q) return;
+    RegrasFiscais::RegraNatureza(
+        *q, QStringLiteral("CODIGO_SITUACAO_PIS_COFINS"), CODIGO_NATUREZA_RECEITA,
+        Pesquisa_CODIGO_NATUREZA_RECEITA,
+        {QStringLiteral("ID_NATUREZA_RECEITA_PIS_COFINS"),
+         QStringLiteral("DESC_NATUREZA_RECEITA_PC"), QStringLiteral("CODIGO_NATUREZA_RECEITA")});
 }
 
 void TF_ClassificacaoFiscalDetalhePISCOFINSCFOP::NaturezaExit() {

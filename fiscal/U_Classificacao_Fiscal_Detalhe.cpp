@@ -797,69 +797,25 @@ bool TF_Classificacao_Fiscal_Detalhe::FormClose() {
 }
 
 void TF_Classificacao_Fiscal_Detalhe::CODIGO_SITUACAO_IPIExit() {
-    plat::Query* q = Classificacao();
-    const QVariant codigo = q->fieldByName(QStringLiteral("CODIGO_SITUACAO_IPI")).value();
-    if (Vazio(codigo)) plat::Abort();
-    const auto s =
-        BuscaRegistro(QStringLiteral("ZELTA_FIS.SITUACAO_TRIBUTARIA_IPI"),
-                      QStringLiteral("DESCRICAO, CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO"),
-                      QStringLiteral("CODIGO_SITUACAO_IPI"), codigo);
-    if (!s)
-        Recusa(tr("Situação Tributária não cadastrada!"), CODIGO_SITUACAO_IPI,
-               int(plat::MsgDlgType::Error));
-    const QString tipo = s->valor(QStringLiteral("CODIGO_TIPO_TRIBUTACAO"));
-    if (EditandoClassificacao())
-        q->fieldByName(QStringLiteral("DESCRICAO_SITUACAO_IPI"))
-            .setAsString(s->valor(QStringLiteral("DESCRICAO")));
-    CODIGO_TIPO_TRIBUTACAO->setEnabled(tipo.isEmpty());
-    TributadoAliquotaZero = s->valor(QStringLiteral("TRIBUTADO_ALIQUOTA_ZERO")).toInt();
-    if (EditandoClassificacao() && (tipo == u"1" || tipo == u"2" || tipo == u"3"))
-        q->fieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO")).setAsInteger(tipo.toInt());
-    CODIGO_TIPO_TRIBUTACAOChange();
+    RegrasFiscais::SituacaoIpiExit(*Classificacao(), QStringLiteral("CODIGO_SITUACAO_IPI"),
+                                   QStringLiteral("DESCRICAO_SITUACAO_IPI"),
+                                   QStringLiteral("CODIGO_TIPO_TRIBUTACAO"), CODIGO_TIPO_TRIBUTACAO,
+                                   TributadoAliquotaZero, CODIGO_SITUACAO_IPI,
+                                   [this] { CODIGO_TIPO_TRIBUTACAOChange(); });
 }
 
 void TF_Classificacao_Fiscal_Detalhe::CODIGO_TIPO_TRIBUTACAOChange() {
     plat::Query* q = Classificacao();
-    if (!q || !q->active()) return;
-    const int tipo = q->fieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO")).asInteger();
-    const bool visivel = tipo == 1 && TributadoAliquotaZero == 0;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ALIQUOTA_IPI, Label_ALIQUOTA_IPI, Label_Percentual_IPI})
-        w->setVisible(visivel);
-    plat::Field& aliquota = q->fieldByName(QStringLiteral("ALIQUOTA_IPI"));
-    if (EditandoClassificacao() && (tipo == 2 || tipo == 3 || TributadoAliquotaZero == 1) &&
-        (aliquota.isNull() || aliquota.asFloat() != 0))
-        aliquota.setAsFloat(0);
+    if (!q) return;
+    TipoTributacaoIpi(*q, QStringLiteral("CODIGO_TIPO_TRIBUTACAO"), QStringLiteral("ALIQUOTA_IPI"),
+                      TributadoAliquotaZero,
+                      {ALIQUOTA_IPI, Label_ALIQUOTA_IPI, Label_Percentual_IPI});
 }
 
 void TF_Classificacao_Fiscal_Detalhe::SituacaoPisCofinsExit(PisCofins& k) {
-    plat::Query* q = Classificacao();
-    const bool ed = EditandoClassificacao();
-    const QVariant codigo = q->fieldByName(k.situacao).value();
-    const auto habilita = [&k](bool sim) {
-        for (plat::DBNumericEdit* e : {k.pis, k.cofins}) {
-            e->setEnabled(sim);
-            e->setProperty("corDeMenu", !sim);
-        }
-    };
-    if (Vazio(codigo)) {
-        if (ed) q->fieldByName(k.descSituacao).clear();
-        habilita(true);
-    } else {
-        const SituacaoPisCofins s = LeSituacaoPisCofins(codigo);
-        if (!s.encontrada) {
-            if (ed) q->fieldByName(k.descSituacao).clear();
-            Recusa(tr("Situação Tributária não cadastrada!"), k.campoSituacao->codigo(),
-                   int(plat::MsgDlgType::Error));
-        }
-        if (ed) q->fieldByName(k.descSituacao).setAsString(s.descricao);
-        const bool livres = AliquotasLivres(s);
-        if (!livres && ed) {
-            q->fieldByName(k.aliquotaPis).setAsFloat(0);
-            q->fieldByName(k.aliquotaCofins).setAsFloat(0);
-        }
-        habilita(livres);
-    }
+    RegrasFiscais::SituacaoPisCofinsExit(*Classificacao(), k.situacao, k.descSituacao,
+                                         k.aliquotaPis, k.aliquotaCofins, k.pis, k.cofins, nullptr,
+                                         int(plat::MsgDlgType::Error), k.campoSituacao->codigo());
     if (k.pis->isVisible() && k.pis->isEnabled() && k.campoSituacao->codigo()->hasFocus())
         k.pis->setFocus();
     desabilitaCampos(k.tipo);
@@ -867,18 +823,11 @@ void TF_Classificacao_Fiscal_Detalhe::SituacaoPisCofinsExit(PisCofins& k) {
 
 void TF_Classificacao_Fiscal_Detalhe::desabilitaCampos(QChar tipo) {
     plat::Query* q = Classificacao();
-    if (!q || !q->active()) return;
-    for (PisCofins* k : {&Juridica, &Fisica}) {
-        if (tipo != u'T' && tipo != k->tipo) continue;
-        const bool exige =
-            obrigaNaturezaReceitaNTributada(q->fieldByName(k->situacao).value()) != u'N';
-        k->campoNatureza->codigo()->setEnabled(exige);
-        k->campoNatureza->botao()->setEnabled(exige);
-        if (!exige && EditandoClassificacao()) {
-            for (const QString& c : {k->idNatureza, k->descNatureza, k->codigoNatureza})
-                if (!q->fieldByName(c).isNull()) q->fieldByName(c).clear();
-        }
-    }
+    if (!q) return;
+    for (PisCofins* k : {&Juridica, &Fisica})
+        if (tipo == u'T' || tipo == k->tipo)
+            RegraNatureza(*q, k->situacao, k->campoNatureza->codigo(), k->campoNatureza->botao(),
+                          {k->idNatureza, k->descNatureza, k->codigoNatureza});
 }
 
 void TF_Classificacao_Fiscal_Detalhe::NaturezaReceitaExit(PisCofins& k) {

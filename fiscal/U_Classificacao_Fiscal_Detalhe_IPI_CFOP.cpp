@@ -98,40 +98,19 @@ void TF_Classificacao_Fiscal_Detalhe_IPI_CFOP::FormShow() {
 }
 
 void TF_Classificacao_Fiscal_Detalhe_IPI_CFOP::CODIGO_SITUACAO_IPIExit() {
-    plat::Query* q = Variacao();
-    const QVariant codigo = q->fieldByName(QStringLiteral("CODIGO_SITUACAO_IPI")).value();
-    if (Vazio(codigo)) plat::Abort();
-    const auto s =
-        BuscaRegistro(QStringLiteral("ZELTA_FIS.SITUACAO_TRIBUTARIA_IPI"),
-                      QStringLiteral("DESCRICAO, CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO"),
-                      QStringLiteral("CODIGO_SITUACAO_IPI"), codigo);
-    if (!s)
-        Recusa(tr("Situação Tributária não cadastrada!"), CODIGO_SITUACAO_IPI,
-               int(plat::MsgDlgType::Error));
-    const bool ed = Editando(q);
-    const QString tipo = s->valor(QStringLiteral("CODIGO_TIPO_TRIBUTACAO"));
-    if (ed)
-        q->fieldByName(QStringLiteral("DESCRICAO_SITUACAO_IPI"))
-            .setAsString(s->valor(QStringLiteral("DESCRICAO")));
-    TIPO_TRIBUTACAO_IPI->setEnabled(tipo.isEmpty());
-    TributadoAliquotaZero = s->valor(QStringLiteral("TRIBUTADO_ALIQUOTA_ZERO")).toInt();
-    if (ed && (tipo == u"1" || tipo == u"2" || tipo == u"3"))
-        q->fieldByName(QStringLiteral("TIPO_TRIBUTACAO_IPI")).setAsInteger(tipo.toInt());
-    TIPO_TRIBUTACAO_IPIChange();
+    RegrasFiscais::SituacaoIpiExit(*Variacao(), QStringLiteral("CODIGO_SITUACAO_IPI"),
+                                   QStringLiteral("DESCRICAO_SITUACAO_IPI"),
+                                   QStringLiteral("TIPO_TRIBUTACAO_IPI"), TIPO_TRIBUTACAO_IPI,
+                                   TributadoAliquotaZero, CODIGO_SITUACAO_IPI,
+                                   [this] { TIPO_TRIBUTACAO_IPIChange(); });
 }
 
 void TF_Classificacao_Fiscal_Detalhe_IPI_CFOP::TIPO_TRIBUTACAO_IPIChange() {
     plat::Query* q = Variacao();
-    if (!q || !q->active()) return;
-    const int tipo = q->fieldByName(QStringLiteral("TIPO_TRIBUTACAO_IPI")).asInteger();
-    const bool visivel = tipo == 1 && TributadoAliquotaZero == 0;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ALIQUOTA_IPI, Label_ALIQUOTA_IPI, Label_Percentual_IPI})
-        w->setVisible(visivel);
-    plat::Field& aliquota = q->fieldByName(QStringLiteral("ALIQUOTA_IPI"));
-    if (Editando(q) && (tipo == 2 || tipo == 3 || TributadoAliquotaZero == 1) &&
-        (aliquota.isNull() || aliquota.asFloat() != 0))
-        aliquota.setAsFloat(0);
+    if (!q) return;
+    TipoTributacaoIpi(*q, QStringLiteral("TIPO_TRIBUTACAO_IPI"), QStringLiteral("ALIQUOTA_IPI"),
+                      TributadoAliquotaZero,
+                      {ALIQUOTA_IPI, Label_ALIQUOTA_IPI, Label_Percentual_IPI});
 }
 
 void TF_Classificacao_Fiscal_Detalhe_IPI_CFOP::BeforePost(plat::Query& q) {
