@@ -3206,4 +3206,512 @@
         <translation>Saving page %1 of %2</translation>
     </message>
 </context>
+<context>
+    <name>RegrasFiscais</name>
+    <message>
+        <source>Para Situação Tributária de PIS/Cofins de Saída &quot;Tributada com alíquota Zero&quot; ou &quot;Isenta&quot;  é obrigatório informar a Natureza Receita Não Tributada!</source>
+        <translation>For an output PIS/Cofins Tax Situation &quot;Taxed at zero rate&quot; or &quot;Exempt&quot;  the Untaxed Revenue Nature is required!</translation>
+    </message>
+    <message>
+        <source>Natureza de Operação não encontrada !</source>
+        <translation>Operation Nature not found !</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Observação PIS/COFINS inválida!</source>
+        <translation>WARNING: Invalid PIS/COFINS Note!</translation>
+    </message>
+    <message>
+        <source>Situação Tributária não cadastrada!</source>
+        <translation>Tax Situation not registered!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ClassificacaoFiscalDetalheCliente</name>
+    <message>
+        <source>Variações PIS/COFINS por Cliente da Classificação Fiscal </source>
+        <translation>PIS/COFINS Variations by Customer of the Tax Classification </translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Situação Tributária</source>
+        <translation>Tax Situation</translation>
+    </message>
+    <message>
+        <source>Alíquota PIS</source>
+        <translation>PIS Rate</translation>
+    </message>
+    <message>
+        <source>Alíquota COFINS</source>
+        <translation>COFINS Rate</translation>
+    </message>
+    <message>
+        <source>Natureza Receita Não Tributada</source>
+        <translation>Untaxed Revenue Nature</translation>
+    </message>
+    <message>
+        <source>Observação PIS/COFINS</source>
+        <translation>PIS/COFINS Note</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O cliente informado é inválido!</source>
+        <translation>WARNING: The customer given is invalid!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: A Natureza Receita Não Tributada informada é inválida!</source>
+        <translation>WARNING: The Untaxed Revenue Nature given is invalid!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar o campo Cliente! Por favor verifique.</source>
+        <translation>WARNING: The Customer field is required! Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar o campo Situacao Tributária! Por favor verifique.</source>
+        <translation>WARNING: The Tax Situation field is required! Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar o campo Natureza Receita Não Tributada! Por favor verifique.</source>
+        <translation>WARNING: The Untaxed Revenue Nature field is required! Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Cliente informado já foi cadastrado! Selecione outro cliente ou altere o registro existente.</source>
+        <translation>WARNING: The Customer given is already registered! Choose another customer or change the existing record.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ClassificacaoFiscalDetalheFCP</name>
+    <message>
+        <source>Variações Fundo Combate Pobreza da Classificação Fiscal </source>
+        <translation>Poverty Fund Variations of the Tax Classification </translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Alíquota FCP</source>
+        <translation>FCP Rate</translation>
+    </message>
+    <message>
+        <source>Somente se Alíquota ICMS igual</source>
+        <translation>Only if ICMS Rate equals</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar o campo &quot;% Aliquota&quot;! Por favor verifique.</source>
+        <translation>WARNING: The &quot;% Rate&quot; field is required! Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: A UF informada já foi cadastrada para Classificação Fiscal: (</source>
+        <translation>WARNING: The state given is already registered for Tax Classification: (</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ClassificacaoFiscalDetalhePISCOFINSCFOP</name>
+    <message>
+        <source>Variações PIS/COFINS por CFOP da Classificação Fiscal</source>
+        <translation>PIS/COFINS Variations by CFOP of the Tax Classification</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>Situação Tributária</source>
+        <translation>Tax Situation</translation>
+    </message>
+    <message>
+        <source>Alíquota PIS</source>
+        <translation>PIS Rate</translation>
+    </message>
+    <message>
+        <source>Alíquota COFINS</source>
+        <translation>COFINS Rate</translation>
+    </message>
+    <message>
+        <source>Natureza Receita Não Tributada</source>
+        <translation>Untaxed Revenue Nature</translation>
+    </message>
+    <message>
+        <source>Observação PIS/COFINS</source>
+        <translation>PIS/COFINS Note</translation>
+    </message>
+    <message>
+        <source>Natureza Receita Não Tributada Não Cadastrada!</source>
+        <translation>Untaxed Revenue Nature Not Registered!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O código de Natureza Receita Não Tributada não pertence a Situação Tributária informada. Por favor Verifique</source>
+        <translation>WARNING: The Untaxed Revenue Nature code does not belong to the Tax Situation given. Please Check</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: CFOP já Cadastrado. Por favor Verifique</source>
+        <translation>WARNING: CFOP already Registered. Please Check</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ClassificacaoFiscalDetalhePISCOFINSCFOPFisica</name>
+    <message>
+        <source>Variações PIS/COFINS por CFOP da Classificação Fiscal - Consumidor Final/Pessoa Fisica</source>
+        <translation>PIS/COFINS Variations by CFOP of the Tax Classification - Final Consumer/Natural Person</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Classificacao_Fiscal</name>
+    <message>
+        <source>Classificação Fiscal - Tabela TIPI</source>
+        <translation>Tax Classification - TIPI Table</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>NCM</source>
+        <translation>NCM</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Código CEST</source>
+        <translation>CEST Code</translation>
+    </message>
+    <message>
+        <source>FCP - Fundo Combate Pobreza</source>
+        <translation>FCP - Poverty Fund</translation>
+    </message>
+    <message>
+        <source>Insere os registros referentes ao Fundo de Combate a Pobreza por faixa de Código de Classificação</source>
+        <translation>Inserts the Poverty Fund records for a range of Classification Codes</translation>
+    </message>
+    <message>
+        <source>CEST</source>
+        <translation>CEST</translation>
+    </message>
+    <message>
+        <source>Corrigir Códigos CEST Divergentes</source>
+        <translation>Correct Divergent CEST Codes</translation>
+    </message>
+    <message>
+        <source>Atualizar tabela de NCM</source>
+        <translation>Update the NCM table</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Classificacao_Fiscal_Detalhe</name>
+    <message>
+        <source>Detalhes Classificação Fiscal - Tabela TIPI</source>
+        <translation>Tax Classification Details - TIPI Table</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Código NCM</source>
+        <translation>NCM Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Código CEST</source>
+        <translation>CEST Code</translation>
+    </message>
+    <message>
+        <source>Código Especificador da Substituição Tributária</source>
+        <translation>Tax Substitution Specifier Code</translation>
+    </message>
+    <message>
+        <source>Unidade Trib(Exterior)</source>
+        <translation>Taxable Unit(Foreign)</translation>
+    </message>
+    <message>
+        <source>Início Vigência</source>
+        <translation>Valid From</translation>
+    </message>
+    <message>
+        <source>Fim Vigência</source>
+        <translation>Valid To</translation>
+    </message>
+    <message>
+        <source>IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <source>PIS/COFINS </source>
+        <translation>PIS/COFINS </translation>
+    </message>
+    <message>
+        <source>FCP - Fundo Combate Pobreza</source>
+        <translation>FCP - Poverty Fund</translation>
+    </message>
+    <message>
+        <source>IBGE</source>
+        <translation>IBGE</translation>
+    </message>
+    <message>
+        <source>DIFAL</source>
+        <translation>DIFAL</translation>
+    </message>
+    <message>
+        <source>Pessoa Jurídica</source>
+        <translation>Legal Entity</translation>
+    </message>
+    <message>
+        <source>Consumidor Final/Pessoa Física</source>
+        <translation>Final Consumer/Natural Person</translation>
+    </message>
+    <message>
+        <source>Clientes</source>
+        <translation>Customers</translation>
+    </message>
+    <message>
+        <source>Apuração Pis/Cofins</source>
+        <translation>Pis/Cofins Assessment</translation>
+    </message>
+    <message>
+        <source>Situação Tributária</source>
+        <translation>Tax Situation</translation>
+    </message>
+    <message>
+        <source>Tipo Tributação</source>
+        <translation>Taxation Type</translation>
+    </message>
+    <message>
+        <source>Tributado</source>
+        <translation>Taxed</translation>
+    </message>
+    <message>
+        <source>Isento</source>
+        <translation>Exempt</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Clientes com Suspensão IPI</source>
+        <translation>Customers with IPI Suspension</translation>
+    </message>
+    <message>
+        <source>Variações IPI por CFOP</source>
+        <translation>IPI Variations by CFOP</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>% Alíquota</source>
+        <translation>% Rate</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>Alíquota PIS</source>
+        <translation>PIS Rate</translation>
+    </message>
+    <message>
+        <source>Alíquota COFINS</source>
+        <translation>COFINS Rate</translation>
+    </message>
+    <message>
+        <source>Natureza Receita  Não Tributada</source>
+        <translation>Untaxed Revenue  Nature</translation>
+    </message>
+    <message>
+        <source>Variação PIS/COFINS por CFOP</source>
+        <translation>PIS/COFINS Variation by CFOP</translation>
+    </message>
+    <message>
+        <source>Variação PIS/COFINS por Cliente</source>
+        <translation>PIS/COFINS Variation by Customer</translation>
+    </message>
+    <message>
+        <source>Código Cliente</source>
+        <translation>Customer Code</translation>
+    </message>
+    <message>
+        <source>Natureza Receita Não Tributada</source>
+        <translation>Untaxed Revenue Nature</translation>
+    </message>
+    <message>
+        <source>Método de Calculo para Ajuste de PIS/COFINS - A</source>
+        <translation>PIS/COFINS Adjustment Calculation Method - A</translation>
+    </message>
+    <message>
+        <source>Método de Calculo para Ajuste de PIS/COFINS - B</source>
+        <translation>PIS/COFINS Adjustment Calculation Method - B</translation>
+    </message>
+    <message>
+        <source>Método de Calculo para Ajuste de PIS/COFINS - C</source>
+        <translation>PIS/COFINS Adjustment Calculation Method - C</translation>
+    </message>
+    <message>
+        <source>Método que será calculado o ajuste</source>
+        <translation>Method by which the adjustment is calculated</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Somente se Alíquota ICMS igual (%)</source>
+        <translation>Only if ICMS Rate equals (%)</translation>
+    </message>
+    <message>
+        <source>Código IBGE</source>
+        <translation>IBGE Code</translation>
+    </message>
+    <message>
+        <source>Descrição IBGE</source>
+        <translation>IBGE Description</translation>
+    </message>
+    <message>
+        <source>Unidade Medida IBGE</source>
+        <translation>IBGE Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Possui exceção para a regra de Cálculo do DIFAL</source>
+        <translation>Has an exception to the DIFAL Calculation rule</translation>
+    </message>
+    <message>
+        <source>Forma Cálculo Difal</source>
+        <translation>Difal Calculation Form</translation>
+    </message>
+    <message>
+        <source>Base Única (Por Fora)</source>
+        <translation>Single Base (Outside)</translation>
+    </message>
+    <message>
+        <source>Base Dupla (Por Dentro)</source>
+        <translation>Double Base (Inside)</translation>
+    </message>
+    <message>
+        <source>* Marcar esse campo quando o NCM possuir exceção para regra de cálculo geral do DIFAL que fica no Cadastro de Fornecedor.</source>
+        <translation>* Tick this box when the NCM has an exception to the general DIFAL calculation rule kept in the Supplier Registry.</translation>
+    </message>
+    <message>
+        <source>Observação PIS/COFINS</source>
+        <translation>PIS/COFINS Note</translation>
+    </message>
+    <message>
+        <source>Problema ao excluir o registro</source>
+        <translation>Problem deleting the record</translation>
+    </message>
+    <message>
+        <source>Natureza Receita Não Tributada Não Cadastrada!</source>
+        <translation>Untaxed Revenue Nature Not Registered!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Observação PIS/COFINS inválida!</source>
+        <translation>WARNING: Invalid PIS/COFINS Note!</translation>
+    </message>
+    <message>
+        <source>Por favor informe o código NCM da Classificação Fiscal!</source>
+        <translation>Please give the NCM code of the Tax Classification!</translation>
+    </message>
+    <message>
+        <source>Código NCM inválido, é necessário informar 8 ou 2 digitos!</source>
+        <translation>Invalid NCM code, 8 or 2 digits are required!</translation>
+    </message>
+    <message>
+        <source>Código CEST inválido, é necessário informar 7 digitos!</source>
+        <translation>Invalid CEST code, 7 digits are required!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O código de Natureza Receita Não Tributada não pertence a Situação Tributária de PIS/COFINS informada. Por favor Verifique</source>
+        <translation>WARNING: The Untaxed Revenue Nature code does not belong to the PIS/COFINS Tax Situation given. Please Check</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O código de Natureza Receita Não Tributada não pertence a Situação Tributária de PIS/COFINS(Consumidor Final/Pessoa Física) informada. Por favor Verifique</source>
+        <translation>WARNING: The Untaxed Revenue Nature code does not belong to the PIS/COFINS(Final Consumer/Natural Person) Tax Situation given. Please Check</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Data de vigência inicial maior que a data de vigência final. Por favor Verifique</source>
+        <translation>WARNING: Start of validity after its end. Please Check</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Delete the record?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Classificacao_Fiscal_Detalhe_IPI_CFOP</name>
+    <message>
+        <source>Variações IPI por CFOP da Classificação Fiscal - Tabela TIPI</source>
+        <translation>IPI Variations by CFOP of the Tax Classification - TIPI Table</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>Situação Tributária</source>
+        <translation>Tax Situation</translation>
+    </message>
+    <message>
+        <source>Tipo Tributação</source>
+        <translation>Taxation Type</translation>
+    </message>
+    <message>
+        <source>Tributado</source>
+        <translation>Taxed</translation>
+    </message>
+    <message>
+        <source>Isento</source>
+        <translation>Exempt</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: CFOP já Cadastrado. Por favor Verifique</source>
+        <translation>WARNING: CFOP already Registered. Please Check</translation>
+    </message>
+</context>
 </TS>
