@@ -1,5 +1,6 @@
 #include "fiscal/U_Classificacao_Fiscal.h"
 
+#include "fiscal/U_ClassificacaoFiscalDetalheGeracaoFCP.h"
 #include "fiscal/U_Classificacao_Fiscal_Detalhe.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -148,6 +149,8 @@ void TF_Classificacao_Fiscal::FormCreate() {
     for (QAction* a : ToolBar1->actions())
         if (ToolBar1->widgetForAction(a) == B_Print) a->setVisible(false);
     DefineEditor(CriaJanela<TF_Classificacao_Fiscal_Detalhe>(DS_Classificacao_Fiscal, this));
+    F_ClassificacaoFiscalDetalheGeracaoFCP =
+        CriaJanela<TF_ClassificacaoFiscalDetalheGeracaoFCP>(this);
 }
 
 TF_Classificacao_Fiscal_Detalhe* TF_Classificacao_Fiscal::Detalhe() const {
@@ -158,6 +161,17 @@ void TF_Classificacao_Fiscal::ExigeAlteracao() const {
     if (NO_Update) plat::refuseWrite(plat::WriteKind::Update);
 }
 
-void TF_Classificacao_Fiscal::B_FCPClick() {}
+void TF_Classificacao_Fiscal::B_FCPClick() {
+    ExigeAlteracao();
+    auto* g = F_ClassificacaoFiscalDetalheGeracaoFCP;
+    g->NO_Insert = NO_Insert;
+    g->NO_Update = NO_Update;
+    g->NO_Delete = NO_Delete;
+    g->Banco = Q_Classificacao_Fiscal->database();
+    g->exec();
+    if (Q_Classificacao_Fiscal->state() == plat::DataSetState::Edit ||
+        Q_Classificacao_Fiscal->state() == plat::DataSetState::Insert)
+        Q_Classificacao_Fiscal->cancel();
+}
 void TF_Classificacao_Fiscal::B_CESTClick() {}
 void TF_Classificacao_Fiscal::B_NCMClick() {}

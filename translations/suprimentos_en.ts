@@ -3714,4 +3714,63 @@
         <translation>WARNING: CFOP already Registered. Please Check</translation>
     </message>
 </context>
+<context>
+    <name>TF_ClassificacaoFiscalDetalheGeracaoFCP</name>
+    <message>
+        <source>Variações Fundo Combate Pobreza da Classificação Fiscal </source>
+        <translation>Poverty Fund Variations of the Tax Classification </translation>
+    </message>
+    <message>
+        <source>Código Classificação Inicial</source>
+        <translation>Initial Classification Code</translation>
+    </message>
+    <message>
+        <source>Código Classificação Final</source>
+        <translation>Final Classification Code</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Alíquota FCP</source>
+        <translation>FCP Rate</translation>
+    </message>
+    <message>
+        <source>Somente se Alíquota ICMS igual</source>
+        <translation>Only if ICMS Rate equals</translation>
+    </message>
+    <message>
+        <source>O campo &quot;Código Classificação Inicial&quot; deve ser preenchido.</source>
+        <translation>The &quot;Initial Classification Code&quot; field must be filled in.</translation>
+    </message>
+    <message>
+        <source>O campo &quot;Código Classificação Final&quot; deve ser preenchido.</source>
+        <translation>The &quot;Final Classification Code&quot; field must be filled in.</translation>
+    </message>
+    <message>
+        <source>O campo &quot;UF&quot; deve ser preenchido.</source>
+        <translation>The &quot;State&quot; field must be filled in.</translation>
+    </message>
+    <message>
+        <source>O campo &quot;Alíquota FCP&quot; deve ser preenchido.</source>
+        <translation>The &quot;FCP Rate&quot; field must be filled in.</translation>
+    </message>
+    <message>
+        <source>O campo &quot;Código Classificação Inicial&quot; deve menor que o campo &quot;Código Classificação Final&quot;.</source>
+        <translation>The &quot;Initial Classification Code&quot; field must be lower than the &quot;Final Classification Code&quot; field.</translation>
+    </message>
+    <message>
+        <source>Confirma a inserção da aliquota de FCP para o Estado de </source>
+        <translation>Confirm adding the FCP rate for the State of </translation>
+    </message>
+    <message>
+        <source> para todos os NCMs contidos no intervalo de classificação informado?</source>
+        <translation> to every NCM in the classification range given?</translation>
+    </message>
+    <message>
+        <source>Registros incluídos com sucesso!</source>
+        <translation>Records added successfully!</translation>
+    </message>
+</context>
 </TS>

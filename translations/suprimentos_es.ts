@@ -3714,4 +3714,63 @@
         <translation>ATENCIÓN: CFOP ya Registrado. Por favor Verifique</translation>
     </message>
 </context>
+<context>
+    <name>TF_ClassificacaoFiscalDetalheGeracaoFCP</name>
+    <message>
+        <source>Variações Fundo Combate Pobreza da Classificação Fiscal </source>
+        <translation>Variaciones Fondo Combate a la Pobreza de la Clasificación Fiscal </translation>
+    </message>
+    <message>
+        <source>Código Classificação Inicial</source>
+        <translation>Código Clasificación Inicial</translation>
+    </message>
+    <message>
+        <source>Código Classificação Final</source>
+        <translation>Código Clasificación Final</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Alíquota FCP</source>
+        <translation>Alícuota FCP</translation>
+    </message>
+    <message>
+        <source>Somente se Alíquota ICMS igual</source>
+        <translation>Solamente si Alícuota ICMS igual</translation>
+    </message>
+    <message>
+        <source>O campo &quot;Código Classificação Inicial&quot; deve ser preenchido.</source>
+        <translation>El campo &quot;Código Clasificación Inicial&quot; debe ser completado.</translation>
+    </message>
+    <message>
+        <source>O campo &quot;Código Classificação Final&quot; deve ser preenchido.</source>
+        <translation>El campo &quot;Código Clasificación Final&quot; debe ser completado.</translation>
+    </message>
+    <message>
+        <source>O campo &quot;UF&quot; deve ser preenchido.</source>
+        <translation>El campo &quot;UF&quot; debe ser completado.</translation>
+    </message>
+    <message>
+        <source>O campo &quot;Alíquota FCP&quot; deve ser preenchido.</source>
+        <translation>El campo &quot;Alícuota FCP&quot; debe ser completado.</translation>
+    </message>
+    <message>
+        <source>O campo &quot;Código Classificação Inicial&quot; deve menor que o campo &quot;Código Classificação Final&quot;.</source>
+        <translation>El campo &quot;Código Clasificación Inicial&quot; debe ser menor que el campo &quot;Código Clasificación Final&quot;.</translation>
+    </message>
+    <message>
+        <source>Confirma a inserção da aliquota de FCP para o Estado de </source>
+        <translation>Confirma la inserción de la alícuota de FCP para el Estado de </translation>
+    </message>
+    <message>
+        <source> para todos os NCMs contidos no intervalo de classificação informado?</source>
+        <translation> para todos los NCM contenidos en el intervalo de clasificación informado?</translation>
+    </message>
+    <message>
+        <source>Registros incluídos com sucesso!</source>
+        <translation>¡Registros incluidos con éxito!</translation>
+    </message>
+</context>
 </TS>

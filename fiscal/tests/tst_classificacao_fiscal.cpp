@@ -3,12 +3,14 @@
 // from a second session, so that only committed rows count.
 #include "fiscal/U_ClassificacaoFiscalDetalheCliente.h"
 #include "fiscal/U_ClassificacaoFiscalDetalheFCP.h"
+#include "fiscal/U_ClassificacaoFiscalDetalheGeracaoFCP.h"
 #include "fiscal/U_ClassificacaoFiscalDetalhePISCOFINSCFOP.h"
 #include "fiscal/U_Classificacao_Fiscal.h"
 #include "fiscal/U_Classificacao_Fiscal_Detalhe.h"
 #include "fiscal/U_Classificacao_Fiscal_Detalhe_IPI_CFOP.h"
 #include "framework/CampoCodigo.h"
 #include "platform/Exceptions.h"
+#include "platform/NumericEdit.h"
 
 #include "tests/support/JanelasModais.h"
 #include "tests/support/ModalAnswer.h"
@@ -379,6 +381,112 @@ private slots:
         QCOMPARE(conta("select count(*) from zelta_fis.classificacao_fiscal_fcp where "
                        "id_classificacao_fiscal = 1"),
                  1);
+    }
+
+    // The generation's checks, each a warning that stops before anything is asked.
+    void geracaoFcpVerificacoes_data() {
+        QTest::addColumn<QString>("inicial");
+        QTest::addColumn<QString>("final_");
+        QTest::addColumn<QString>("uf");
+        QTest::addColumn<QString>("fcp");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("sem inicial")
+            << ""
+            << "406"
+            << "SP"
+            << "2"
+            << "O campo \"Código Classificação Inicial\" deve ser preenchido.";
+        QTest::newRow("sem final") << "401"
+                                   << ""
+                                   << "SP"
+                                   << "2"
+                                   << "O campo \"Código Classificação Final\" deve ser preenchido.";
+        QTest::newRow("sem UF") << "401"
+                                << "406"
+                                << ""
+                                << "2"
+                                << "O campo \"UF\" deve ser preenchido.";
+        QTest::newRow("UF inexistente") << "401"
+                                        << "406"
+                                        << "XX"
+                                        << "2"
+                                        << "O campo \"UF\" deve ser preenchido.";
+        QTest::newRow("sem alíquota") << "401"
+                                      << "406"
+                                      << "SP"
+                                      << ""
+                                      << "O campo \"Alíquota FCP\" deve ser preenchido.";
+        QTest::newRow("final antes do inicial")
+            << "406"
+            << "401"
+            << "SP"
+            << "2"
+            << "O campo \"Código Classificação Inicial\" deve menor que o campo \"Código "
+               "Classificação Final\".";
+    }
+    void geracaoFcpVerificacoes() {
+        QFETCH(QString, inicial);
+        QFETCH(QString, final_);
+        QFETCH(QString, uf);
+        QFETCH(QString, fcp);
+        QFETCH(QString, mensagem);
+        auto l = abre();
+        const int antes = conta("select count(*) from zelta_fis.classificacao_fiscal_fcp");
+        QVERIFY(modal::naJanela<TF_ClassificacaoFiscalDetalheGeracaoFCP>(
+            "F_ClassificacaoFiscalDetalheGeracaoFCP", [&] { l->B_FCP->click(); },
+            [&](TF_ClassificacaoFiscalDetalheGeracaoFCP* g) {
+                for (auto [e, t] :
+                     {std::pair{g->CODIGO_CLASSIFICACAO_INICIAL, inicial},
+                      std::pair{g->CODIGO_CLASSIFICACAO_FINAL, final_}, std::pair{g->UF, uf}}) {
+                    digita(e, t);
+                    emit e->editingFinished();
+                }
+                digita(g->ALIQUOTA_FCP, fcp);
+                g->B_Grava->click();
+                QVERIFY(g->isVisible());
+            }));
+        QCOMPARE(caixas, QStringList() << mensagem);
+        QCOMPARE(conta("select count(*) from zelta_fis.classificacao_fiscal_fcp"), antes);
+    }
+
+    // The missing rows of a range, ICMS 0 stored null; a rerun adds nothing and still
+    // succeeds.
+    void geracaoFcp() {
+        auto l = abre();
+        const auto gera = [&](const QString& uf, const QString& icms) {
+            caixas.clear();
+            return modal::naJanela<TF_ClassificacaoFiscalDetalheGeracaoFCP>(
+                "F_ClassificacaoFiscalDetalheGeracaoFCP", [&] { l->B_FCP->click(); },
+                [&](TF_ClassificacaoFiscalDetalheGeracaoFCP* g) {
+                    digita(g->CODIGO_CLASSIFICACAO_INICIAL, "401");
+                    emit g->CODIGO_CLASSIFICACAO_INICIAL->editingFinished();
+                    QCOMPARE(g->Label_Classificacao_Inicial->text().left(10),
+                             QString("LEITE, NÃO"));
+                    digita(g->CODIGO_CLASSIFICACAO_FINAL, "406");
+                    digita(g->UF, uf);
+                    emit g->UF->editingFinished();
+                    digita(g->ALIQUOTA_FCP, "2");
+                    digita(g->ALIQUOTA_ICMS, icms);
+                    g->B_Grava->click();
+                });
+        };
+        QVERIFY(gera("sp", "0"));
+        QCOMPARE(caixas, QStringList({"Confirma a inserção da aliquota de FCP para o Estado de "
+                                      "\"SP - São Paulo\" para todos os NCMs contidos no "
+                                      "intervalo de classificação informado?",
+                                      "Registros incluídos com sucesso!"}));
+        const QString sp =
+            "select string_agg(c.codigo_classificacao || ':' || f.aliquota_fcp || ':' "
+            "|| coalesce(f.aliquota_icms::text, 'null'), ',' order by "
+            "c.codigo_classificacao) from zelta_fis.classificacao_fiscal_fcp f join "
+            "zelta_fis.classificacao_fiscal c using (id_classificacao_fiscal) where "
+            "f.uf = 'SP'";
+        const QString esperado =
+            "401:2.00:null,402:2.00:null,403:2.00:null,405:2.00:null,406:2.00:null";
+        QCOMPARE(valor(sp).toString(), esperado);
+        QVERIFY(gera("SP", "18"));
+        QVERIFY2(viu("Registros incluídos com sucesso!"), qPrintable(diagnostico()));
+        QCOMPARE(valor(sp).toString(), esperado);
     }
 };
 
