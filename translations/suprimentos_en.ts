@@ -3773,4 +3773,23 @@
         <translation>Records added successfully!</translation>
     </message>
 </context>
+<context>
+    <name>AtualizacaoNcm</name>
+    <message>
+        <source>Erro ao ler o arquivo json.</source>
+        <translation>Error reading the json file.</translation>
+    </message>
+    <message>
+        <source>É necessário parametrizar a URL Base no Config.</source>
+        <translation>The Base URL must be set in the Config.</translation>
+    </message>
+    <message>
+        <source>Falta a configuração de instalação %1.</source>
+        <translation>The installation setting %1 is missing.</translation>
+    </message>
+    <message>
+        <source>403 : Permissão negada</source>
+        <translation>403 : Permission denied</translation>
+    </message>
+</context>
 </TS>

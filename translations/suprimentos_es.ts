@@ -3773,4 +3773,23 @@
         <translation>¡Registros incluidos con éxito!</translation>
     </message>
 </context>
+<context>
+    <name>AtualizacaoNcm</name>
+    <message>
+        <source>Erro ao ler o arquivo json.</source>
+        <translation>Error al leer el archivo json.</translation>
+    </message>
+    <message>
+        <source>É necessário parametrizar a URL Base no Config.</source>
+        <translation>Es necesario parametrizar la URL Base en el Config.</translation>
+    </message>
+    <message>
+        <source>Falta a configuração de instalação %1.</source>
+        <translation>Falta la configuración de instalación %1.</translation>
+    </message>
+    <message>
+        <source>403 : Permissão negada</source>
+        <translation>403 : Permiso denegado</translation>
+    </message>
+</context>
 </TS>
