@@ -17,10 +17,6 @@ namespace AtualizacaoNcm {
 
 namespace {
 
-QString tr(const char* texto) {
-    return QCoreApplication::translate("AtualizacaoNcm", texto);
-}
-
 void aviso(const QString& texto) {
     plat::MessageDlg(texto, plat::MsgDlgType::Warning, plat::mbOK);
 }
@@ -231,14 +227,16 @@ int ArmazenaResposta(const QByteArray& resposta) {
     const Leitura l = LeResposta(resposta, ultima, quantos);
     bool falhou = false;
     const int gravados = Grava(l.ncms, falhou);
-    if (l.erro || falhou) aviso(tr("Erro ao ler o arquivo json."));
+    if (l.erro || falhou)
+        aviso(QCoreApplication::translate("AtualizacaoNcm", "Erro ao ler o arquivo json."));
     return gravados;
 }
 
 std::optional<QByteArray> ChamaServico() {
     const QString base = LeConfiguracao(QStringLiteral("URL_BASE_WEBSERVICE_FISCAL")).toString();
     if (base.trimmed().isEmpty()) {
-        aviso(tr("É necessário parametrizar a URL Base no Config."));
+        aviso(QCoreApplication::translate("AtualizacaoNcm",
+                                          "É necessário parametrizar a URL Base no Config."));
         return std::nullopt;
     }
     // The credentials are the installation's; neither is ever shown or logged.
@@ -247,7 +245,9 @@ std::optional<QByteArray> ChamaServico() {
     for (int i = 0; i < 2; ++i) {
         const QVariant v = plat::settings::value(QLatin1String(chaves[i]));
         if (!v.isValid() || v.toString().isEmpty()) {
-            aviso(tr("Falta a configuração de instalação %1.").arg(QLatin1String(chaves[i])));
+            aviso(QCoreApplication::translate("AtualizacaoNcm",
+                                              "Falta a configuração de instalação %1.")
+                      .arg(QLatin1String(chaves[i])));
             return std::nullopt;
         }
         credenciais[i] = v.toString();
@@ -264,7 +264,7 @@ std::optional<QByteArray> ChamaServico() {
     if (!r.answered())
         aviso(r.errorMessage);
     else if (r.status == 403 && r.body.trimmed().isEmpty())
-        aviso(tr("403 : Permissão negada"));
+        aviso(QCoreApplication::translate("AtualizacaoNcm", "403 : Permissão negada"));
     else if (!r.body.trimmed().isEmpty())
         aviso(QString::fromUtf8(r.body));
     else
