@@ -1,6 +1,7 @@
 #include "fiscal/U_Classificacao_Fiscal.h"
 
 #include "fiscal/U_ClassificacaoFiscalDetalheGeracaoFCP.h"
+#include "fiscal/U_Classificacao_Fiscal_CEST.h"
 #include "fiscal/U_Classificacao_Fiscal_Detalhe.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -173,5 +174,9 @@ void TF_Classificacao_Fiscal::B_FCPClick() {
         Q_Classificacao_Fiscal->state() == plat::DataSetState::Insert)
         Q_Classificacao_Fiscal->cancel();
 }
-void TF_Classificacao_Fiscal::B_CESTClick() {}
+void TF_Classificacao_Fiscal::B_CESTClick() {
+    JanelaPtr<TF_Classificacao_Fiscal_CEST> j(CriaJanela<TF_Classificacao_Fiscal_CEST>(this));
+    j->NO_Update = NO_Update;
+    j->exec();
+}
 void TF_Classificacao_Fiscal::B_NCMClick() {}

@@ -3792,4 +3792,86 @@
         <translation>403 : Permission denied</translation>
     </message>
 </context>
+<context>
+    <name>SelecaoCorrecao</name>
+    <message>
+        <source>Aguarde!! </source>
+        <translation>Please wait!! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Classificacao_Fiscal_CEST</name>
+    <message>
+        <source>Código CEST Divergente</source>
+        <translation>Divergent CEST Code</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <source>&amp;Aplicar Correção</source>
+        <translation>&amp;Apply Correction</translation>
+    </message>
+    <message>
+        <source>Substituir CEST incorreto pelo CEST Sugerido</source>
+        <translation>Replace the wrong CEST by the Suggested CEST</translation>
+    </message>
+    <message>
+        <source>Marcar todas</source>
+        <translation>Tick all</translation>
+    </message>
+    <message>
+        <source>Desmarcar todas</source>
+        <translation>Untick all</translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>CEST Sugerido</source>
+        <translation>Suggested CEST</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>NCM</source>
+        <translation>NCM</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Código CEST</source>
+        <translation>CEST Code</translation>
+    </message>
+    <message>
+        <source>Não encontrado NCM com CEST divergente!</source>
+        <translation>No NCM with a divergent CEST found!</translation>
+    </message>
+    <message>
+        <source>Deseja Aplicar as Correções dos registros?</source>
+        <translation>Apply the Corrections of the records?</translation>
+    </message>
+    <message>
+        <source>Erro ao efetuaar correções! Aguarde uns Minutos para Atualização dos Dados</source>
+        <translation>Error making corrections! Wait a few Minutes for the Data to be Updated</translation>
+    </message>
+    <message>
+        <source>Processo Concluido! Aguarde uns Minutos para Atualização dos Dados</source>
+        <translation>Process Finished! Wait a few Minutes for the Data to be Updated</translation>
+    </message>
+</context>
 </TS>

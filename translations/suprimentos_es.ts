@@ -3792,4 +3792,86 @@
         <translation>403 : Permiso denegado</translation>
     </message>
 </context>
+<context>
+    <name>SelecaoCorrecao</name>
+    <message>
+        <source>Aguarde!! </source>
+        <translation>¡¡Aguarde!! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Classificacao_Fiscal_CEST</name>
+    <message>
+        <source>Código CEST Divergente</source>
+        <translation>Código CEST Divergente</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Aplicar Correção</source>
+        <translation>&amp;Aplicar Corrección</translation>
+    </message>
+    <message>
+        <source>Substituir CEST incorreto pelo CEST Sugerido</source>
+        <translation>Sustituir CEST incorrecto por el CEST Sugerido</translation>
+    </message>
+    <message>
+        <source>Marcar todas</source>
+        <translation>Marcar todas</translation>
+    </message>
+    <message>
+        <source>Desmarcar todas</source>
+        <translation>Desmarcar todas</translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation>Invertir</translation>
+    </message>
+    <message>
+        <source>CEST Sugerido</source>
+        <translation>CEST Sugerido</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>NCM</source>
+        <translation>NCM</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Código CEST</source>
+        <translation>Código CEST</translation>
+    </message>
+    <message>
+        <source>Não encontrado NCM com CEST divergente!</source>
+        <translation>¡No se encontró NCM con CEST divergente!</translation>
+    </message>
+    <message>
+        <source>Deseja Aplicar as Correções dos registros?</source>
+        <translation>¿Desea Aplicar las Correcciones de los registros?</translation>
+    </message>
+    <message>
+        <source>Erro ao efetuaar correções! Aguarde uns Minutos para Atualização dos Dados</source>
+        <translation>¡Error al efectuar correcciones! Aguarde unos Minutos para la Actualización de los Datos</translation>
+    </message>
+    <message>
+        <source>Processo Concluido! Aguarde uns Minutos para Atualização dos Dados</source>
+        <translation>¡Proceso Concluido! Aguarde unos Minutos para la Actualización de los Datos</translation>
+    </message>
+</context>
 </TS>

@@ -6,6 +6,8 @@
 #include "fiscal/U_ClassificacaoFiscalDetalheGeracaoFCP.h"
 #include "fiscal/U_ClassificacaoFiscalDetalhePISCOFINSCFOP.h"
 #include "fiscal/U_Classificacao_Fiscal.h"
+#include "fiscal/SelecaoCorrecao.h"
+#include "fiscal/U_Classificacao_Fiscal_CEST.h"
 #include "fiscal/U_Classificacao_Fiscal_Detalhe.h"
 #include "fiscal/U_Classificacao_Fiscal_Detalhe_IPI_CFOP.h"
 #include "framework/CampoCodigo.h"
@@ -487,6 +489,41 @@ private slots:
         QVERIFY(gera("SP", "18"));
         QVERIFY2(viu("Registros incluídos com sucesso!"), qPrintable(diagnostico()));
         QCOMPARE(valor(sp).toString(), esperado);
+    }
+
+    // Nothing ticked: the run writes nothing and still reports; ticked: the suggestion is
+    // written with the replication mode off afterwards, and the emptied list closes.
+    void cest() {
+        auto l = abre();
+        QVERIFY(modal::naJanela<TF_Classificacao_Fiscal_CEST>(
+            "F_Classificacao_Fiscal_CEST", [&] { l->B_CEST->click(); },
+            [&](TF_Classificacao_Fiscal_CEST* c) {
+                QCOMPARE(c->Q_CEST_NCM->recordCount(), 1);
+                QVERIFY(c->B_Aplicar->isEnabled());
+                c->B_Aplicar->click();
+                QCOMPARE(caixas, QStringList({"Deseja Aplicar as Correções dos registros?",
+                                              "Processo Concluido! Aguarde uns Minutos para "
+                                              "Atualização dos Dados"}));
+                QCOMPARE(valor("select codigo_cest from zelta_fis.classificacao_fiscal where "
+                               "id_classificacao_fiscal = 10")
+                             .toString(),
+                         QString("17.012.00"));
+                caixas.clear();
+                c->Selecao->B_MarcarTodas->click();
+                QCOMPARE(c->Q_CEST_NCM->fieldByName("ATUALIZA").asInteger(), 1);
+                c->B_Aplicar->click();
+                QVERIFY2(viu("Não encontrado NCM com CEST divergente!"), qPrintable(diagnostico()));
+                QTest::qWait(50);
+                QVERIFY(!c->isVisible());
+            }));
+        QCOMPARE(valor("select codigo_cest from zelta_fis.classificacao_fiscal where "
+                       "id_classificacao_fiscal = 10")
+                     .toString(),
+                 QString("17.016.00"));
+        QSqlQuery s(tdb->connection());
+        QVERIFY(s.exec("select coalesce(current_setting('zelta.replicacao', true), '')"));
+        QVERIFY(s.next());
+        QCOMPARE(s.value(0).toString(), QString());
     }
 };
 
