@@ -1,6 +1,7 @@
 #include "fiscal/U_Classificacao_Fiscal.h"
 
 #include "fiscal/U_ClassificacaoFiscalDetalheGeracaoFCP.h"
+#include "fiscal/U_Classificacao_Fiscal_Atualiza_NCM.h"
 #include "fiscal/U_Classificacao_Fiscal_CEST.h"
 #include "fiscal/U_Classificacao_Fiscal_Detalhe.h"
 #include "platform/Dialogs.h"
@@ -179,4 +180,11 @@ void TF_Classificacao_Fiscal::B_CESTClick() {
     j->NO_Update = NO_Update;
     j->exec();
 }
-void TF_Classificacao_Fiscal::B_NCMClick() {}
+void TF_Classificacao_Fiscal::B_NCMClick() {
+    JanelaPtr<TF_Classificacao_Fiscal_Atualiza_NCM> j(
+        CriaJanela<TF_Classificacao_Fiscal_Atualiza_NCM>(this));
+    j->NO_Insert = NO_Insert;
+    j->NO_Update = NO_Update;
+    j->ChamaServicoAoAbrir = ChamaServicoNcm;
+    j->exec();
+}

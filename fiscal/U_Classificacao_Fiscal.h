@@ -20,6 +20,8 @@ public:
     QToolButton* B_CEST;
     QToolButton* B_NCM;
     TF_ClassificacaoFiscalDetalheGeracaoFCP* F_ClassificacaoFiscalDetalheGeracaoFCP = nullptr;
+    // The NCM window calls the fiscal service on opening (the rights sweep turns it off).
+    bool ChamaServicoNcm = true;
 
     void FormCreate() override;
     TF_Classificacao_Fiscal_Detalhe* Detalhe() const;

@@ -3874,4 +3874,107 @@
         <translation>Process Finished! Wait a few Minutes for the Data to be Updated</translation>
     </message>
 </context>
+<context>
+    <name>TF_Classificacao_Fiscal_Atualiza_NCM</name>
+    <message>
+        <source>Códigos NCM Divergentes</source>
+        <translation>Divergent NCM Codes</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <source>&amp;Aplicar Correção</source>
+        <translation>&amp;Apply Correction</translation>
+    </message>
+    <message>
+        <source>Marcar todas</source>
+        <translation>Tick all</translation>
+    </message>
+    <message>
+        <source>Desmarcar todas</source>
+        <translation>Untick all</translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>Classificação Fiscal</source>
+        <translation>Tax Classification</translation>
+    </message>
+    <message>
+        <source>Materiais e Produtos com a vigência do NCM expirada</source>
+        <translation>Materials and Products whose NCM has expired</translation>
+    </message>
+    <message>
+        <source> Aplicar </source>
+        <translation> Apply </translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>NCM</source>
+        <translation>NCM</translation>
+    </message>
+    <message>
+        <source>Ínicio</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Fim</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Data Fim Vigência</source>
+        <translation>Validity End Date</translation>
+    </message>
+    <message>
+        <source>Ainda existem registros pra serem corrigidos! Deseja sair mesmo assim?</source>
+        <translation>There are still records to be corrected! Exit anyway?</translation>
+    </message>
+    <message>
+        <source>Nenhum Registro Selecionado para fazer a Correção!</source>
+        <translation>No Record Selected for the Correction!</translation>
+    </message>
+    <message>
+        <source>Deseja aplicar a correção do NCM no Cadastro de Classificação Fiscal para todos os Códigos selecionados?</source>
+        <translation>Apply the NCM correction to the Tax Classification Registry for every selected Code?</translation>
+    </message>
+    <message>
+        <source>Erro ao efetuar correções! Aguarde uns Minutos para Atualização dos Dados</source>
+        <translation>Error making corrections! Wait a few Minutes for the Data to be Updated</translation>
+    </message>
+    <message>
+        <source>Processo de atualização concluído com sucesso!</source>
+        <translation>Update process finished successfully!</translation>
+    </message>
+    <message>
+        <source>Deseja aplicar a correção do NCM dos Materiais, Serviços e Produtos selecionados?</source>
+        <translation>Apply the NCM correction to the selected Materials, Services and Products?</translation>
+    </message>
+    <message>
+        <source>Não é possível gravar porque a Classificação Fiscal escolhida possui  NCM com vigência expirada! Por favor, efetue a correção para prosseguir.</source>
+        <translation>Cannot save because the chosen Tax Classification has an  NCM whose validity has expired! Please correct it to go on.</translation>
+    </message>
+</context>
 </TS>

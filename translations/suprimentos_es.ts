@@ -3874,4 +3874,107 @@
         <translation>¡Proceso Concluido! Aguarde unos Minutos para la Actualización de los Datos</translation>
     </message>
 </context>
+<context>
+    <name>TF_Classificacao_Fiscal_Atualiza_NCM</name>
+    <message>
+        <source>Códigos NCM Divergentes</source>
+        <translation>Códigos NCM Divergentes</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Aplicar Correção</source>
+        <translation>&amp;Aplicar Corrección</translation>
+    </message>
+    <message>
+        <source>Marcar todas</source>
+        <translation>Marcar todas</translation>
+    </message>
+    <message>
+        <source>Desmarcar todas</source>
+        <translation>Desmarcar todas</translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation>Invertir</translation>
+    </message>
+    <message>
+        <source>Classificação Fiscal</source>
+        <translation>Clasificación Fiscal</translation>
+    </message>
+    <message>
+        <source>Materiais e Produtos com a vigência do NCM expirada</source>
+        <translation>Materiales y Productos con la vigencia del NCM vencida</translation>
+    </message>
+    <message>
+        <source> Aplicar </source>
+        <translation> Aplicar </translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>NCM</source>
+        <translation>NCM</translation>
+    </message>
+    <message>
+        <source>Ínicio</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Fim</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Data Fim Vigência</source>
+        <translation>Fecha Fin Vigencia</translation>
+    </message>
+    <message>
+        <source>Ainda existem registros pra serem corrigidos! Deseja sair mesmo assim?</source>
+        <translation>¡Todavía existen registros para corregir! ¿Desea salir de todos modos?</translation>
+    </message>
+    <message>
+        <source>Nenhum Registro Selecionado para fazer a Correção!</source>
+        <translation>¡Ningún Registro Seleccionado para hacer la Corrección!</translation>
+    </message>
+    <message>
+        <source>Deseja aplicar a correção do NCM no Cadastro de Classificação Fiscal para todos os Códigos selecionados?</source>
+        <translation>¿Desea aplicar la corrección del NCM en el Registro de Clasificación Fiscal para todos los Códigos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Erro ao efetuar correções! Aguarde uns Minutos para Atualização dos Dados</source>
+        <translation>¡Error al efectuar correcciones! Aguarde unos Minutos para la Actualización de los Datos</translation>
+    </message>
+    <message>
+        <source>Processo de atualização concluído com sucesso!</source>
+        <translation>¡Proceso de actualización concluido con éxito!</translation>
+    </message>
+    <message>
+        <source>Deseja aplicar a correção do NCM dos Materiais, Serviços e Produtos selecionados?</source>
+        <translation>¿Desea aplicar la corrección del NCM de los Materiales, Servicios y Productos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Não é possível gravar porque a Classificação Fiscal escolhida possui  NCM com vigência expirada! Por favor, efetue a correção para prosseguir.</source>
+        <translation>¡No es posible grabar porque la Clasificación Fiscal elegida posee  NCM con vigencia vencida! Por favor, efectúe la corrección para continuar.</translation>
+    </message>
+</context>
 </TS>

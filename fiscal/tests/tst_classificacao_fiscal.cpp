@@ -1,12 +1,13 @@
 // The fiscal classifications on the suite database: the list, the editor's rules and checks
 // before a save, and the variation dialogs, driven as the user does; what was written is read
 // from a second session, so that only committed rows count.
+#include "fiscal/SelecaoCorrecao.h"
 #include "fiscal/U_ClassificacaoFiscalDetalheCliente.h"
 #include "fiscal/U_ClassificacaoFiscalDetalheFCP.h"
 #include "fiscal/U_ClassificacaoFiscalDetalheGeracaoFCP.h"
 #include "fiscal/U_ClassificacaoFiscalDetalhePISCOFINSCFOP.h"
 #include "fiscal/U_Classificacao_Fiscal.h"
-#include "fiscal/SelecaoCorrecao.h"
+#include "fiscal/U_Classificacao_Fiscal_Atualiza_NCM.h"
 #include "fiscal/U_Classificacao_Fiscal_CEST.h"
 #include "fiscal/U_Classificacao_Fiscal_Detalhe.h"
 #include "fiscal/U_Classificacao_Fiscal_Detalhe_IPI_CFOP.h"
@@ -80,7 +81,7 @@ class TestClassificacaoFiscal : public QObject, private supr::test::SessaoTeste 
     }
 
 private slots:
-    void initTestCase() { inicia({.pesquisa2 = true}); }
+    void initTestCase() { inicia({.pesquisa2 = true, .pesquisa5 = true}); }
     void cleanupTestCase() { termina(); }
     void init() { respondeTodas(); }
     void cleanup() { QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n'))); }
@@ -520,6 +521,94 @@ private slots:
                        "id_classificacao_fiscal = 10")
                      .toString(),
                  QString("17.016.00"));
+        QSqlQuery s(tdb->connection());
+        QVERIFY(s.exec("select coalesce(current_setting('zelta.replicacao', true), '')"));
+        QVERIFY(s.next());
+        QCOMPARE(s.value(0).toString(), QString());
+    }
+
+    // First page: nothing ticked warns; 'Atualizar' takes the service's dates, 'Incluir'
+    // codes after the largest, an NCM matching only in its formatted form is not offered;
+    // then the second page: an expired classification cannot be the suggestion, a valid one
+    // is written to the product and its material with the replication mode off afterwards.
+    void atualizaNcm() {
+        executa(
+            "update zelta_fis.classificacao_fiscal set codigo_ncm = '2501.00.20' where "
+            "id_classificacao_fiscal = 3");
+        executa(
+            "insert into zelta_fis.ncm_ws (ncm, ncm_formatado, descricao, inicio_vigencia, "
+            "fim_vigencia, codigo_situacao_pc_fisica, aliquota_pis_fisica, "
+            "aliquota_cofins_fisica, data_ultima_atualizacao) values "
+            "('04012010', '0401.20.10', 'Leite', '2024-01-31', null, '06', 0, 0, '2024-03-01'), "
+            "('25010020', '2501.00.20', 'Sal', '2017-01-01', null, '06', 0, 0, '2024-03-01'), "
+            "('12345678', '1234.56.78', 'Novo; d''água', '2024-02-01', null, '01', 1.65, 7.6, "
+            "'2024-03-01')");
+        executa(
+            "update zelta_ven.produto set id_classificacao_fiscal = 99 where "
+            "sequencial_produto = 5");
+        const QVariant material = valor(
+            "select codigo_material from zelta_ven.produto where "
+            "sequencial_produto = 5");
+        auto l = abre();
+        l->ChamaServicoNcm = false;
+        QVERIFY(modal::naJanela<TF_Classificacao_Fiscal_Atualiza_NCM>(
+            "F_Classificacao_Fiscal_Atualiza_NCM", [&] { l->B_NCM->click(); },
+            [&](TF_Classificacao_Fiscal_Atualiza_NCM* w) {
+                QCOMPARE(w->PageControl1->currentWidget(), w->TS_Divergentes);
+                QStringList linhas;
+                for (plat::Query* q = w->Q_NCM_Divergente; !q->eof(); q->next())
+                    linhas << q->fieldByName("OPERACAO").asString() + "/" +
+                                  q->fieldByName("NCM").asString() + "/" +
+                                  q->fieldByName("CODIGO_CLASSIFICACAO").asString();
+                QCOMPARE(linhas, QStringList({"Atualizar/04012010/", "Incluir/12345678/9604"}));
+                w->B_Aplicar->click();
+                QCOMPARE(caixas,
+                         QStringList({"Nenhum Registro Selecionado para fazer a Correção!"}));
+                caixas.clear();
+                w->Selecao->B_MarcarTodas->click();
+                w->B_Aplicar->click();
+                QVERIFY2(viu("Processo de atualização concluído com sucesso!"),
+                         qPrintable(diagnostico()));
+                QCOMPARE(w->PageControl1->currentWidget(), w->TS_Expirados);
+                QVERIFY(w->Q_NCM_Divergente->isEmpty());
+
+                plat::Query* e = w->Q_NCM_Expirado;
+                QVERIFY(modal::localiza(e, "CODIGO_MATERIAL", material));
+                QCOMPARE(e->fieldByName("TIPO").asString(), QString("Produto"));
+                caixas.clear();
+                e->edit();
+                e->fieldByName("ID_CLASSIFICACAO_SUGERIDO").setAsInteger(99);
+                try {
+                    e->post();
+                } catch (const plat::EAbort&) {
+                    e->cancel();
+                }
+                QVERIFY2(viu("Não é possível gravar porque a Classificação Fiscal escolhida "
+                             "possui  NCM com vigência expirada! Por favor, efetue a correção "
+                             "para prosseguir."),
+                         qPrintable(diagnostico()));
+                e->edit();
+                e->fieldByName("ID_CLASSIFICACAO_SUGERIDO").setAsInteger(1);
+                e->fieldByName("APLICAR").setAsInteger(1);
+                e->post();
+                caixas.clear();
+                w->B_Aplicar->click();
+                QVERIFY2(viu("Processo de atualização concluído com sucesso!"),
+                         qPrintable(diagnostico()));
+            }));
+        QCOMPARE(valor("select to_char(inicio_vigencia, 'YYYY-MM-DD') from zelta_fis.classificacao_fiscal "
+                       "where id_classificacao_fiscal = 1")
+                     .toString(),
+                 QString("2024-01-31"));
+        QCOMPARE(valor("select codigo_ncm || '|' || descricao || '|' || codigo_situacao_pc_fisica "
+                       "from zelta_fis.classificacao_fiscal where codigo_classificacao = 9604")
+                     .toString(),
+                 QString("1234.56.78|Novo; d'água|01"));
+        QCOMPARE(valor("select p.id_classificacao_fiscal || '/' || m.id_classificacao_fiscal from "
+                       "zelta_ven.produto p join zelta_mat.material m using (codigo_material) "
+                       "where p.sequencial_produto = 5")
+                     .toString(),
+                 QString("1/1"));
         QSqlQuery s(tdb->connection());
         QVERIFY(s.exec("select coalesce(current_setting('zelta.replicacao', true), '')"));
         QVERIFY(s.next());
