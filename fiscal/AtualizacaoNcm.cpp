@@ -112,10 +112,11 @@ std::optional<QVariant> DataPorPosicao(const QString& s) {
     const QTime hora(parte(12, 2, ok[3]), parte(15, 2, ok[4]), parte(18, 2, ok[5]));
     for (bool b : ok)
         if (!b) return std::nullopt;
-    const QDateTime d(dia, hora);
+    // As written, with no time zone to convert from: the column has none either.
+    const QDateTime d(dia, hora, Qt::UTC);
     if (!dia.isValid() || !hora.isValid()) return std::nullopt;
     // The zero date of the desktop's date type is no date either.
-    if (d <= QDateTime(QDate(1899, 12, 30), QTime(0, 0))) return QVariant();
+    if (dia < QDate(1899, 12, 31)) return QVariant();
     return QVariant(d);
 }
 
@@ -146,8 +147,9 @@ Leitura LeResposta(const QByteArray& bytes, const QDateTime& ultima, int quantos
                 return r;
             }
             const auto alteracao = data(o.value("data_ultima_atualizacao", nlohmann::json()));
-            if (!algum && alteracao && ultima.isValid() && alteracao->toDateTime() == ultima &&
-                int(lista.size()) == quantos)
+            if (!algum && alteracao && ultima.isValid() && !alteracao->isNull() &&
+                alteracao->toDateTime().date() == ultima.date() &&
+                alteracao->toDateTime().time() == ultima.time() && int(lista.size()) == quantos)
                 break;
             const auto inicio = data(o.value("inicio_vigencia", nlohmann::json()));
             const auto fim = data(o.value("fim_vigencia", nlohmann::json()));
