@@ -74,7 +74,39 @@ void HttpClient::setBasicAuth(const QString& user, const QString& password) {
 HttpResult HttpClient::send(const QByteArray& method, const QUrl& url,
                             const QByteArray& body) const {
     WaitCursor hourglass;
+    QByteArray verb = method;
+    QUrl atual = url;
+    QByteArray corpo = body;
+    for (int saltos = 0;; ++saltos) {
+        QUrl location;
+        HttpResult r = sendOnce(verb, atual, corpo, &location);
+        const bool redirect = r.status >= 300 && r.status < 400 && r.status != 304 &&
+                              location.isValid() && !location.isEmpty();
+        if (!followSameOrigin_ || !redirect) return r;
+        const QUrl destino = atual.resolved(location);
+        const bool mesmaOrigem = destino.scheme() == atual.scheme() &&
+                                 destino.host().compare(atual.host(), Qt::CaseInsensitive) == 0 &&
+                                 destino.port(-1) == atual.port(-1);
+        if (!mesmaOrigem || saltos >= 5) {
+            HttpResult falha;
+            falha.error = HttpTransportError::Other;
+            falha.errorMessage =
+                mesmaOrigem ? QStringLiteral("Redirecionamentos demais.")
+                            : QStringLiteral("Redirecionamento para outra origem recusado: %1")
+                                  .arg(destino.host());
+            return falha;
+        }
+        // 301, 302 and 303 become a GET without body, as browsers do; 307 and 308 repeat.
+        if (r.status != 307 && r.status != 308) {
+            verb = "GET";
+            corpo.clear();
+        }
+        atual = destino;
+    }
+}
 
+HttpResult HttpClient::sendOnce(const QByteArray& method, const QUrl& url, const QByteArray& body,
+                                QUrl* location) const {
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -118,6 +150,7 @@ HttpResult HttpClient::send(const QByteArray& method, const QUrl& url,
         result.reasonPhrase =
             reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
         result.body = reply->readAll();
+        *location = QUrl(QString::fromUtf8(reply->rawHeader("Location")));
     } else if (timedOut) {
         result.error = HttpTransportError::Timeout;
         result.errorMessage =

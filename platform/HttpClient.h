@@ -4,7 +4,9 @@
 // time-out, with the hourglass shown while it waits.
 //
 // - Basic authentication goes with the first request (no waiting for a 401 challenge).
-// - Redirects are not followed: a 3xx answer is returned as it came.
+// - Redirects are not followed: a 3xx answer is returned as it came, unless the client is
+//   told to follow those to the same origin (scheme, host and port), which keep the
+//   credentials; a redirect elsewhere is then a failure and nothing is sent there.
 // - TLS certificates are verified against the system's CA list; errors are never ignored.
 // - Neither the password nor the Authorization header ever reaches a message.
 #include <QByteArray>
@@ -43,8 +45,13 @@ public:
 
     // method: GET, POST, PUT or DELETE (a DELETE carries the body as well).
     HttpResult send(const QByteArray& method, const QUrl& url, const QByteArray& body = {}) const;
+    // Follows redirects to the same origin (at most 5); one to any other origin fails.
+    void setFollowSameOriginRedirects(bool on) { followSameOrigin_ = on; }
 
 private:
+    HttpResult sendOnce(const QByteArray& method, const QUrl& url, const QByteArray& body,
+                        QUrl* location) const;
+    bool followSameOrigin_ = false;
     int timeoutMs_;
     QList<QPair<QByteArray, QByteArray>> headers_;
     QByteArray authorization_;

@@ -4,7 +4,9 @@
 CREATE SEQUENCE zelta_fis.sq_classificacao_fiscal;
 CREATE TABLE zelta_fis.classificacao_fiscal (
   id_classificacao_fiscal numeric CONSTRAINT pk_classificacao_fiscal PRIMARY KEY,
-  codigo_classificacao    varchar(20) NOT NULL CONSTRAINT uk_classificacao_fiscal_codigo UNIQUE,
+  -- A number: the NCM update proposes the next codes after the largest, and the FCP
+  -- generation selects ranges of them.
+  codigo_classificacao    numeric NOT NULL CONSTRAINT uk_classificacao_fiscal_codigo UNIQUE,
   codigo_ncm              varchar(10) NOT NULL,
   descricao               varchar(4000) NOT NULL,
   inicio_vigencia         timestamp(0) without time zone,

@@ -65,7 +65,7 @@ INSERT INTO zelta_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_clas
   (18, '3808', '38089419', 'Desinfetantes, outros', DATE '2017-01-01', NULL),
   (19, '0000', '00000000', 'Serviços (sem NCM)', DATE '2017-01-01', NULL),
   (20, '3403', '34031900', 'Preparações lubrificantes, outras', DATE '2017-01-01', NULL),
-  (99, '0402-A', '04021010', 'Leite em pó integral (código extinto)', DATE '2012-01-01', DATE '2016-12-31');
+  (99, '402', '04021010', 'Leite em pó integral (código extinto)', DATE '2012-01-01', DATE '2016-12-31');
 SELECT setval('zelta_fis.sq_classificacao_fiscal', 99);
 
 INSERT INTO zelta_fis.tipo_item_efd (id_tipo_item_efd, codigo, descricao) VALUES

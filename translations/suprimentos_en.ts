@@ -3802,4 +3802,775 @@
         <translation> Invalid File Type! </translation>
     </message>
 </context>
+<context>
+    <name>RegrasFiscais</name>
+    <message>
+        <source>Para Situação Tributária de PIS/Cofins de Saída &quot;Tributada com alíquota Zero&quot; ou &quot;Isenta&quot;  é obrigatório informar a Natureza Receita Não Tributada!</source>
+        <translation>For an output PIS/Cofins Tax Situation &quot;Taxed at zero rate&quot; or &quot;Exempt&quot;  the Untaxed Revenue Nature is required!</translation>
+    </message>
+    <message>
+        <source>Natureza de Operação não encontrada !</source>
+        <translation>Operation Nature not found !</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Observação PIS/COFINS inválida!</source>
+        <translation>WARNING: Invalid PIS/COFINS Note!</translation>
+    </message>
+    <message>
+        <source>Situação Tributária não cadastrada!</source>
+        <translation>Tax Situation not registered!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ClassificacaoFiscalDetalheCliente</name>
+    <message>
+        <source>Variações PIS/COFINS por Cliente da Classificação Fiscal </source>
+        <translation>PIS/COFINS Variations by Customer of the Tax Classification </translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Situação Tributária</source>
+        <translation>Tax Situation</translation>
+    </message>
+    <message>
+        <source>Alíquota PIS</source>
+        <translation>PIS Rate</translation>
+    </message>
+    <message>
+        <source>Alíquota COFINS</source>
+        <translation>COFINS Rate</translation>
+    </message>
+    <message>
+        <source>Natureza Receita Não Tributada</source>
+        <translation>Untaxed Revenue Nature</translation>
+    </message>
+    <message>
+        <source>Observação PIS/COFINS</source>
+        <translation>PIS/COFINS Note</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O cliente informado é inválido!</source>
+        <translation>WARNING: The customer given is invalid!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: A Natureza Receita Não Tributada informada é inválida!</source>
+        <translation>WARNING: The Untaxed Revenue Nature given is invalid!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar o campo Cliente! Por favor verifique.</source>
+        <translation>WARNING: The Customer field is required! Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar o campo Situacao Tributária! Por favor verifique.</source>
+        <translation>WARNING: The Tax Situation field is required! Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar o campo Natureza Receita Não Tributada! Por favor verifique.</source>
+        <translation>WARNING: The Untaxed Revenue Nature field is required! Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Cliente informado já foi cadastrado! Selecione outro cliente ou altere o registro existente.</source>
+        <translation>WARNING: The Customer given is already registered! Choose another customer or change the existing record.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ClassificacaoFiscalDetalheFCP</name>
+    <message>
+        <source>Variações Fundo Combate Pobreza da Classificação Fiscal </source>
+        <translation>Poverty Fund Variations of the Tax Classification </translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Alíquota FCP</source>
+        <translation>FCP Rate</translation>
+    </message>
+    <message>
+        <source>Somente se Alíquota ICMS igual</source>
+        <translation>Only if ICMS Rate equals</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar o campo &quot;% Aliquota&quot;! Por favor verifique.</source>
+        <translation>WARNING: The &quot;% Rate&quot; field is required! Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: A UF informada já foi cadastrada para Classificação Fiscal: (</source>
+        <translation>WARNING: The state given is already registered for Tax Classification: (</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ClassificacaoFiscalDetalhePISCOFINSCFOP</name>
+    <message>
+        <source>Variações PIS/COFINS por CFOP da Classificação Fiscal</source>
+        <translation>PIS/COFINS Variations by CFOP of the Tax Classification</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>Situação Tributária</source>
+        <translation>Tax Situation</translation>
+    </message>
+    <message>
+        <source>Alíquota PIS</source>
+        <translation>PIS Rate</translation>
+    </message>
+    <message>
+        <source>Alíquota COFINS</source>
+        <translation>COFINS Rate</translation>
+    </message>
+    <message>
+        <source>Natureza Receita Não Tributada</source>
+        <translation>Untaxed Revenue Nature</translation>
+    </message>
+    <message>
+        <source>Observação PIS/COFINS</source>
+        <translation>PIS/COFINS Note</translation>
+    </message>
+    <message>
+        <source>Natureza Receita Não Tributada Não Cadastrada!</source>
+        <translation>Untaxed Revenue Nature Not Registered!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O código de Natureza Receita Não Tributada não pertence a Situação Tributária informada. Por favor Verifique</source>
+        <translation>WARNING: The Untaxed Revenue Nature code does not belong to the Tax Situation given. Please Check</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: CFOP já Cadastrado. Por favor Verifique</source>
+        <translation>WARNING: CFOP already Registered. Please Check</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ClassificacaoFiscalDetalhePISCOFINSCFOPFisica</name>
+    <message>
+        <source>Variações PIS/COFINS por CFOP da Classificação Fiscal - Consumidor Final/Pessoa Fisica</source>
+        <translation>PIS/COFINS Variations by CFOP of the Tax Classification - Final Consumer/Natural Person</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Classificacao_Fiscal</name>
+    <message>
+        <source>Classificação Fiscal - Tabela TIPI</source>
+        <translation>Tax Classification - TIPI Table</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>NCM</source>
+        <translation>NCM</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Código CEST</source>
+        <translation>CEST Code</translation>
+    </message>
+    <message>
+        <source>FCP - Fundo Combate Pobreza</source>
+        <translation>FCP - Poverty Fund</translation>
+    </message>
+    <message>
+        <source>Insere os registros referentes ao Fundo de Combate a Pobreza por faixa de Código de Classificação</source>
+        <translation>Inserts the Poverty Fund records for a range of Classification Codes</translation>
+    </message>
+    <message>
+        <source>CEST</source>
+        <translation>CEST</translation>
+    </message>
+    <message>
+        <source>Corrigir Códigos CEST Divergentes</source>
+        <translation>Correct Divergent CEST Codes</translation>
+    </message>
+    <message>
+        <source>Atualizar tabela de NCM</source>
+        <translation>Update the NCM table</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Classificacao_Fiscal_Detalhe</name>
+    <message>
+        <source>Detalhes Classificação Fiscal - Tabela TIPI</source>
+        <translation>Tax Classification Details - TIPI Table</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Código NCM</source>
+        <translation>NCM Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Código CEST</source>
+        <translation>CEST Code</translation>
+    </message>
+    <message>
+        <source>Código Especificador da Substituição Tributária</source>
+        <translation>Tax Substitution Specifier Code</translation>
+    </message>
+    <message>
+        <source>Unidade Trib(Exterior)</source>
+        <translation>Taxable Unit(Foreign)</translation>
+    </message>
+    <message>
+        <source>Início Vigência</source>
+        <translation>Valid From</translation>
+    </message>
+    <message>
+        <source>Fim Vigência</source>
+        <translation>Valid To</translation>
+    </message>
+    <message>
+        <source>IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <source>PIS/COFINS </source>
+        <translation>PIS/COFINS </translation>
+    </message>
+    <message>
+        <source>FCP - Fundo Combate Pobreza</source>
+        <translation>FCP - Poverty Fund</translation>
+    </message>
+    <message>
+        <source>IBGE</source>
+        <translation>IBGE</translation>
+    </message>
+    <message>
+        <source>DIFAL</source>
+        <translation>DIFAL</translation>
+    </message>
+    <message>
+        <source>Pessoa Jurídica</source>
+        <translation>Legal Entity</translation>
+    </message>
+    <message>
+        <source>Consumidor Final/Pessoa Física</source>
+        <translation>Final Consumer/Natural Person</translation>
+    </message>
+    <message>
+        <source>Clientes</source>
+        <translation>Customers</translation>
+    </message>
+    <message>
+        <source>Apuração Pis/Cofins</source>
+        <translation>Pis/Cofins Assessment</translation>
+    </message>
+    <message>
+        <source>Situação Tributária</source>
+        <translation>Tax Situation</translation>
+    </message>
+    <message>
+        <source>Tipo Tributação</source>
+        <translation>Taxation Type</translation>
+    </message>
+    <message>
+        <source>Tributado</source>
+        <translation>Taxed</translation>
+    </message>
+    <message>
+        <source>Isento</source>
+        <translation>Exempt</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Clientes com Suspensão IPI</source>
+        <translation>Customers with IPI Suspension</translation>
+    </message>
+    <message>
+        <source>Variações IPI por CFOP</source>
+        <translation>IPI Variations by CFOP</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>% Alíquota</source>
+        <translation>% Rate</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>Alíquota PIS</source>
+        <translation>PIS Rate</translation>
+    </message>
+    <message>
+        <source>Alíquota COFINS</source>
+        <translation>COFINS Rate</translation>
+    </message>
+    <message>
+        <source>Natureza Receita  Não Tributada</source>
+        <translation>Untaxed Revenue  Nature</translation>
+    </message>
+    <message>
+        <source>Variação PIS/COFINS por CFOP</source>
+        <translation>PIS/COFINS Variation by CFOP</translation>
+    </message>
+    <message>
+        <source>Variação PIS/COFINS por Cliente</source>
+        <translation>PIS/COFINS Variation by Customer</translation>
+    </message>
+    <message>
+        <source>Código Cliente</source>
+        <translation>Customer Code</translation>
+    </message>
+    <message>
+        <source>Natureza Receita Não Tributada</source>
+        <translation>Untaxed Revenue Nature</translation>
+    </message>
+    <message>
+        <source>Método de Calculo para Ajuste de PIS/COFINS - A</source>
+        <translation>PIS/COFINS Adjustment Calculation Method - A</translation>
+    </message>
+    <message>
+        <source>Método de Calculo para Ajuste de PIS/COFINS - B</source>
+        <translation>PIS/COFINS Adjustment Calculation Method - B</translation>
+    </message>
+    <message>
+        <source>Método de Calculo para Ajuste de PIS/COFINS - C</source>
+        <translation>PIS/COFINS Adjustment Calculation Method - C</translation>
+    </message>
+    <message>
+        <source>Método que será calculado o ajuste</source>
+        <translation>Method by which the adjustment is calculated</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Somente se Alíquota ICMS igual (%)</source>
+        <translation>Only if ICMS Rate equals (%)</translation>
+    </message>
+    <message>
+        <source>Código IBGE</source>
+        <translation>IBGE Code</translation>
+    </message>
+    <message>
+        <source>Descrição IBGE</source>
+        <translation>IBGE Description</translation>
+    </message>
+    <message>
+        <source>Unidade Medida IBGE</source>
+        <translation>IBGE Unit of Measure</translation>
+    </message>
+    <message>
+        <source>Possui exceção para a regra de Cálculo do DIFAL</source>
+        <translation>Has an exception to the DIFAL Calculation rule</translation>
+    </message>
+    <message>
+        <source>Forma Cálculo Difal</source>
+        <translation>Difal Calculation Form</translation>
+    </message>
+    <message>
+        <source>Base Única (Por Fora)</source>
+        <translation>Single Base (Outside)</translation>
+    </message>
+    <message>
+        <source>Base Dupla (Por Dentro)</source>
+        <translation>Double Base (Inside)</translation>
+    </message>
+    <message>
+        <source>* Marcar esse campo quando o NCM possuir exceção para regra de cálculo geral do DIFAL que fica no Cadastro de Fornecedor.</source>
+        <translation>* Tick this box when the NCM has an exception to the general DIFAL calculation rule kept in the Supplier Registry.</translation>
+    </message>
+    <message>
+        <source>Observação PIS/COFINS</source>
+        <translation>PIS/COFINS Note</translation>
+    </message>
+    <message>
+        <source>Problema ao excluir o registro</source>
+        <translation>Problem deleting the record</translation>
+    </message>
+    <message>
+        <source>Natureza Receita Não Tributada Não Cadastrada!</source>
+        <translation>Untaxed Revenue Nature Not Registered!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Observação PIS/COFINS inválida!</source>
+        <translation>WARNING: Invalid PIS/COFINS Note!</translation>
+    </message>
+    <message>
+        <source>Por favor informe o código NCM da Classificação Fiscal!</source>
+        <translation>Please give the NCM code of the Tax Classification!</translation>
+    </message>
+    <message>
+        <source>Código NCM inválido, é necessário informar 8 ou 2 digitos!</source>
+        <translation>Invalid NCM code, 8 or 2 digits are required!</translation>
+    </message>
+    <message>
+        <source>Código CEST inválido, é necessário informar 7 digitos!</source>
+        <translation>Invalid CEST code, 7 digits are required!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O código de Natureza Receita Não Tributada não pertence a Situação Tributária de PIS/COFINS informada. Por favor Verifique</source>
+        <translation>WARNING: The Untaxed Revenue Nature code does not belong to the PIS/COFINS Tax Situation given. Please Check</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O código de Natureza Receita Não Tributada não pertence a Situação Tributária de PIS/COFINS(Consumidor Final/Pessoa Física) informada. Por favor Verifique</source>
+        <translation>WARNING: The Untaxed Revenue Nature code does not belong to the PIS/COFINS(Final Consumer/Natural Person) Tax Situation given. Please Check</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Data de vigência inicial maior que a data de vigência final. Por favor Verifique</source>
+        <translation>WARNING: Start of validity after its end. Please Check</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Delete the record?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Classificacao_Fiscal_Detalhe_IPI_CFOP</name>
+    <message>
+        <source>Variações IPI por CFOP da Classificação Fiscal - Tabela TIPI</source>
+        <translation>IPI Variations by CFOP of the Tax Classification - TIPI Table</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>Situação Tributária</source>
+        <translation>Tax Situation</translation>
+    </message>
+    <message>
+        <source>Tipo Tributação</source>
+        <translation>Taxation Type</translation>
+    </message>
+    <message>
+        <source>Tributado</source>
+        <translation>Taxed</translation>
+    </message>
+    <message>
+        <source>Isento</source>
+        <translation>Exempt</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: CFOP já Cadastrado. Por favor Verifique</source>
+        <translation>WARNING: CFOP already Registered. Please Check</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ClassificacaoFiscalDetalheGeracaoFCP</name>
+    <message>
+        <source>Variações Fundo Combate Pobreza da Classificação Fiscal </source>
+        <translation>Poverty Fund Variations of the Tax Classification </translation>
+    </message>
+    <message>
+        <source>Código Classificação Inicial</source>
+        <translation>Initial Classification Code</translation>
+    </message>
+    <message>
+        <source>Código Classificação Final</source>
+        <translation>Final Classification Code</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Alíquota FCP</source>
+        <translation>FCP Rate</translation>
+    </message>
+    <message>
+        <source>Somente se Alíquota ICMS igual</source>
+        <translation>Only if ICMS Rate equals</translation>
+    </message>
+    <message>
+        <source>O campo &quot;Código Classificação Inicial&quot; deve ser preenchido.</source>
+        <translation>The &quot;Initial Classification Code&quot; field must be filled in.</translation>
+    </message>
+    <message>
+        <source>O campo &quot;Código Classificação Final&quot; deve ser preenchido.</source>
+        <translation>The &quot;Final Classification Code&quot; field must be filled in.</translation>
+    </message>
+    <message>
+        <source>O campo &quot;UF&quot; deve ser preenchido.</source>
+        <translation>The &quot;State&quot; field must be filled in.</translation>
+    </message>
+    <message>
+        <source>O campo &quot;Alíquota FCP&quot; deve ser preenchido.</source>
+        <translation>The &quot;FCP Rate&quot; field must be filled in.</translation>
+    </message>
+    <message>
+        <source>O campo &quot;Código Classificação Inicial&quot; deve menor que o campo &quot;Código Classificação Final&quot;.</source>
+        <translation>The &quot;Initial Classification Code&quot; field must be lower than the &quot;Final Classification Code&quot; field.</translation>
+    </message>
+    <message>
+        <source>Confirma a inserção da aliquota de FCP para o Estado de </source>
+        <translation>Confirm adding the FCP rate for the State of </translation>
+    </message>
+    <message>
+        <source> para todos os NCMs contidos no intervalo de classificação informado?</source>
+        <translation> to every NCM in the classification range given?</translation>
+    </message>
+    <message>
+        <source>Registros incluídos com sucesso!</source>
+        <translation>Records added successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>AtualizacaoNcm</name>
+    <message>
+        <source>Erro ao ler o arquivo json.</source>
+        <translation>Error reading the json file.</translation>
+    </message>
+    <message>
+        <source>É necessário parametrizar a URL Base no Config.</source>
+        <translation>The Base URL must be set in the Config.</translation>
+    </message>
+    <message>
+        <source>Falta a configuração de instalação %1.</source>
+        <translation>The installation setting %1 is missing.</translation>
+    </message>
+    <message>
+        <source>403 : Permissão negada</source>
+        <translation>403 : Permission denied</translation>
+    </message>
+</context>
+<context>
+    <name>SelecaoCorrecao</name>
+    <message>
+        <source>Aguarde!! </source>
+        <translation>Please wait!! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Classificacao_Fiscal_CEST</name>
+    <message>
+        <source>Código CEST Divergente</source>
+        <translation>Divergent CEST Code</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <source>&amp;Aplicar Correção</source>
+        <translation>&amp;Apply Correction</translation>
+    </message>
+    <message>
+        <source>Substituir CEST incorreto pelo CEST Sugerido</source>
+        <translation>Replace the wrong CEST by the Suggested CEST</translation>
+    </message>
+    <message>
+        <source>Marcar todas</source>
+        <translation>Tick all</translation>
+    </message>
+    <message>
+        <source>Desmarcar todas</source>
+        <translation>Untick all</translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>CEST Sugerido</source>
+        <translation>Suggested CEST</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>NCM</source>
+        <translation>NCM</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Código CEST</source>
+        <translation>CEST Code</translation>
+    </message>
+    <message>
+        <source>Não encontrado NCM com CEST divergente!</source>
+        <translation>No NCM with a divergent CEST found!</translation>
+    </message>
+    <message>
+        <source>Deseja Aplicar as Correções dos registros?</source>
+        <translation>Apply the Corrections of the records?</translation>
+    </message>
+    <message>
+        <source>Erro ao efetuaar correções! Aguarde uns Minutos para Atualização dos Dados</source>
+        <translation>Error making corrections! Wait a few Minutes for the Data to be Updated</translation>
+    </message>
+    <message>
+        <source>Processo Concluido! Aguarde uns Minutos para Atualização dos Dados</source>
+        <translation>Process Finished! Wait a few Minutes for the Data to be Updated</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Classificacao_Fiscal_Atualiza_NCM</name>
+    <message>
+        <source>Códigos NCM Divergentes</source>
+        <translation>Divergent NCM Codes</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <source>&amp;Aplicar Correção</source>
+        <translation>&amp;Apply Correction</translation>
+    </message>
+    <message>
+        <source>Marcar todas</source>
+        <translation>Tick all</translation>
+    </message>
+    <message>
+        <source>Desmarcar todas</source>
+        <translation>Untick all</translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>Classificação Fiscal</source>
+        <translation>Tax Classification</translation>
+    </message>
+    <message>
+        <source>Materiais e Produtos com a vigência do NCM expirada</source>
+        <translation>Materials and Products whose NCM has expired</translation>
+    </message>
+    <message>
+        <source> Aplicar </source>
+        <translation> Apply </translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Classification</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>NCM</source>
+        <translation>NCM</translation>
+    </message>
+    <message>
+        <source>Ínicio</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Fim</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Data Fim Vigência</source>
+        <translation>Validity End Date</translation>
+    </message>
+    <message>
+        <source>Ainda existem registros pra serem corrigidos! Deseja sair mesmo assim?</source>
+        <translation>There are still records to be corrected! Exit anyway?</translation>
+    </message>
+    <message>
+        <source>Nenhum Registro Selecionado para fazer a Correção!</source>
+        <translation>No Record Selected for the Correction!</translation>
+    </message>
+    <message>
+        <source>Deseja aplicar a correção do NCM no Cadastro de Classificação Fiscal para todos os Códigos selecionados?</source>
+        <translation>Apply the NCM correction to the Tax Classification Registry for every selected Code?</translation>
+    </message>
+    <message>
+        <source>Erro ao efetuar correções! Aguarde uns Minutos para Atualização dos Dados</source>
+        <translation>Error making corrections! Wait a few Minutes for the Data to be Updated</translation>
+    </message>
+    <message>
+        <source>Processo de atualização concluído com sucesso!</source>
+        <translation>Update process finished successfully!</translation>
+    </message>
+    <message>
+        <source>Deseja aplicar a correção do NCM dos Materiais, Serviços e Produtos selecionados?</source>
+        <translation>Apply the NCM correction to the selected Materials, Services and Products?</translation>
+    </message>
+    <message>
+        <source>Não é possível gravar porque a Classificação Fiscal escolhida possui  NCM com vigência expirada! Por favor, efetue a correção para prosseguir.</source>
+        <translation>Cannot save because the chosen Tax Classification has an  NCM whose validity has expired! Please correct it to go on.</translation>
+    </message>
+</context>
 </TS>

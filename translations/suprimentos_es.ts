@@ -3802,4 +3802,775 @@
         <translation> ¡Tipo de Archivo inválido! </translation>
     </message>
 </context>
+<context>
+    <name>RegrasFiscais</name>
+    <message>
+        <source>Para Situação Tributária de PIS/Cofins de Saída &quot;Tributada com alíquota Zero&quot; ou &quot;Isenta&quot;  é obrigatório informar a Natureza Receita Não Tributada!</source>
+        <translation>¡Para Situación Tributaria de PIS/Cofins de Salida &quot;Gravada con alícuota Cero&quot; o &quot;Exenta&quot;  es obligatorio informar la Naturaleza de Ingreso No Gravado!</translation>
+    </message>
+    <message>
+        <source>Natureza de Operação não encontrada !</source>
+        <translation>¡Naturaleza de Operación no encontrada !</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Observação PIS/COFINS inválida!</source>
+        <translation>ATENCIÓN: ¡Observación PIS/COFINS inválida!</translation>
+    </message>
+    <message>
+        <source>Situação Tributária não cadastrada!</source>
+        <translation>¡Situación Tributaria no registrada!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ClassificacaoFiscalDetalheCliente</name>
+    <message>
+        <source>Variações PIS/COFINS por Cliente da Classificação Fiscal </source>
+        <translation>Variaciones PIS/COFINS por Cliente de la Clasificación Fiscal </translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Situação Tributária</source>
+        <translation>Situación Tributaria</translation>
+    </message>
+    <message>
+        <source>Alíquota PIS</source>
+        <translation>Alícuota PIS</translation>
+    </message>
+    <message>
+        <source>Alíquota COFINS</source>
+        <translation>Alícuota COFINS</translation>
+    </message>
+    <message>
+        <source>Natureza Receita Não Tributada</source>
+        <translation>Naturaleza Ingreso No Gravado</translation>
+    </message>
+    <message>
+        <source>Observação PIS/COFINS</source>
+        <translation>Observación PIS/COFINS</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O cliente informado é inválido!</source>
+        <translation>ATENCIÓN: ¡El cliente informado es inválido!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: A Natureza Receita Não Tributada informada é inválida!</source>
+        <translation>ATENCIÓN: ¡La Naturaleza de Ingreso No Gravado informada es inválida!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar o campo Cliente! Por favor verifique.</source>
+        <translation>ATENCIÓN: ¡Es necesario informar el campo Cliente! Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar o campo Situacao Tributária! Por favor verifique.</source>
+        <translation>ATENCIÓN: ¡Es necesario informar el campo Situación Tributaria! Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar o campo Natureza Receita Não Tributada! Por favor verifique.</source>
+        <translation>ATENCIÓN: ¡Es necesario informar el campo Naturaleza de Ingreso No Gravado! Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O Cliente informado já foi cadastrado! Selecione outro cliente ou altere o registro existente.</source>
+        <translation>ATENCIÓN: ¡El Cliente informado ya fue registrado! Seleccione otro cliente o modifique el registro existente.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ClassificacaoFiscalDetalheFCP</name>
+    <message>
+        <source>Variações Fundo Combate Pobreza da Classificação Fiscal </source>
+        <translation>Variaciones Fondo Combate a la Pobreza de la Clasificación Fiscal </translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Alíquota FCP</source>
+        <translation>Alícuota FCP</translation>
+    </message>
+    <message>
+        <source>Somente se Alíquota ICMS igual</source>
+        <translation>Solamente si Alícuota ICMS igual</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar o campo &quot;% Aliquota&quot;! Por favor verifique.</source>
+        <translation>ATENCIÓN: ¡Es necesario informar el campo &quot;% Alícuota&quot;! Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: A UF informada já foi cadastrada para Classificação Fiscal: (</source>
+        <translation>ATENCIÓN: La UF informada ya fue registrada para la Clasificación Fiscal: (</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ClassificacaoFiscalDetalhePISCOFINSCFOP</name>
+    <message>
+        <source>Variações PIS/COFINS por CFOP da Classificação Fiscal</source>
+        <translation>Variaciones PIS/COFINS por CFOP de la Clasificación Fiscal</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>Situação Tributária</source>
+        <translation>Situación Tributaria</translation>
+    </message>
+    <message>
+        <source>Alíquota PIS</source>
+        <translation>Alícuota PIS</translation>
+    </message>
+    <message>
+        <source>Alíquota COFINS</source>
+        <translation>Alícuota COFINS</translation>
+    </message>
+    <message>
+        <source>Natureza Receita Não Tributada</source>
+        <translation>Naturaleza Ingreso No Gravado</translation>
+    </message>
+    <message>
+        <source>Observação PIS/COFINS</source>
+        <translation>Observación PIS/COFINS</translation>
+    </message>
+    <message>
+        <source>Natureza Receita Não Tributada Não Cadastrada!</source>
+        <translation>¡Naturaleza de Ingreso No Gravado No Registrada!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O código de Natureza Receita Não Tributada não pertence a Situação Tributária informada. Por favor Verifique</source>
+        <translation>ATENCIÓN: El código de Naturaleza de Ingreso No Gravado no pertenece a la Situación Tributaria informada. Por favor Verifique</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: CFOP já Cadastrado. Por favor Verifique</source>
+        <translation>ATENCIÓN: CFOP ya Registrado. Por favor Verifique</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ClassificacaoFiscalDetalhePISCOFINSCFOPFisica</name>
+    <message>
+        <source>Variações PIS/COFINS por CFOP da Classificação Fiscal - Consumidor Final/Pessoa Fisica</source>
+        <translation>Variaciones PIS/COFINS por CFOP de la Clasificación Fiscal - Consumidor Final/Persona Física</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Classificacao_Fiscal</name>
+    <message>
+        <source>Classificação Fiscal - Tabela TIPI</source>
+        <translation>Clasificación Fiscal - Tabla TIPI</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>NCM</source>
+        <translation>NCM</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Código CEST</source>
+        <translation>Código CEST</translation>
+    </message>
+    <message>
+        <source>FCP - Fundo Combate Pobreza</source>
+        <translation>FCP - Fondo Combate a la Pobreza</translation>
+    </message>
+    <message>
+        <source>Insere os registros referentes ao Fundo de Combate a Pobreza por faixa de Código de Classificação</source>
+        <translation>Inserta los registros del Fondo de Combate a la Pobreza por rango de Código de Clasificación</translation>
+    </message>
+    <message>
+        <source>CEST</source>
+        <translation>CEST</translation>
+    </message>
+    <message>
+        <source>Corrigir Códigos CEST Divergentes</source>
+        <translation>Corregir Códigos CEST Divergentes</translation>
+    </message>
+    <message>
+        <source>Atualizar tabela de NCM</source>
+        <translation>Actualizar tabla de NCM</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Classificacao_Fiscal_Detalhe</name>
+    <message>
+        <source>Detalhes Classificação Fiscal - Tabela TIPI</source>
+        <translation>Detalles Clasificación Fiscal - Tabla TIPI</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Código NCM</source>
+        <translation>Código NCM</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Código CEST</source>
+        <translation>Código CEST</translation>
+    </message>
+    <message>
+        <source>Código Especificador da Substituição Tributária</source>
+        <translation>Código Especificador de la Sustitución Tributaria</translation>
+    </message>
+    <message>
+        <source>Unidade Trib(Exterior)</source>
+        <translation>Unidad Trib(Exterior)</translation>
+    </message>
+    <message>
+        <source>Início Vigência</source>
+        <translation>Inicio Vigencia</translation>
+    </message>
+    <message>
+        <source>Fim Vigência</source>
+        <translation>Fin Vigencia</translation>
+    </message>
+    <message>
+        <source>IPI</source>
+        <translation>IPI</translation>
+    </message>
+    <message>
+        <source>PIS/COFINS </source>
+        <translation>PIS/COFINS </translation>
+    </message>
+    <message>
+        <source>FCP - Fundo Combate Pobreza</source>
+        <translation>FCP - Fondo Combate a la Pobreza</translation>
+    </message>
+    <message>
+        <source>IBGE</source>
+        <translation>IBGE</translation>
+    </message>
+    <message>
+        <source>DIFAL</source>
+        <translation>DIFAL</translation>
+    </message>
+    <message>
+        <source>Pessoa Jurídica</source>
+        <translation>Persona Jurídica</translation>
+    </message>
+    <message>
+        <source>Consumidor Final/Pessoa Física</source>
+        <translation>Consumidor Final/Persona Física</translation>
+    </message>
+    <message>
+        <source>Clientes</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Apuração Pis/Cofins</source>
+        <translation>Apuración Pis/Cofins</translation>
+    </message>
+    <message>
+        <source>Situação Tributária</source>
+        <translation>Situación Tributaria</translation>
+    </message>
+    <message>
+        <source>Tipo Tributação</source>
+        <translation>Tipo Tributación</translation>
+    </message>
+    <message>
+        <source>Tributado</source>
+        <translation>Gravado</translation>
+    </message>
+    <message>
+        <source>Isento</source>
+        <translation>Exento</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Clientes com Suspensão IPI</source>
+        <translation>Clientes con Suspensión IPI</translation>
+    </message>
+    <message>
+        <source>Variações IPI por CFOP</source>
+        <translation>Variaciones IPI por CFOP</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>% Alíquota</source>
+        <translation>% Alícuota</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Alíquota PIS</source>
+        <translation>Alícuota PIS</translation>
+    </message>
+    <message>
+        <source>Alíquota COFINS</source>
+        <translation>Alícuota COFINS</translation>
+    </message>
+    <message>
+        <source>Natureza Receita  Não Tributada</source>
+        <translation>Naturaleza Ingreso  No Gravado</translation>
+    </message>
+    <message>
+        <source>Variação PIS/COFINS por CFOP</source>
+        <translation>Variación PIS/COFINS por CFOP</translation>
+    </message>
+    <message>
+        <source>Variação PIS/COFINS por Cliente</source>
+        <translation>Variación PIS/COFINS por Cliente</translation>
+    </message>
+    <message>
+        <source>Código Cliente</source>
+        <translation>Código Cliente</translation>
+    </message>
+    <message>
+        <source>Natureza Receita Não Tributada</source>
+        <translation>Naturaleza Ingreso No Gravado</translation>
+    </message>
+    <message>
+        <source>Método de Calculo para Ajuste de PIS/COFINS - A</source>
+        <translation>Método de Cálculo para Ajuste de PIS/COFINS - A</translation>
+    </message>
+    <message>
+        <source>Método de Calculo para Ajuste de PIS/COFINS - B</source>
+        <translation>Método de Cálculo para Ajuste de PIS/COFINS - B</translation>
+    </message>
+    <message>
+        <source>Método de Calculo para Ajuste de PIS/COFINS - C</source>
+        <translation>Método de Cálculo para Ajuste de PIS/COFINS - C</translation>
+    </message>
+    <message>
+        <source>Método que será calculado o ajuste</source>
+        <translation>Método con el que se calculará el ajuste</translation>
+    </message>
+    <message>
+        <source>Estado</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Somente se Alíquota ICMS igual (%)</source>
+        <translation>Solamente si Alícuota ICMS igual (%)</translation>
+    </message>
+    <message>
+        <source>Código IBGE</source>
+        <translation>Código IBGE</translation>
+    </message>
+    <message>
+        <source>Descrição IBGE</source>
+        <translation>Descripción IBGE</translation>
+    </message>
+    <message>
+        <source>Unidade Medida IBGE</source>
+        <translation>Unidad Medida IBGE</translation>
+    </message>
+    <message>
+        <source>Possui exceção para a regra de Cálculo do DIFAL</source>
+        <translation>Posee excepción para la regla de Cálculo del DIFAL</translation>
+    </message>
+    <message>
+        <source>Forma Cálculo Difal</source>
+        <translation>Forma Cálculo Difal</translation>
+    </message>
+    <message>
+        <source>Base Única (Por Fora)</source>
+        <translation>Base Única (Por Fuera)</translation>
+    </message>
+    <message>
+        <source>Base Dupla (Por Dentro)</source>
+        <translation>Base Doble (Por Dentro)</translation>
+    </message>
+    <message>
+        <source>* Marcar esse campo quando o NCM possuir exceção para regra de cálculo geral do DIFAL que fica no Cadastro de Fornecedor.</source>
+        <translation>* Marcar este campo cuando el NCM posea excepción a la regla de cálculo general del DIFAL que está en el Registro de Proveedor.</translation>
+    </message>
+    <message>
+        <source>Observação PIS/COFINS</source>
+        <translation>Observación PIS/COFINS</translation>
+    </message>
+    <message>
+        <source>Problema ao excluir o registro</source>
+        <translation>Problema al eliminar el registro</translation>
+    </message>
+    <message>
+        <source>Natureza Receita Não Tributada Não Cadastrada!</source>
+        <translation>¡Naturaleza de Ingreso No Gravado No Registrada!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Observação PIS/COFINS inválida!</source>
+        <translation>ATENCIÓN: ¡Observación PIS/COFINS inválida!</translation>
+    </message>
+    <message>
+        <source>Por favor informe o código NCM da Classificação Fiscal!</source>
+        <translation>¡Por favor informe el código NCM de la Clasificación Fiscal!</translation>
+    </message>
+    <message>
+        <source>Código NCM inválido, é necessário informar 8 ou 2 digitos!</source>
+        <translation>¡Código NCM inválido, es necesario informar 8 o 2 dígitos!</translation>
+    </message>
+    <message>
+        <source>Código CEST inválido, é necessário informar 7 digitos!</source>
+        <translation>¡Código CEST inválido, es necesario informar 7 dígitos!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O código de Natureza Receita Não Tributada não pertence a Situação Tributária de PIS/COFINS informada. Por favor Verifique</source>
+        <translation>ATENCIÓN: El código de Naturaleza de Ingreso No Gravado no pertenece a la Situación Tributaria de PIS/COFINS informada. Por favor Verifique</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: O código de Natureza Receita Não Tributada não pertence a Situação Tributária de PIS/COFINS(Consumidor Final/Pessoa Física) informada. Por favor Verifique</source>
+        <translation>ATENCIÓN: El código de Naturaleza de Ingreso No Gravado no pertenece a la Situación Tributaria de PIS/COFINS(Consumidor Final/Persona Física) informada. Por favor Verifique</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Data de vigência inicial maior que a data de vigência final. Por favor Verifique</source>
+        <translation>ATENCIÓN: Fecha de vigencia inicial mayor que la fecha de vigencia final. Por favor Verifique</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>¿Desea eliminar el registro?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Classificacao_Fiscal_Detalhe_IPI_CFOP</name>
+    <message>
+        <source>Variações IPI por CFOP da Classificação Fiscal - Tabela TIPI</source>
+        <translation>Variaciones IPI por CFOP de la Clasificación Fiscal - Tabla TIPI</translation>
+    </message>
+    <message>
+        <source>CFOP</source>
+        <translation>CFOP</translation>
+    </message>
+    <message>
+        <source>Situação Tributária</source>
+        <translation>Situación Tributaria</translation>
+    </message>
+    <message>
+        <source>Tipo Tributação</source>
+        <translation>Tipo Tributación</translation>
+    </message>
+    <message>
+        <source>Tributado</source>
+        <translation>Gravado</translation>
+    </message>
+    <message>
+        <source>Isento</source>
+        <translation>Exento</translation>
+    </message>
+    <message>
+        <source>Outros</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Alíquota</source>
+        <translation>Alícuota</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: CFOP já Cadastrado. Por favor Verifique</source>
+        <translation>ATENCIÓN: CFOP ya Registrado. Por favor Verifique</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ClassificacaoFiscalDetalheGeracaoFCP</name>
+    <message>
+        <source>Variações Fundo Combate Pobreza da Classificação Fiscal </source>
+        <translation>Variaciones Fondo Combate a la Pobreza de la Clasificación Fiscal </translation>
+    </message>
+    <message>
+        <source>Código Classificação Inicial</source>
+        <translation>Código Clasificación Inicial</translation>
+    </message>
+    <message>
+        <source>Código Classificação Final</source>
+        <translation>Código Clasificación Final</translation>
+    </message>
+    <message>
+        <source>UF</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>Alíquota FCP</source>
+        <translation>Alícuota FCP</translation>
+    </message>
+    <message>
+        <source>Somente se Alíquota ICMS igual</source>
+        <translation>Solamente si Alícuota ICMS igual</translation>
+    </message>
+    <message>
+        <source>O campo &quot;Código Classificação Inicial&quot; deve ser preenchido.</source>
+        <translation>El campo &quot;Código Clasificación Inicial&quot; debe ser completado.</translation>
+    </message>
+    <message>
+        <source>O campo &quot;Código Classificação Final&quot; deve ser preenchido.</source>
+        <translation>El campo &quot;Código Clasificación Final&quot; debe ser completado.</translation>
+    </message>
+    <message>
+        <source>O campo &quot;UF&quot; deve ser preenchido.</source>
+        <translation>El campo &quot;UF&quot; debe ser completado.</translation>
+    </message>
+    <message>
+        <source>O campo &quot;Alíquota FCP&quot; deve ser preenchido.</source>
+        <translation>El campo &quot;Alícuota FCP&quot; debe ser completado.</translation>
+    </message>
+    <message>
+        <source>O campo &quot;Código Classificação Inicial&quot; deve menor que o campo &quot;Código Classificação Final&quot;.</source>
+        <translation>El campo &quot;Código Clasificación Inicial&quot; debe ser menor que el campo &quot;Código Clasificación Final&quot;.</translation>
+    </message>
+    <message>
+        <source>Confirma a inserção da aliquota de FCP para o Estado de </source>
+        <translation>Confirma la inserción de la alícuota de FCP para el Estado de </translation>
+    </message>
+    <message>
+        <source> para todos os NCMs contidos no intervalo de classificação informado?</source>
+        <translation> para todos los NCM contenidos en el intervalo de clasificación informado?</translation>
+    </message>
+    <message>
+        <source>Registros incluídos com sucesso!</source>
+        <translation>¡Registros incluidos con éxito!</translation>
+    </message>
+</context>
+<context>
+    <name>AtualizacaoNcm</name>
+    <message>
+        <source>Erro ao ler o arquivo json.</source>
+        <translation>Error al leer el archivo json.</translation>
+    </message>
+    <message>
+        <source>É necessário parametrizar a URL Base no Config.</source>
+        <translation>Es necesario parametrizar la URL Base en el Config.</translation>
+    </message>
+    <message>
+        <source>Falta a configuração de instalação %1.</source>
+        <translation>Falta la configuración de instalación %1.</translation>
+    </message>
+    <message>
+        <source>403 : Permissão negada</source>
+        <translation>403 : Permiso denegado</translation>
+    </message>
+</context>
+<context>
+    <name>SelecaoCorrecao</name>
+    <message>
+        <source>Aguarde!! </source>
+        <translation>¡¡Aguarde!! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Classificacao_Fiscal_CEST</name>
+    <message>
+        <source>Código CEST Divergente</source>
+        <translation>Código CEST Divergente</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Aplicar Correção</source>
+        <translation>&amp;Aplicar Corrección</translation>
+    </message>
+    <message>
+        <source>Substituir CEST incorreto pelo CEST Sugerido</source>
+        <translation>Sustituir CEST incorrecto por el CEST Sugerido</translation>
+    </message>
+    <message>
+        <source>Marcar todas</source>
+        <translation>Marcar todas</translation>
+    </message>
+    <message>
+        <source>Desmarcar todas</source>
+        <translation>Desmarcar todas</translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation>Invertir</translation>
+    </message>
+    <message>
+        <source>CEST Sugerido</source>
+        <translation>CEST Sugerido</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>NCM</source>
+        <translation>NCM</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Código CEST</source>
+        <translation>Código CEST</translation>
+    </message>
+    <message>
+        <source>Não encontrado NCM com CEST divergente!</source>
+        <translation>¡No se encontró NCM con CEST divergente!</translation>
+    </message>
+    <message>
+        <source>Deseja Aplicar as Correções dos registros?</source>
+        <translation>¿Desea Aplicar las Correcciones de los registros?</translation>
+    </message>
+    <message>
+        <source>Erro ao efetuaar correções! Aguarde uns Minutos para Atualização dos Dados</source>
+        <translation>¡Error al efectuar correcciones! Aguarde unos Minutos para la Actualización de los Datos</translation>
+    </message>
+    <message>
+        <source>Processo Concluido! Aguarde uns Minutos para Atualização dos Dados</source>
+        <translation>¡Proceso Concluido! Aguarde unos Minutos para la Actualización de los Datos</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Classificacao_Fiscal_Atualiza_NCM</name>
+    <message>
+        <source>Códigos NCM Divergentes</source>
+        <translation>Códigos NCM Divergentes</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Aplicar Correção</source>
+        <translation>&amp;Aplicar Corrección</translation>
+    </message>
+    <message>
+        <source>Marcar todas</source>
+        <translation>Marcar todas</translation>
+    </message>
+    <message>
+        <source>Desmarcar todas</source>
+        <translation>Desmarcar todas</translation>
+    </message>
+    <message>
+        <source>Inverter</source>
+        <translation>Invertir</translation>
+    </message>
+    <message>
+        <source>Classificação Fiscal</source>
+        <translation>Clasificación Fiscal</translation>
+    </message>
+    <message>
+        <source>Materiais e Produtos com a vigência do NCM expirada</source>
+        <translation>Materiales y Productos con la vigencia del NCM vencida</translation>
+    </message>
+    <message>
+        <source> Aplicar </source>
+        <translation> Aplicar </translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>NCM</source>
+        <translation>NCM</translation>
+    </message>
+    <message>
+        <source>Ínicio</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Fim</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Data Fim Vigência</source>
+        <translation>Fecha Fin Vigencia</translation>
+    </message>
+    <message>
+        <source>Ainda existem registros pra serem corrigidos! Deseja sair mesmo assim?</source>
+        <translation>¡Todavía existen registros para corregir! ¿Desea salir de todos modos?</translation>
+    </message>
+    <message>
+        <source>Nenhum Registro Selecionado para fazer a Correção!</source>
+        <translation>¡Ningún Registro Seleccionado para hacer la Corrección!</translation>
+    </message>
+    <message>
+        <source>Deseja aplicar a correção do NCM no Cadastro de Classificação Fiscal para todos os Códigos selecionados?</source>
+        <translation>¿Desea aplicar la corrección del NCM en el Registro de Clasificación Fiscal para todos los Códigos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Erro ao efetuar correções! Aguarde uns Minutos para Atualização dos Dados</source>
+        <translation>¡Error al efectuar correcciones! Aguarde unos Minutos para la Actualización de los Datos</translation>
+    </message>
+    <message>
+        <source>Processo de atualização concluído com sucesso!</source>
+        <translation>¡Proceso de actualización concluido con éxito!</translation>
+    </message>
+    <message>
+        <source>Deseja aplicar a correção do NCM dos Materiais, Serviços e Produtos selecionados?</source>
+        <translation>¿Desea aplicar la corrección del NCM de los Materiales, Servicios y Productos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Não é possível gravar porque a Classificação Fiscal escolhida possui  NCM com vigência expirada! Por favor, efetue a correção para prosseguir.</source>
+        <translation>¡No es posible grabar porque la Clasificación Fiscal elegida posee  NCM con vigencia vencida! Por favor, efectúe la corrección para continuar.</translation>
+    </message>
+</context>
 </TS>

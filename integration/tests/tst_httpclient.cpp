@@ -28,6 +28,7 @@ private slots:
     void methodsCarryBodyHeadersAndAuthorization();
     void errorStatusIsAnAnswerNotAFailureAndHourglassShows();
     void redirectIsReturnedNotFollowed();
+    void sameOriginRedirectFollowedOtherRefused();
     void closedPortIsConnectionRefused();
     void silentServerEndsInTimeOut();
     void untrustedCertificateFailsAndTrustedOneWorks();
@@ -96,6 +97,36 @@ void TstHttpClient::redirectIsReturnedNotFollowed() {
     const auto r = jsonClient().send("POST", QUrl(server.baseUrl() + "/x"), "{}");
     QCOMPARE(r.status, 302);
     QCOMPARE(server.requests().size(), 1);
+}
+
+// Asked to, the client follows a redirect to its own origin with the credentials, and sends
+// nothing to another origin.
+void TstHttpClient::sameOriginRedirectFollowedOtherRefused() {
+    HttpTestServer server, outro;
+    QVERIFY(server.start());
+    QVERIFY(outro.start());
+    HttpCannedAnswer moved = HttpCannedAnswer::json(302, "");
+    moved.extraHeaders.append({"Location", QByteArray("/novo?x=1")});
+    server.enqueue(moved);
+    server.enqueue(HttpCannedAnswer::json(200, "[]"));
+    plat::HttpClient c;
+    c.setBasicAuth("fiscal", "segredo");
+    c.setFollowSameOriginRedirects(true);
+    auto r = c.send("GET", QUrl(server.baseUrl() + "/x"));
+    QCOMPARE(r.status, 200);
+    QCOMPARE(r.body, QByteArray("[]"));
+    QCOMPARE(server.requests().size(), 2);
+    QCOMPARE(server.requests().at(1).path, QByteArray("/novo?x=1"));
+    QVERIFY(server.requests().at(1).hasHeader("Authorization"));
+
+    HttpCannedAnswer away = HttpCannedAnswer::json(307, "");
+    away.extraHeaders.append({"Location", (outro.baseUrl() + "/roubo").toLatin1()});
+    server.enqueue(away);
+    r = c.send("GET", QUrl(server.baseUrl() + "/x"));
+    QVERIFY(!r.answered());
+    QCOMPARE(r.error, plat::HttpTransportError::Other);
+    QVERIFY(!r.errorMessage.contains(QStringLiteral("segredo")));
+    QVERIFY(outro.requests().isEmpty());
 }
 
 void TstHttpClient::closedPortIsConnectionRefused() {

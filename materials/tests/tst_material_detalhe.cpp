@@ -504,12 +504,12 @@ private slots:
             << "É necessário ter uma unidade conversão marcada como default !";
         QTest::newRow("material com NCM fora da vigência")
             << "M" << 1.0 << "02"
-            << "CODIGO_CLASSIFICACAO_FISCAL" << QVariant(QStringLiteral("0402-A")) << true << "O"
+            << "CODIGO_CLASSIFICACAO_FISCAL" << QVariant(QStringLiteral("402")) << true << "O"
             << "O NCM 04021010 informado para o Material <%1-VERIFICACAO> com o término "
                "<31/12/2016> está fora da vigência, por favor, verifique!";
         QTest::newRow("serviço com NCM fora da vigência")
             << "S" << 0.0 << "09"
-            << "CODIGO_CLASSIFICACAO_FISCAL" << QVariant(QStringLiteral("0402-A")) << true << "O"
+            << "CODIGO_CLASSIFICACAO_FISCAL" << QVariant(QStringLiteral("402")) << true << "O"
             << "O NCM 04021010 informado para o Serviço <%1-VERIFICACAO> com o término "
                "<31/12/2016> está fora da vigência, por favor, verifique!";
     }

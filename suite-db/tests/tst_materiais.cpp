@@ -364,7 +364,7 @@ private slots:
                       "codigo_grupo_icms, descricao_grupo_icms, codigo_inspecao, "
                       "codigo_classificacao_fiscal from zelta_ven.v_produto "
                       "where sequencial_produto = 5"),
-                 QString("PICANHA BOVINA RESFRIADA KG|BOV|Bovinos|1|Tributação Normal|4321|0201"));
+                 QString("PICANHA BOVINA RESFRIADA KG|BOV|Bovinos|1|Tributação Normal|4321|201"));
         QCOMPARE(rows(host_,
                       "select codigo_fornecedor, razao_social_fornecedor, "
                       "codigo_material_fornecedor from zelta_mat.v_material_fornecedor "
