@@ -1,6 +1,7 @@
 #include "products/U_Material_Detalhe_Produto.h"
 
 #include "database/Rotinas.h"
+#include "fiscal/U_Classificacao_Fiscal.h"
 #include "framework/CampoCodigo.h"
 #include "framework/Formulario.h"
 #include "framework/ListaSubregistros.h"
@@ -222,14 +223,19 @@ void TF_Material_Detalhe_Produto::MontaGeral() {
     pesquisas_.insert(QStringLiteral("CODIGO_GRUPO_ICMS"), grupoIcms->botao());
     grupoIcms->verifica(QStringLiteral("ZELTA_VEN.GRUPO_ICMS"), QStringLiteral("DESCRICAO"),
                         QStringLiteral("CODIGO_GRUPO_ICMS"), tr("Grupo ICMS não cadastrado!"));
-    // The fiscal classification and ICMS group registries are another layer's windows.
-    for (const QString& campo :
-         {QStringLiteral("CODIGO_CLASSIFICACAO_FISCAL"), QStringLiteral("CODIGO_GRUPO_ICMS")}) {
-        QToolButton* b = BotaoCadastro(GB_Fiscal, campo);
-        b->setEnabled(false);
-        cadastros_.insert(campo, b);
-        fi.linha(b, {});
-    }
+    QToolButton* cadastroClassificacao =
+        BotaoCadastro(GB_Fiscal, QStringLiteral("CODIGO_CLASSIFICACAO_FISCAL"));
+    cadastros_.insert(QStringLiteral("CODIGO_CLASSIFICACAO_FISCAL"), cadastroClassificacao);
+    fi.linha(cadastroClassificacao, {});
+    plat::connectGuarded(cadastroClassificacao, &QToolButton::clicked, this, [this] {
+        JanelaPtr<TF_Classificacao_Fiscal> lista(CriaJanela<TF_Classificacao_Fiscal>(this));
+        lista->exec();
+    });
+    // The ICMS groups' registry is not in the module yet.
+    QToolButton* cadastroGrupoIcms = BotaoCadastro(GB_Fiscal, QStringLiteral("CODIGO_GRUPO_ICMS"));
+    cadastroGrupoIcms->setEnabled(false);
+    cadastros_.insert(QStringLiteral("CODIGO_GRUPO_ICMS"), cadastroGrupoIcms);
+    fi.linha(cadastroGrupoIcms, {});
     fi.marca(QStringLiteral("SUBSTITUICAO_PIS_COFINS"), tr("Sustituição Tributária PIS/COFINS "));
     fi.marca(QStringLiteral("DESCONTA_DIFERENCA_ICMS"), tr("Permite Desconto Diferença ICMS "));
     SUBSTITUICAO_RETENCAO =

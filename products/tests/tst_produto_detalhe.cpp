@@ -752,6 +752,35 @@ private slots:
                          .toInt(),
                      texto.size() * 4);
     }
+
+    // The classification's registry button opens the classification list over the editor,
+    // modally; the ICMS groups' one stays off until its registry exists.
+    void cadastroClassificacao() {
+        noMaterial(2002, [this] {
+            ed->Linhas_Produto->AbreProdutos();
+            QVERIFY(localizaProduto(QStringLiteral("2002-CX")));
+            QVERIFY(naJanela(
+                pe, [this] { ed->Botao(QStringLiteral("B_Modifica_Produto"))->click(); },
+                [this] {
+                    QToolButton* b = pe->Cadastro(QStringLiteral("CODIGO_CLASSIFICACAO_FISCAL"));
+                    QVERIFY(b && b->isEnabled());
+                    QVERIFY(!pe->Cadastro(QStringLiteral("CODIGO_GRUPO_ICMS"))->isEnabled());
+                    QString aberta;
+                    supr::test::answerNextModal(
+                        [](QWidget* w) {
+                            return w->objectName() == QLatin1String("F_Classificacao_Fiscal");
+                        },
+                        [&aberta](QWidget* w) {
+                            aberta = w->objectName();
+                            static_cast<QDialog*>(w)->done(plat::mrCancel);
+                        },
+                        supr::test::ModalOptions{.whenActive = false});
+                    b->click();
+                    QCOMPARE(aberta, QStringLiteral("F_Classificacao_Fiscal"));
+                    QVERIFY(pe->isVisible());
+                }));
+        });
+    }
 };
 
 QTEST_MAIN(TstProdutoDetalhe)
