@@ -128,8 +128,17 @@ private slots:
         scratch::exec(c, QStringLiteral("INSERT INTO public.scratch_muitas SELECT g, 'linha ' || g"
                                         " FROM generate_series(1, %1) g")
                              .arg(kRows));
+        scratch::exec(c, QStringLiteral("CREATE INDEX ON public.scratch_muitas (id)"));
         scratch::exec(c, QStringLiteral("GRANT SELECT ON public.scratch_muitas TO PUBLIC"));
         scratch::exec(c, QStringLiteral("ANALYZE public.scratch_muitas"));
+        // Equal values and nulls in two columns, for positions counted by the server.
+        scratch::exec(c, QStringLiteral("CREATE TABLE public.scratch_ordem"
+                                        " (id integer PRIMARY KEY, a integer, b text)"));
+        scratch::exec(c, QStringLiteral("INSERT INTO public.scratch_ordem SELECT g,"
+                                        " CASE WHEN g % 7 = 0 THEN NULL ELSE g % 13 END,"
+                                        " CASE WHEN g % 5 = 0 THEN NULL ELSE chr(65 + g % 4) END"
+                                        " FROM generate_series(1, 400) g"));
+        scratch::exec(c, QStringLiteral("GRANT SELECT ON public.scratch_ordem TO PUBLIC"));
         db = new Database;
         db->setDatabaseName(QStringLiteral("Data_Base"));
         db->attachHandle(sessions.tdb->connectionName());
@@ -317,7 +326,100 @@ private slots:
         QCOMPARE(q->valueAt(0, 0).toInt(), kRows);
         q->last();
         QCOMPARE(q->fieldByName(QStringLiteral("id")).asInteger(), 1);
+        // The last screen came from the end; once the count is known no transaction stays.
+        QCOMPARE(q->recordCount(), kRows);
         QCOMPARE(listSessions(QStringLiteral("idle in transaction")), 0);
+    }
+
+    // Ctrl+End before the count: the last screen at once, read from the end in the list's
+    // transaction, at the end of the estimate (here a hundredth of the true count); when
+    // the count comes, the same row is current at its true place. After the count, the end
+    // by position.
+    void lastScreenBeforeAndAfterTheCount() {
+        useSettings(QStringLiteral("[list]\nidle_ms=60000"));
+        auto q = list(slow(QStringLiteral("id % 2 = 1")) + QStringLiteral(" ORDER BY id"));
+        q->open();
+        QVERIFY(countPending(*q));
+        DataSource ds(q.get());
+        Grid grid;
+        grid.setDataSource(&ds);
+        grid.resize(600, 400);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QElapsedTimer t;
+        t.start();
+        QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+        // The rest sleeps 3 s at its 501st row.
+        QVERIFY2(t.elapsed() < 2000, "the last screen waited for the rest");
+        QVERIFY(countPending(*q));
+        QCOMPARE(q->fieldByName(QStringLiteral("id")).asInteger(), kRows - 1);
+        QCOMPARE(q->valueAt(q->recNo() - 99, 0).toInt(), kRows - 199);
+        QCOMPARE(grid.currentIndex().row(), q->recNo());
+        const int estimated = q->recNo();
+        QVERIFY(estimated < kRows / 2 - 1);
+        QCOMPARE(q->recordCount(), kRows / 2);
+        QCOMPARE(q->recNo(), kRows / 2 - 1);
+        QCOMPARE(q->fieldByName(QStringLiteral("id")).asInteger(), kRows - 1);
+        QTRY_COMPARE(grid.currentIndex().row(), kRows / 2 - 1);
+        QCOMPARE(q->valueAt(kRows / 2 - 100, 0).toInt(), kRows - 199);
+        QTest::keyClick(&grid, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(q->fieldByName(QStringLiteral("id")).asInteger(), 1);
+        QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(q->recNo(), kRows / 2 - 1);
+        QCOMPARE(q->fieldByName(QStringLiteral("id")).asInteger(), kRows - 1);
+        QCOMPARE(q->valueAt(kRows / 2 - 101, 0).toInt(), kRows - 201);
+    }
+
+    // A far row found by its key: the server counts the rows before it, the module reads
+    // only its block, and the rest is still not computed.
+    void farRowByKey() {
+        useSettings(QStringLiteral("[list]\nidle_ms=60000"));
+        auto q = list(QStringLiteral("SELECT id, nome FROM public.scratch_muitas ORDER BY id"));
+        q->open();
+        QVERIFY(locateByKey(*q, {QStringLiteral("ID")}, {150000}));
+        QCOMPARE(q->recNo(), 149999);
+        QCOMPARE(q->fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("linha 150000"));
+        QVERIFY(countPending(*q));
+        QVERIFY2(q->rowsHeld() <= 200, qPrintable(QString::number(q->rowsHeld())));
+        QVERIFY(!locateByKey(*q, {QStringLiteral("ID")}, {kRows + 5}));
+        QCOMPARE(q->recNo(), 149999);
+    }
+
+    // Positions counted by the server follow the ordering's directions, its equal values and
+    // where it puts nulls, on the list's connection and on the host's.
+    void positionByKey_data() {
+        QTest::addColumn<QString>("ordem");
+        QTest::addColumn<bool>("propria");
+        const QStringList ordens{QStringLiteral("o.a, o.id"), QStringLiteral("a DESC, id DESC"),
+                                 QStringLiteral("a NULLS FIRST, b DESC NULLS LAST, id"),
+                                 QStringLiteral("b, a DESC, id")};
+        for (const QString& o : ordens) {
+            QTest::newRow(qPrintable(o + QStringLiteral(" (own)"))) << o << true;
+            QTest::newRow(qPrintable(o + QStringLiteral(" (host)"))) << o << false;
+        }
+    }
+    void positionByKey() {
+        QFETCH(QString, ordem);
+        QFETCH(bool, propria);
+        useSettings(propria ? QStringLiteral("[list]\nidle_ms=60000")
+                            : QStringLiteral("[database]\npassword=not-the-password"));
+        auto q = list(
+            QStringLiteral("SELECT o.id, o.a, o.b FROM public.scratch_ordem o ORDER BY ") + ordem);
+        q->open();
+        QCOMPARE(readsOnOwnConnection(*q), propria);
+        for (const int id : {1, 7, 10, 35, 200, 400}) {
+            const int expected =
+                scratch::scalar(other,
+                                QStringLiteral("SELECT n FROM (SELECT id, row_number() OVER"
+                                               " (ORDER BY %1) - 1 n FROM public.scratch_ordem o)"
+                                               " s WHERE id = %2")
+                                    .arg(ordem)
+                                    .arg(id))
+                    .toInt();
+            QVERIFY(locateByKey(*q, {QStringLiteral("ID")}, {id}));
+            QCOMPARE(q->recNo(), expected);
+            QCOMPARE(q->fieldByName(QStringLiteral("id")).asInteger(), id);
+        }
     }
 
     // A connection the server refuses: the list reads on the host's connection.
