@@ -5,6 +5,8 @@
 // ("Data_Base") stays free for everything else; its session (user, role, date style, company,
 // program) is copied to the list's connection at each opening. When that connection cannot
 // be opened the list reads on "Data_Base" as before.
+#include "platform/Exceptions.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -33,6 +35,12 @@ void setSentRewrite(Query& q, std::function<QString(const QString&)> rewrite);
 // False, the current row unchanged, when the row is not listed or the list's ordering is
 // not one of its columns.
 bool locateByKey(Query& q, const QStringList& keyFields, const QList<QVariant>& values);
+
+// What a failure of the rest of the current opening (a row the server cannot compute past
+// the first screen) does instead of showing the error: called once, from the event loop,
+// after the rows read became all the list has; a navigation that met the failure ends with
+// the silent abort. The next opening or a close forgets it.
+void setRestFailure(Query& q, std::function<void(const EDatabaseError&)> handler);
 
 // How long the list's transaction may stay open without a read before it commits (and the
 // rest of the result is computed): "list/idle_ms" of the settings, 10000 by default.

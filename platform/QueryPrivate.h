@@ -183,6 +183,8 @@ struct Query::Impl {
     std::set<int> pendingReads;  // blocks asked for without waiting
     QString reversedSelect;      // the statement ordered the other way round, or empty
     int tailFirst = -1;          // position of the last rows read from the end, -1 none
+    // What a failure of this opening's rest does instead of showing the error.
+    std::function<void(const EDatabaseError&)> restFailure;
 
     QList<QVariant> buf;  // the current row while editing or inserting
     QList<bool> mod;
@@ -253,6 +255,9 @@ struct Query::Impl {
     int heldRows() const;
     void keepBlock(int first, std::vector<QList<QVariant>>& raw, bool fromEnd = false);
     bool heldAt(int i);  // row i is in the layer or a block held
+    // The rest failed: the rows read are all there is; the error goes to the opening's
+    // handler (queued; the call that met it ends silently) or is shown (thrown to the call).
+    void restFailed(const EDatabaseError& e, bool inCall);
     // The last screen before the count is known (Ctrl+End): false when it cannot be read
     // that way and the count is needed.
     bool readTail();

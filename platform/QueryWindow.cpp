@@ -45,6 +45,7 @@ void Query::Impl::resetWindow() {
     pendingReads.clear();
     reversedSelect.clear();
     tailFirst = -1;
+    restFailure = nullptr;
 }
 
 void Query::Impl::declareScrollCursor(Database& database, const QString& select) {
@@ -202,8 +203,7 @@ void Query::Impl::loadBlock(int first) {
         ListReply r = reader->read(generation, first);
         if (r.kind != ListReply::Block) {
             // The rest failed on its way: the rows read stay, and are all there is.
-            takeCount(readEnd, true);
-            throw r.toError();
+            restFailed(r.toError(), true);
         }
         pendingReads.erase(first);
         if (r.count >= 0 && !countKnown) takeCount(r.count, true);
@@ -359,8 +359,30 @@ void Query::Impl::ensureCount() {
         return;
     }
     // The rest failed: the rows read stay, and are all there is.
-    takeCount(readEnd, true);
-    throw r.toError();
+    restFailed(r.toError(), true);
+}
+
+void Query::Impl::restFailed(const EDatabaseError& e, bool inCall) {
+    // A row of the rest the server could not compute: what was read stays, and is all there
+    // is.
+    takeCount(readEnd, inCall);
+    if (restFailure) {
+        // The opening's own answer (a filter puts back the list it replaced) runs from the
+        // event loop, never under the navigation that met the failure.
+        auto handler = std::exchange(restFailure, nullptr);
+        const quint64 gen = generation;
+        QMetaObject::invokeMethod(
+            q,
+            [this, handler, e, gen] {
+                if (gen == generation && active) guard([&] { handler(e); });
+            },
+            Qt::QueuedConnection);
+        if (inCall) Abort();
+        return;
+    }
+    // Shown once; the navigation that met it reports it itself.
+    if (inCall) throw e;
+    guard([&e] { throw e; });
 }
 
 bool Query::Impl::heldAt(int i) {
@@ -380,8 +402,7 @@ bool Query::Impl::readTail() {
         return true;
     }
     if (r.kind != ListReply::Tail) {
-        takeCount(readEnd, true);
-        throw r.toError();
+        restFailed(r.toError(), true);
     }
     if (tailFirst >= 0 || r.rows.empty()) return true;
     const int n = int(r.rows.size());
@@ -402,7 +423,7 @@ bool Query::Impl::locateKey(const QStringList& keyFields, const QList<QVariant>&
     int position = -1;
     if (ownCursor) {
         ListReply r = reader->locate(generation, p.keyRow, p.before);
-        if (r.kind != ListReply::Located) throw r.toError();
+        if (r.kind != ListReply::Located) restFailed(r.toError(), true);
         if (r.position < 0) return false;
         if (r.count >= 0 && !countKnown) takeCount(r.count, true);
         keepBlock(r.first, r.rows);
@@ -443,15 +464,10 @@ void Query::Impl::arrived(ListReply& r) {
             readFailed = false;
             if (const int n = count(); n > 0) emit q->rowsFetched(0, n - 1);
             break;
-        case ListReply::Failed: {
+        case ListReply::Failed:
             pendingReads.clear();
-            const EDatabaseError e = r.toError();
-            // A row of the rest the server could not compute: what was read stays, and the
-            // error is shown once.
-            takeCount(readEnd, false);
-            guard([&e] { throw e; });
+            restFailed(r.toError(), false);
             break;
-        }
         default:
             break;
     }
@@ -552,6 +568,7 @@ struct ListHooks {
     QString (*sent)(const Query&) = nullptr;
     void (*rewrite)(Query&, std::function<QString(const QString&)>) = nullptr;
     bool (*locate)(Query&, const QStringList&, const QList<QVariant>&) = nullptr;
+    void (*restFailure)(Query&, std::function<void(const EDatabaseError&)>) = nullptr;
 } listHooks;
 
 }  // namespace
@@ -570,6 +587,9 @@ const bool Query::Impl::listRegistered =
                       d.checkActive();
                       d.checkBrowseMode();
                       return d.locateKey(keys, values);
+                  },
+                  [](Query& q, std::function<void(const EDatabaseError&)> f) {
+                      of(q).restFailure = std::move(f);
                   }},
      true);
 
@@ -590,6 +610,9 @@ void setSentRewrite(Query& q, std::function<QString(const QString&)> rewrite) {
 }
 bool locateByKey(Query& q, const QStringList& keyFields, const QList<QVariant>& values) {
     return listHooks.locate(q, keyFields, values);
+}
+void setRestFailure(Query& q, std::function<void(const EDatabaseError&)> handler) {
+    listHooks.restFailure(q, std::move(handler));
 }
 
 }  // namespace plat

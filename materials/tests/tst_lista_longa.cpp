@@ -5,16 +5,15 @@
 #include "materials/U_Motivo_Bloqueio.h"
 #include "platform/ListConnection.h"
 #include "platform/NumericEdit.h"
-#include "platform/Settings.h"
 
 #include "materials/tests/material_support.h"
+#include "tests/support/ConfiguracaoExtra.h"
 #include "tests/support/JanelasModais.h"
 #include "tests/support/ModalAnswer.h"
 
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace modal = supr::test::modal;
@@ -29,8 +28,7 @@ const int kLinha = 2500;
 class TestListaLonga : public QObject {
     Q_OBJECT
     supr::test::AmbienteMateriais amb;
-    QTemporaryDir dir;
-    QByteArray settingsBefore;
+    supr::test::ConfiguracaoExtra configuracao;
 
     // The reason dialog answered with `motivo`; `depois` runs once it is confirmed.
     void respondeMotivo(const QString& motivo, std::function<void()> depois = {}) {
@@ -44,18 +42,9 @@ class TestListaLonga : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(dir.isValid());
         // The list's transaction stays open through each case: the rest is computed only
         // when something needs it.
-        settingsBefore = qgetenv("SUPRIMENTOS_SETTINGS");
-        QFile in(QString::fromLocal8Bit(settingsBefore));
-        QVERIFY(in.open(QIODevice::ReadOnly));
-        QFile out(dir.filePath(QStringLiteral("suprimentos.ini")));
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(in.readAll() + "\n[list]\nidle_ms=120000\n");
-        out.close();
-        qputenv("SUPRIMENTOS_SETTINGS", out.fileName().toLocal8Bit());
-        plat::settings::reload();
+        configuracao.usa(QStringLiteral("[list]\nidle_ms=120000"));
         amb.inicia();
         amb.executa(QStringLiteral("insert into zelta_mat.material (codigo_material, nome,"
                                    " tipo_material, codigo_familia, codigo_grupo)"
@@ -66,8 +55,7 @@ private slots:
     }
     void cleanupTestCase() {
         amb.termina();
-        qputenv("SUPRIMENTOS_SETTINGS", settingsBefore);
-        plat::settings::reload();
+        configuracao.restaura();
     }
     void init() {
         amb.erros.clear();
