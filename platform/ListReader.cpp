@@ -193,16 +193,26 @@ private:
                     return r;
             }
         } catch (const EDatabaseError& e) {
+            r.lost = sessionLost();
             endCursor();
             r.kind = ListReply::Failed;
             r.error = e.message();
             r.code = e.sqlState();
         } catch (const Exception& e) {
+            r.lost = sessionLost();
             endCursor();
             r.kind = ListReply::Failed;
             r.error = e.message();
         }
         return r;
+    }
+
+    // The server ended the session (its idle-in-transaction time-out, a restart, an
+    // administrator): the connection is no more.
+    bool sessionLost() const {
+        if (name_.isEmpty()) return false;
+        PGconn* pg = pgHandle(db());
+        return !pg || PQstatus(pg) == CONNECTION_BAD;
     }
 
     // Rolls back and closes the cursor, whatever state the session is in.
@@ -220,7 +230,8 @@ private:
     }
 
     bool connect(const ListSession& s) {
-        if (!name_.isEmpty() && db().isOpen() && session_.sameServer(s)) return true;
+        if (!name_.isEmpty() && db().isOpen() && session_.sameServer(s) && !sessionLost())
+            return true;
         disconnect();
         name_ = QStringLiteral("supr_lista_%1").arg(connectionCounter());
         QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
@@ -319,17 +330,25 @@ private:
         r.gen = job.gen;
         gen_ = job.gen;
         endCursor();
-        if (!connect(job.session)) {
-            r.kind = ListReply::ConnectFailed;
-            return r;
-        }
-        try {
-            applySession(job.session);
-        } catch (const Exception&) {
-            // A session that cannot be the host's is no connection for this list.
-            disconnect();
-            r.kind = ListReply::ConnectFailed;
-            return r;
+        // A session the server ended while the list was idle is seen only when used: then
+        // once more on a new one.
+        for (int attempt = 0;; ++attempt) {
+            if (!connect(job.session)) {
+                r.kind = ListReply::ConnectFailed;
+                return r;
+            }
+            try {
+                applySession(job.session);
+                break;
+            } catch (const Exception&) {
+                const bool lost = sessionLost();
+                disconnect();
+                // A session that cannot be the host's is no connection for this list.
+                if (!lost || attempt > 0) {
+                    r.kind = ListReply::ConnectFailed;
+                    return r;
+                }
+            }
         }
         // One snapshot for every statement of the transaction: the last screen's reversed
         // cursor and a row's position counted by its key see the rows the list's cursor sees.

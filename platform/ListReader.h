@@ -57,6 +57,7 @@ struct ListReply {
     int count = -1;      // Opened: exact or estimated; Counted, Block: exact when >= 0
     bool exact = false;  // Opened: count is exact
     QString error, code;
+    bool lost = false;  // Failed: the server ended the list's session
     EDatabaseError toError() const { return EDatabaseError(error, code); }
 };
 

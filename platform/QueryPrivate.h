@@ -257,7 +257,11 @@ struct Query::Impl {
     bool heldAt(int i);  // row i is in the layer or a block held
     // The rest failed: the rows read are all there is; the error goes to the opening's
     // handler (queued; the call that met it ends silently) or is shown (thrown to the call).
-    void restFailed(const EDatabaseError& e, bool inCall);
+    void restFailed(const ListReply& r, bool inCall);
+    // The server ended the list's session: the list reopens (a new connection) at the
+    // current row's ordering values, from the event loop. False when it may not (changes
+    // typed and not saved).
+    bool reopenLost();
     // The last screen before the count is known (Ctrl+End): false when it cannot be read
     // that way and the count is needed.
     bool readTail();

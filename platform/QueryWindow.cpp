@@ -203,7 +203,7 @@ void Query::Impl::loadBlock(int first) {
         ListReply r = reader->read(generation, first);
         if (r.kind != ListReply::Block) {
             // The rest failed on its way: the rows read stay, and are all there is.
-            restFailed(r.toError(), true);
+            restFailed(r, true);
         }
         pendingReads.erase(first);
         if (r.count >= 0 && !countKnown) takeCount(r.count, true);
@@ -359,10 +359,15 @@ void Query::Impl::ensureCount() {
         return;
     }
     // The rest failed: the rows read stay, and are all there is.
-    restFailed(r.toError(), true);
+    restFailed(r, true);
 }
 
-void Query::Impl::restFailed(const EDatabaseError& e, bool inCall) {
+void Query::Impl::restFailed(const ListReply& r, bool inCall) {
+    if (r.lost && reopenLost()) {
+        if (inCall) Abort();
+        return;
+    }
+    const EDatabaseError e = r.toError();
     // A row of the rest the server could not compute: what was read stays, and is all there
     // is.
     takeCount(readEnd, inCall);
@@ -385,6 +390,41 @@ void Query::Impl::restFailed(const EDatabaseError& e, bool inCall) {
     guard([&e] { throw e; });
 }
 
+bool Query::Impl::reopenLost() {
+    // What the user typed is not thrown away: such a list keeps its rows and the error.
+    if (editing() || q->updatesPending()) return false;
+    QStringList columns;
+    for (const auto& f : fields) columns << f->fieldName();
+    QStringList keys;
+    QList<QVariant> values;
+    const int at = cur;
+    if (const Row* row = cur >= 0 ? rowAt(cur) : nullptr) {
+        for (QString k : sql::orderColumns(sentSelect, columns)) {
+            if (k.startsWith(u'"')) k = k.mid(1, k.size() - 2);
+            const int f = fieldIndexOf(k);
+            if (f < 0) {
+                keys.clear();
+                break;
+            }
+            keys << fields[size_t(f)]->fieldName();
+            values << row->cur.value(f);
+        }
+    }
+    const quint64 gen = generation;
+    QMetaObject::invokeMethod(
+        q,
+        [this, gen, at, keys, values] {
+            if (gen != generation || !active) return;
+            guard([&] {
+                q->close();
+                q->open();
+                if (at > 0 && (keys.isEmpty() || !locateKey(keys, values))) q->moveTo(at);
+            });
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
 bool Query::Impl::heldAt(int i) {
     const Slot s = locate(i);
     if (s.layer >= 0) return true;
@@ -402,7 +442,7 @@ bool Query::Impl::readTail() {
         return true;
     }
     if (r.kind != ListReply::Tail) {
-        restFailed(r.toError(), true);
+        restFailed(r, true);
     }
     if (tailFirst >= 0 || r.rows.empty()) return true;
     const int n = int(r.rows.size());
@@ -423,7 +463,7 @@ bool Query::Impl::locateKey(const QStringList& keyFields, const QList<QVariant>&
     int position = -1;
     if (ownCursor) {
         ListReply r = reader->locate(generation, p.keyRow, p.before);
-        if (r.kind != ListReply::Located) restFailed(r.toError(), true);
+        if (r.kind != ListReply::Located) restFailed(r, true);
         if (r.position < 0) return false;
         if (r.count >= 0 && !countKnown) takeCount(r.count, true);
         keepBlock(r.first, r.rows);
@@ -466,7 +506,7 @@ void Query::Impl::arrived(ListReply& r) {
             break;
         case ListReply::Failed:
             pendingReads.clear();
-            restFailed(r.toError(), false);
+            restFailed(r, false);
             break;
         default:
             break;

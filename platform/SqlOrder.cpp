@@ -159,18 +159,29 @@ QString reversedOrder(const QString& sql) {
     return sql.left(listStart) + turned.join(QStringLiteral(", "));
 }
 
+QStringList orderColumns(const QString& sql, const QStringList& columns) {
+    qsizetype listStart = 0;
+    const auto items = orderItems(sql, &listStart);
+    if (!items) return {};
+    QStringList ordered;
+    for (const OrderItem& o : *items) {
+        const QString c = columnOf(o.expr, columns);
+        if (c.isEmpty()) return {};
+        ordered << c;
+    }
+    return ordered;
+}
+
 RowPosition rowPosition(const QString& sql, const QStringList& columns,
                         const QStringList& keyColumns, const QList<QVariant>& keyValues) {
     RowPosition p;
     qsizetype listStart = 0;
     const auto items = orderItems(sql, &listStart);
     if (!items || keyColumns.isEmpty() || keyColumns.size() != keyValues.size()) return p;
-    QStringList ordered;
+    const QStringList ordered = orderColumns(sql, columns);
+    if (ordered.isEmpty()) return p;
     QList<bool> desc, nullsFirst;
     for (const OrderItem& o : *items) {
-        const QString c = columnOf(o.expr, columns);
-        if (c.isEmpty()) return p;
-        ordered << c;
         desc << o.desc;
         nullsFirst << o.nullsFirst;
     }

@@ -20,6 +20,10 @@ qsizetype lastOrderBy(const QString& sql);
 // a USING operator) would make the reversed rows other than the same rows backwards.
 QString reversedOrder(const QString& sql);
 
+// The result columns the outermost ordering of `sql` names, in its order, as the statement
+// writes them; empty when it has no ordering or an item is not one of `columns`.
+QStringList orderColumns(const QString& sql, const QStringList& columns);
+
 // The statements that find where a row of `sql` stands without reading the rows before it:
 // `keyRow` reads the ordering's values of the row whose `keyColumns` hold `keyValues` (no
 // row when it is not in the result); `before(values)` counts the rows ordered before a row

@@ -422,6 +422,44 @@ private slots:
         }
     }
 
+    // The server ends the list's session while its transaction is open (here from the
+    // test's session; its idle-in-transaction time-out does the same): the list reconnects
+    // and reopens at the current row, whether the loss is met by a read or by the idle
+    // commit, and no error is shown.
+    void reconnectsAtTheCurrentRow_data() {
+        QTest::addColumn<bool>("idle");
+        QTest::newRow("a read") << false;
+        QTest::newRow("the idle commit") << true;
+    }
+    void reconnectsAtTheCurrentRow() {
+        QFETCH(bool, idle);
+        QStringList shown;
+        setExceptionHandler(
+            [&shown](const std::exception& e) { shown << QString::fromUtf8(e.what()); });
+        useSettings(idle ? QStringLiteral("[list]\nidle_ms=1500")
+                         : QStringLiteral("[list]\nidle_ms=60000"));
+        auto q = list(QStringLiteral("SELECT id, nome FROM public.scratch_muitas ORDER BY id"));
+        q->open();
+        QVERIFY(locateByKey(*q, {QStringLiteral("ID")}, {150}));
+        QCOMPARE(q->recNo(), 149);
+        const int pid =
+            scratch::scalar(other, QStringLiteral("SELECT pid FROM pg_stat_activity WHERE"
+                                                  " application_name = 'Suprimentos lista'"
+                                                  " AND datname = current_database()"))
+                .toInt();
+        QVERIFY(pid > 0);
+        QVERIFY(scratch::scalar(other, QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid))
+                    .toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(listSessions(), 0, 3000);
+        if (!idle) QVERIFY(!guard([&] { q->moveTo(5000); }));
+        QTRY_COMPARE_WITH_TIMEOUT(listSessions(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(readsOnOwnConnection(*q) && q->recNo() == 149, 10000);
+        QCOMPARE(q->fieldByName(QStringLiteral("id")).asInteger(), 150);
+        QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QLatin1Char('\n'))));
+        q->moveTo(5000);
+        QCOMPARE(q->fieldByName(QStringLiteral("id")).asInteger(), 5001);
+    }
+
     // A connection the server refuses: the list reads on the host's connection.
     void connectionRefused() {
         useSettings(QStringLiteral("[database]\npassword=not-the-password"));
