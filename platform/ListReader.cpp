@@ -281,6 +281,10 @@ private:
             << std::pair{QStringLiteral("jit"), QStringLiteral("off")}
             << std::pair{QStringLiteral("cursor_tuple_fraction"), QStringLiteral("1")}
             << std::pair{QStringLiteral("work_mem"), QStringLiteral("64MB")}
+            // The materials list joins a view of ten tables to ten more: narrowed to one
+            // product row, the planner must be free to start from it (bench/README.md).
+            << std::pair{QStringLiteral("join_collapse_limit"), QStringLiteral("16")}
+            << std::pair{QStringLiteral("from_collapse_limit"), QStringLiteral("16")}
             << std::pair{QStringLiteral("idle_in_transaction_session_timeout"),
                          QString::number(qint64(s.idleMs) * 6)};
         QStringList calls;

@@ -247,6 +247,7 @@ private slots:
         auto q = list(QStringLiteral(
             "SELECT session_user AS su, current_user AS cu, current_setting('DateStyle') AS ds,"
             " current_setting('zelta.empresa', true) AS empresa, current_setting('jit') AS jit,"
+            " current_setting('join_collapse_limit') AS juncoes,"
             " current_setting('transaction_read_only') AS ro,"
             " current_setting('application_name') AS app, pg_backend_pid() AS pid"));
         q->open();
@@ -258,6 +259,7 @@ private slots:
         QCOMPARE(q->fieldByName(QStringLiteral("ds")).asString(), QStringLiteral("SQL, DMY"));
         QCOMPARE(q->fieldByName(QStringLiteral("empresa")).asString(), QStringLiteral("7"));
         QCOMPARE(q->fieldByName(QStringLiteral("jit")).asString(), QStringLiteral("off"));
+        QCOMPARE(q->fieldByName(QStringLiteral("juncoes")).asString(), QStringLiteral("16"));
         QCOMPARE(q->fieldByName(QStringLiteral("ro")).asString(), QStringLiteral("on"));
         QCOMPARE(q->fieldByName(QStringLiteral("app")).asString(),
                  QStringLiteral("Suprimentos lista"));
