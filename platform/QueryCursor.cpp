@@ -108,10 +108,11 @@ void Query::Impl::fetchAll() {
 
 bool Query::Impl::reach(int i) {
     if (byPosition) {
-        // Beyond what the list's transaction has read the exact count is needed first; the
-        // last row (Ctrl+End) comes from the end instead, and rows held need nothing.
+        // Beyond what the list's transaction has read the exact count is needed first; a
+        // jump to the last row (Ctrl+End) comes from the end instead (a walk row by row
+        // never does: the rows between would be skipped), and rows held need nothing.
         if (ownCursor && !countKnown && i >= readEnd && !heldAt(i) &&
-            !(i == count() - 1 && readTail()))
+            !(i == count() - 1 && i != cur + 1 && readTail()))
             ensureCount();
         if (i < 0 || i >= count()) return false;
         loadRow(i);
