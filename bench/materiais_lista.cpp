@@ -1,19 +1,27 @@
 // The materials list over the generated materials (bench/gera_materiais.sh, database
 // zelta_bench), driven through the library as the host drives it: DBSync on the host's
 // connection, then executa_material (not modal). Each run measures, on the window's own
-// widgets:
-//   first screen  executa_material until the grid has painted rows
-//   search        "Contendo" on the name ("Material") through "Pesquisar"
-//   title click   on the "Nome" title, in a fresh window (the whole list sorted by name)
-//   Ctrl+End      on the list sorted by name, until the last rows are painted
-// and, in the same run, psql's \timing of the statement the list's cursor holds (taken
-// from pg_cursors of the host's session, so it is exactly what the server was given), run
-// to completion with its rows discarded. Peak memory is the process's VmHWM above the
-// host's after DBSync with no window open. Medians of the runs are printed.
+// widgets, until the grid has painted rows:
+//   first screen        executa_material
+//   Ctrl+End (counting) the last screen before the exact count has arrived
+//   Ctrl+End (counted)  the same after it, from the top
+//   search              "Contendo" on the name ("Material") through "Pesquisar"
+//   title click         on the "Nome" title, in a fresh window
+//   kind, situation     "Produtos", then "Bloqueados"
+//   product by code     "Produtos" narrowed by "Código Produto" = one product's code
+// and, in the same run, psql's \timing with the list connection's SET lines on the statement
+// the data set reports it sent (plat::sentText): its first block (BEGIN; DECLARE ... SCROLL
+// CURSOR WITH HOLD; FETCH 100), the reversed statement's first block, MOVE ABSOLUTE + FETCH
+// 100 on the held result, or the whole statement (the product by code). The longest pause of
+// the window's event loop while the rest of the first list arrives (a 20 ms timer), and the
+// peak memory (VmHWM above the host's after DBSync with no window). Medians of the runs.
 //
 //   eval "$(scripts/db)"; export PGDATABASE=zelta_bench; build/bench/bench_materiais_lista [runs]
 #include "bench/bench_support.h"
 #include "module/suprimentos.h"
+#include "platform/ListConnection.h"
+#include "platform/Query.h"
+#include "platform/SqlOrder.h"
 
 #include <dlfcn.h>
 #include <QAbstractButton>
@@ -24,6 +32,9 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
@@ -87,16 +98,58 @@ double ateAPintura(QTableView* grid, Pinturas& p, const std::function<void()>& a
     return t.nsecsElapsed() / 1e6;
 }
 
-// The statement the list's cursor was declared for, as the server received it.
-QString instrucaoDoCursor() {
-    QSqlQuery q(QSqlDatabase::database(QLatin1String(kConexao)));
-    if (!q.exec(QStringLiteral(
-            "SELECT statement FROM pg_cursors ORDER BY creation_time DESC LIMIT 1")) ||
-        !q.next())
-        return {};
-    QString s = q.value(0).toString();
-    const qsizetype por = s.indexOf(QLatin1String(" FOR "));
-    return por < 0 ? QString() : s.mid(por + 5);
+// The list's data set of a window of the library. The benchmark links the same platform
+// code; the data set is reached through the window's object tree.
+plat::Query* dadosDaLista(QWidget* janela) {
+    return static_cast<plat::Query*>(janela->findChild<QObject*>(QStringLiteral("Q_Material")));
+}
+
+// psql's times (ms) of the statements of `script` after the list connection's own SET lines,
+// summed from the `primeiro`-th \timing line on (0-based) for `quantos` lines.
+double psqlMs(const QString& script, int primeiro, int quantos) {
+    const QString completo = QStringLiteral(
+                                 "SET jit = off;\nSET cursor_tuple_fraction = 1;\n"
+                                 "SET work_mem = '64MB';\nSET join_collapse_limit = 16;\n"
+                                 "SET from_collapse_limit = 16;\n\\timing on\n") +
+                             script;
+    QProcess p;
+    p.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"),
+                                     QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1")});
+    p.write(completo.toUtf8());
+    p.closeWriteChannel();
+    if (!p.waitForFinished(900000) || p.exitCode() != 0) {
+        std::fprintf(stderr, "psql failed: %s\n", p.readAllStandardError().constData());
+        return -1;
+    }
+    const QString saida = QString::fromLocal8Bit(p.readAllStandardOutput());
+    std::vector<double> tempos;
+    auto it = QRegularExpression(QStringLiteral("Time: ([0-9.]+) ms")).globalMatch(saida);
+    while (it.hasNext()) tempos.push_back(it.next().captured(1).toDouble());
+    double soma = 0;
+    for (int i = primeiro; i < primeiro + quantos && i < int(tempos.size()); ++i)
+        soma += tempos[size_t(i)];
+    return soma;
+}
+
+// From BEGIN to the end of the first FETCH 100.
+double primeiroBloco(const QString& sql) {
+    return psqlMs(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ;\nDECLARE c SCROLL CURSOR "
+                                 "WITH HOLD FOR ") +
+                      sql + QStringLiteral(";\nFETCH 100 FROM c \\g /dev/null\nROLLBACK;\n"),
+                  0, 3);
+}
+
+// MOVE ABSOLUTE to the last screen and its FETCH 100 on the held, counted result.
+double ultimaTelaContada(const QString& sql, int linhas) {
+    return psqlMs(QStringLiteral("BEGIN;\nDECLARE c SCROLL CURSOR WITH HOLD FOR ") + sql +
+                      QStringLiteral(";\nCOMMIT;\nMOVE ABSOLUTE %1 FROM c;\nFETCH 100 FROM c "
+                                     "\\g /dev/null\nCLOSE c;\n")
+                          .arg(std::max(0, linhas - 100)),
+                  3, 2);
+}
+
+double inteira(const QString& sql) {
+    return psqlMs(sql + QStringLiteral(" \\g /dev/null\n"), 0, 1);
 }
 
 struct Medidas {
@@ -137,26 +190,48 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
     const long vazio = vmHwmKb();
 
-    const char* nomes[] = {"first screen", "search \"Contendo\"", "title click \"Nome\"",
-                           "Ctrl+End, last screen"};
+    QString codigoProduto;
+    {
+        QSqlQuery c(QSqlDatabase::database(QLatin1String(kConexao)));
+        if (c.exec(QStringLiteral(
+                "SELECT p.codigo_produto FROM zelta_ven.produto p"
+                " JOIN zelta_mat.material m ON m.codigo_material = p.codigo_material"
+                " JOIN zelta_mat.grupo_usuario gu ON gu.codigo_familia = m.codigo_familia"
+                " AND gu.codigo_grupo = m.codigo_grupo AND gu.usuario = upper(session_user)"
+                " AND gu.manutencao = 1 WHERE m.tipo_material = 'P' AND m.situacao = 'D'"
+                " AND p.codigo_produto = m.codigo_material::text"
+                " ORDER BY m.codigo_material DESC LIMIT 1")) &&
+            c.next())
+            codigoProduto = c.value(0).toString();
+    }
+
+    enum Passo { Primeira, FimContando, FimContado, Busca, Titulo, Tipo, Situacao, Produto, N };
+    const char* nomes[] = {"first screen",
+                           "Ctrl+End, counting",
+                           "Ctrl+End, counted",
+                           "search \"Contendo\"",
+                           "title click \"Nome\"",
+                           "kind \"Produtos\"",
+                           "situation \"Bloqueados\"",
+                           "product by code"};
+    const char* contra[] = {"first block", "reversed block", "MOVE+FETCH",  "first block",
+                            "first block", "first block",    "first block", "whole statement"};
     std::map<int, Medidas> m;
-    auto anota = [&](int passo, double ms, const QString& sql) {
+    std::vector<double> pausas;
+    std::map<int, QString> enviados;
+    auto anota = [&](int passo, double ms, double psql, const QString& sql) {
         m[passo].modulo.push_back(ms);
         m[passo].picoKb = std::max(m[passo].picoKb, vmHwmKb() - vazio);
-        m[passo].psql.push_back(bench::tempoPsqlMs(sql));
+        m[passo].psql.push_back(psql);
+        enviados[passo] = sql;
     };
     auto fecha = [](QWidget* w) {
         w->close();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
-
-    QString lista, busca, ordenada;
-    for (int r = 0; r < rodadas; ++r) {
-        // First screen, then the search in the same window.
-        Pinturas p;
-        QWidget* janela = nullptr;
-        QTableView* grid = nullptr;
+    // A fresh window, until its grid has painted rows; the time from executa_material.
+    auto abre = [&](Pinturas& p, QWidget*& janela, QTableView*& grid) {
         QElapsedTimer t;
         t.start();
         executa(nullptr, 0);
@@ -164,79 +239,134 @@ int main(int argc, char** argv) {
         grid = janela ? janela->findChild<QTableView*>(QStringLiteral("DBGrid1")) : nullptr;
         if (!grid) {
             std::fprintf(stderr, "no window F_Material with a grid DBGrid1\n");
-            return 1;
+            std::exit(1);
         }
         p.grid = grid;
         grid->viewport()->installEventFilter(&p);
         while (p.rows == 0) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        const double primeira = t.nsecsElapsed() / 1e6;
-        lista = instrucaoDoCursor();
-        anota(0, primeira, lista);
-
-        auto* texto = janela->findChild<QLineEdit*>(QStringLiteral("Word_Search"));
-        auto* pesquisa = janela->findChild<QAbstractButton*>(QStringLiteral("B_Pesquisa"));
-        auto* campo = janela->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
-        auto* operador = janela->findChild<QComboBox*>(QStringLiteral("ComboBox2"));
-        if (!texto || !pesquisa || !campo || !operador) {
+        return t.nsecsElapsed() / 1e6;
+    };
+    auto clica = [&](QWidget* janela, const char* nome) {
+        auto* b = janela->findChild<QAbstractButton*>(QLatin1String(nome));
+        if (!b) {
+            std::fprintf(stderr, "no button %s\n", nome);
+            std::exit(1);
+        }
+        b->click();
+    };
+    auto pesquisa = [&](QWidget* janela, const QString& campo, const QString& operador,
+                        const QString& texto) {
+        auto* t = janela->findChild<QLineEdit*>(QStringLiteral("Word_Search"));
+        auto* c = janela->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        auto* o = janela->findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+        if (!t || !c || !o) {
             std::fprintf(stderr, "search controls not found\n");
-            return 1;
+            std::exit(1);
         }
-        campo->setCurrentIndex(campo->findText(QStringLiteral("Material")));
-        operador->setCurrentIndex(operador->findText(QStringLiteral("Contendo")));
-        texto->setText(kBusca);
-        const double tBusca = ateAPintura(grid, p, [&] { pesquisa->click(); });
-        busca = instrucaoDoCursor();
-        if (!busca.contains(QLatin1String(" LIKE "), Qt::CaseInsensitive)) {
-            std::fprintf(stderr, "the search did not reach the list's statement\n");
-            return 1;
-        }
-        anota(1, tBusca, busca);
-        fecha(janela);
+        c->setCurrentIndex(c->findText(campo));
+        o->setCurrentIndex(o->findText(operador));
+        t->setText(texto);
+        clica(janela, "B_Pesquisa");
+    };
 
-        // A fresh window: the whole list sorted by name, then to its end.
-        Pinturas q;
-        executa(nullptr, 0);
-        janela = janelaPrincipal();
-        grid = janela->findChild<QTableView*>(QStringLiteral("DBGrid1"));
-        q.grid = grid;
-        grid->viewport()->installEventFilter(&q);
-        while (q.rows == 0) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QHeaderView* titulos = grid->horizontalHeader();
-        int nome = -1;
-        for (int s = 0; s < titulos->count(); ++s)
-            if (grid->model()->headerData(s, Qt::Horizontal).toString() == QLatin1String("Nome"))
-                nome = s;
-        if (nome < 0) {
-            std::fprintf(stderr, "no column titled \"Nome\"\n");
-            return 1;
+    for (int r = 0; r < rodadas; ++r) {
+        // First screen; the event loop watched while the rest arrives; Ctrl+End before the
+        // count, then after it.
+        {
+            Pinturas p;
+            QWidget* janela = nullptr;
+            QTableView* grid = nullptr;
+            const double primeira = abre(p, janela, grid);
+            plat::Query* q = dadosDaLista(janela);
+            const QString sql = plat::sentText(*q);
+            QTimer tique;
+            QElapsedTimer relogio;
+            qint64 ultimo = 0, pior = 0;
+            QObject::connect(&tique, &QTimer::timeout, [&] {
+                const qint64 n = relogio.elapsed();
+                pior = std::max(pior, n - ultimo);
+                ultimo = n;
+            });
+            grid->setFocus();
+            const double fim = ateAPintura(
+                grid, p, [&] { QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier); });
+            const bool contando = plat::countPending(*q);
+            relogio.start();
+            tique.start(20);
+            while (plat::countPending(*q))
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            tique.stop();
+            pausas.push_back(double(pior));
+            QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+            const double contado = ateAPintura(
+                grid, p, [&] { QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier); });
+            anota(Primeira, primeira, primeiroBloco(sql), sql);
+            if (contando)
+                anota(FimContando, fim, primeiroBloco(plat::sql::reversedOrder(sql)),
+                      plat::sql::reversedOrder(sql));
+            anota(FimContado, contado, ultimaTelaContada(sql, q->recordCount()), sql);
+
+            const double tBusca = ateAPintura(grid, p, [&] {
+                pesquisa(janela, QStringLiteral("Material"), QStringLiteral("Contendo"), kBusca);
+            });
+            anota(Busca, tBusca, primeiroBloco(plat::sentText(*q)), plat::sentText(*q));
+            fecha(janela);
         }
-        const QPoint ponto(titulos->sectionViewportPosition(nome) + titulos->sectionSize(nome) / 2,
-                           titulos->height() / 2);
-        const double titulo = ateAPintura(
-            grid, q, [&] { QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {}, ponto); });
-        ordenada = instrucaoDoCursor();
-        anota(2, titulo, ordenada);
-        grid->setFocus();
-        anota(
-            3,
-            ateAPintura(grid, q, [&] { QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier); }),
-            ordenada);
-        fecha(janela);
+        // A fresh window: the title click, then the kind and the situation.
+        {
+            Pinturas p;
+            QWidget* janela = nullptr;
+            QTableView* grid = nullptr;
+            abre(p, janela, grid);
+            plat::Query* q = dadosDaLista(janela);
+            QHeaderView* titulos = grid->horizontalHeader();
+            int nome = -1;
+            for (int s = 0; s < titulos->count(); ++s)
+                if (grid->model()->headerData(s, Qt::Horizontal).toString() ==
+                    QLatin1String("Nome"))
+                    nome = s;
+            if (nome < 0) {
+                std::fprintf(stderr, "no column titled \"Nome\"\n");
+                return 1;
+            }
+            const QPoint ponto(
+                titulos->sectionViewportPosition(nome) + titulos->sectionSize(nome) / 2,
+                titulos->height() / 2);
+            const double titulo = ateAPintura(grid, p, [&] {
+                QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {}, ponto);
+            });
+            anota(Titulo, titulo, primeiroBloco(plat::sentText(*q)), plat::sentText(*q));
+            const double tipo = ateAPintura(grid, p, [&] { clica(janela, "RadioButton2"); });
+            anota(Tipo, tipo, primeiroBloco(plat::sentText(*q)), plat::sentText(*q));
+            const double situacao = ateAPintura(grid, p, [&] { clica(janela, "rbBloqueados"); });
+            anota(Situacao, situacao, primeiroBloco(plat::sentText(*q)), plat::sentText(*q));
+            clica(janela, "rbAtivos");
+            if (!codigoProduto.isEmpty()) {
+                const double produto = ateAPintura(grid, p, [&] {
+                    pesquisa(janela, QStringLiteral("Código Produto"), QStringLiteral("="),
+                             codigoProduto);
+                });
+                anota(Produto, produto, inteira(plat::sentText(*q)), plat::sentText(*q));
+            }
+            fecha(janela);
+        }
     }
 
     std::printf("runs: %d, database: %s\n", rodadas,
                 qPrintable(qEnvironmentVariable("PGDATABASE")));
-    std::printf("list:   %s\n\nsearch: %s\n\nsorted: %s\n\n", qPrintable(lista.simplified()),
-                qPrintable(busca.simplified().right(160)),
-                qPrintable(ordenada.simplified().right(120)));
-    std::printf("%-24s %12s %12s %7s %7s %16s\n", "step (medians)", "module ms", "psql ms", "ratio",
-                "goal", "peak above empty");
-    const double metas[] = {1.5, 1.5, 1.5, 2.0};
-    for (int i = 0; i < 4; ++i) {
+    for (const auto& [passo, sql] : enviados)
+        std::printf("%s: %s\n", nomes[passo], qPrintable(sql.simplified().right(200)));
+    std::printf("\n%-26s %11s %11s %7s  %-16s %16s\n", "step (medians)", "module ms", "psql ms",
+                "ratio", "psql measures", "peak above empty");
+    for (int i = 0; i < N; ++i) {
+        if (m[i].modulo.empty()) continue;
         const double a = bench::mediana(m[i].modulo), b = bench::mediana(m[i].psql);
-        std::printf("%-24s %12.1f %12.1f %7.2f %7.1f %13.1f MB\n", nomes[i], a, b, a / b, metas[i],
-                    m[i].picoKb / 1024.0);
+        std::printf("%-26s %11.1f %11.1f %7.2f  %-16s %13.1f MB\n", nomes[i], a, b, a / b,
+                    contra[i], m[i].picoKb / 1024.0);
     }
+    std::printf(
+        "longest pause of the event loop while the rest arrives: %.0f ms (goal: under 100)\n",
+        bench::mediana(pausas));
     std::printf("empty window (host after DBSync): VmHWM %.1f MB; goal: at most 60 MB above it\n",
                 vazio / 1024.0);
     libExit();

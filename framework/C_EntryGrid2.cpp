@@ -345,6 +345,26 @@ void TF_EntryGrid2::ExecutaFiltro(bool oculto, const QString& condicaoExtra) {
     ULTIMO_ORDER_BY_Filtro = ordem;
     if (oculto) ULTIMA_CONDICAO_EXTRA = condicaoExtra;
 
+    // Put back when the new statement fails, at its opening or, read on a connection of
+    // the list's own, in the rest of its rows after the first screen.
+    plat::Query* lista = MainTableFiltro;
+    auto volta = [this, lista, atual, parametrosAntes, criterioAntes, ordemAntes,
+                  extraAntes](const std::exception& e) {
+        ULTIMO_CRITERIO_Filtro = criterioAntes;
+        ULTIMO_ORDER_BY_Filtro = ordemAntes;
+        ULTIMA_CONDICAO_EXTRA = extraAntes;
+        try {
+            lista->close();
+            lista->setSqlText(atual);
+            for (const plat::Param& p : parametrosAntes)
+                if (plat::Param* q = lista->params().findParam(p.name())) *q = p;
+            lista->open();
+        } catch (const std::exception&) {
+            // The filter's failure is the one to report; the list stays as the reopen left it.
+        }
+        TF_FiltroGlobal::RecusaFiltro(TF_Erro::TextoDaExcecao(e));
+    };
+
     CursorAmpulheta ampulheta;
     try {
         MainTableFiltro->close();
@@ -356,20 +376,9 @@ void TF_EntryGrid2::ExecutaFiltro(bool oculto, const QString& condicaoExtra) {
     } catch (const plat::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        ULTIMO_CRITERIO_Filtro = criterioAntes;
-        ULTIMO_ORDER_BY_Filtro = ordemAntes;
-        ULTIMA_CONDICAO_EXTRA = extraAntes;
-        try {
-            MainTableFiltro->close();
-            MainTableFiltro->setSqlText(atual);
-            for (const plat::Param& p : parametrosAntes)
-                if (plat::Param* q = MainTableFiltro->params().findParam(p.name())) *q = p;
-            MainTableFiltro->open();
-        } catch (const std::exception&) {
-            // The filter's failure is the one to report; the list stays as the reopen left it.
-        }
-        TF_FiltroGlobal::RecusaFiltro(TF_Erro::TextoDaExcecao(e));
+        volta(e);
     }
+    plat::setRestFailure(*MainTableFiltro, [volta](const plat::EDatabaseError& e) { volta(e); });
 }
 
 void TF_EntryGrid2::OnCliqueTitulo(plat::Grid* grade, const QString& campo) {

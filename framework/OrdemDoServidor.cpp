@@ -1,45 +1,13 @@
 #include "framework/OrdemDoServidor.h"
 
 #include "platform/Query.h"
+#include "platform/SqlOrder.h"
 
 #include <QRegularExpression>
 
 namespace {
 
 const char* const kPropriedadeChave = "chaveDeOrdem";
-
-// Position of the last ORDER BY at the outermost level of `sql` (outside parentheses,
-// quotes and comments), -1 when there is none.
-qsizetype UltimoOrderBy(const QString& sql) {
-    static const QRegularExpression orderBy(QStringLiteral("^ORDER\\s+BY\\b"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    qsizetype achado = -1;
-    int nivel = 0;
-    for (qsizetype i = 0; i < sql.size(); ++i) {
-        const QChar c = sql[i];
-        if (c == u'\'' || c == u'"') {
-            const qsizetype fim = sql.indexOf(c, i + 1);
-            if (fim < 0) return -1;
-            i = fim;
-        } else if (sql.mid(i, 2) == QLatin1String("--")) {
-            const qsizetype fim = sql.indexOf(u'\n', i);
-            i = fim < 0 ? sql.size() : fim;
-        } else if (sql.mid(i, 2) == QLatin1String("/*")) {
-            const qsizetype fim = sql.indexOf(QLatin1String("*/"), i + 2);
-            if (fim < 0) return -1;
-            i = fim + 1;
-        } else if (c == u'(') {
-            ++nivel;
-        } else if (c == u')') {
-            --nivel;
-        } else if (nivel == 0 && (c == u'O' || c == u'o') &&
-                   (i == 0 || !sql[i - 1].isLetterOrNumber()) &&
-                   orderBy.match(QStringView(sql).mid(i)).hasMatch()) {
-            achado = i;
-        }
-    }
-    return nivel == 0 ? achado : -1;
-}
 
 }  // namespace
 
@@ -52,7 +20,7 @@ QString OrdemComDesempate(const QString& sql, const QStringList& campos, const Q
     if (!m.hasMatch()) return sql;
     QString dentro = m.captured(1);
     const QString fora = m.captured(3).trimmed();
-    const qsizetype onde = UltimoOrderBy(dentro);
+    const qsizetype onde = plat::sql::lastOrderBy(dentro);
     QStringList desempate;
     if (onde >= 0) {
         static const QRegularExpression item(

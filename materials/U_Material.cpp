@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
+#include "platform/ListConnection.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -595,6 +596,28 @@ bool TF_Material::eventFilter(QObject* alvo, QEvent* e) {
 // ---------------------------------------------------------------------------------------
 // Block and unblock
 
+namespace {
+
+// A listed row's key: the material and its product row.
+QStringList ChaveDaLinha() {
+    return {QStringLiteral("CODIGO_MATERIAL"), QStringLiteral("SEQUENCIAL_PRODUTO")};
+}
+
+// The key of the first row after the current one that is of another material, when it is
+// among the rows read (the material's product rows lie together, next to it).
+QList<QVariant> ChaveDaSeguinte(plat::Query& q, const QVariant& codigo) {
+    const int material = q.fieldByName(QStringLiteral("CODIGO_MATERIAL")).index();
+    const int produto = q.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).index();
+    for (int i = q.recNo() + 1; i < q.fetchedCount(); ++i) {
+        const QVariant outro = q.valueAt(i, material);
+        if (outro.isNull()) break;
+        if (outro != codigo) return {outro, q.valueAt(i, produto)};
+    }
+    return {};
+}
+
+}  // namespace
+
 bool TF_Material::AindaListado(const QVariant& codigo) {
     plat::Query situacao;
     situacao.setSql({QStringLiteral("SELECT /*PRG# 1731*/ SITUACAO FROM ZELTA_MAT.MATERIAL"),
@@ -609,7 +632,7 @@ void TF_Material::b_bloquearClick() {
     if (!TemLinha()) return;
     const QVariant codigo = Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL")).value();
     if (codigo.isNull()) return;
-    const QVariant produto = Q_Material->fieldByName(QStringLiteral("CODIGO_PRODUTO")).value();
+    const QVariant produto = Q_Material->fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).value();
     const QString tipoMaterial =
         Q_Material->fieldByName(QStringLiteral("TIPO_MATERIAL")).asString();
     const bool desbloqueio = Q_Material->fieldByName(QStringLiteral("TIPO")).asString() == u"B";
@@ -623,20 +646,18 @@ void TF_Material::b_bloquearClick() {
                 .setAsInteger(dialogo->CodigoMotivo());
             Q_Bloquear->execSql();
             const int posicao = Q_Material->recNo();
+            const QList<QVariant> seguinte = ChaveDaSeguinte(*Q_Material, codigo);
             ReabreMateriais(TipoAtual(), SituacaoAtual());
-            // The same row again when it is still listed. A material whose situation
-            // changed has left the list: the row that took its place is current, without
-            // reading a long list through in search of it.
+            // The same row again when it is still listed, found where it stands by the
+            // server's count of the rows before it, none of which is read. A material whose
+            // situation changed has left the list: the row that took its place is current.
             if (AindaListado(codigo)) {
-                for (Q_Material->first(); !Q_Material->eof(); Q_Material->next()) {
-                    if (Q_Material->fieldByName(QStringLiteral("CODIGO_MATERIAL")).value() ==
-                            codigo &&
-                        Q_Material->fieldByName(QStringLiteral("CODIGO_PRODUTO")).value() ==
-                            produto)
-                        break;
-                }
-                if (Q_Material->eof()) Q_Material->first();
+                if (!plat::locateByKey(*Q_Material, ChaveDaLinha(), {codigo, produto}))
+                    Q_Material->first();
             } else if (!Q_Material->isEmpty()) {
+                // The row that followed the material's rows stands at or just before the
+                // same position now: found by its key, the position is then a step away.
+                if (!seguinte.isEmpty()) plat::locateByKey(*Q_Material, ChaveDaLinha(), seguinte);
                 Q_Material->moveTo(posicao);
             }
         }

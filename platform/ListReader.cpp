@@ -23,6 +23,7 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <QWaitCondition>
+#include <algorithm>
 #include <chrono>
 #include <deque>
 
@@ -32,7 +33,7 @@ namespace {
 
 constexpr int kRows = 100;  // rows of a block, as the data set reads them
 
-enum JobKind { JOpen, JRead, JFinish, JRelease, JQuit };
+enum JobKind { JOpen, JRead, JFinish, JTail, JLocate, JRelease, JQuit };
 
 struct Job {
     JobKind kind = JOpen;
@@ -42,6 +43,7 @@ struct Job {
     int first = 0;
     QString select;
     ListSession session;
+    std::function<QString(const QList<QVariant>&)> before;
 };
 
 PGconn* pgHandle(const QSqlDatabase& c) {
@@ -177,6 +179,12 @@ private:
                 case JFinish:
                     if (job.gen != gen_) return r;
                     return finish(job.gen);
+                case JTail:
+                    if (job.gen != gen_) return r;
+                    return tail(job);
+                case JLocate:
+                    if (job.gen != gen_) return r;
+                    return locate(job);
                 case JRelease:
                     if (job.gen == gen_) endCursor();
                     return r;
@@ -185,16 +193,26 @@ private:
                     return r;
             }
         } catch (const EDatabaseError& e) {
+            r.lost = sessionLost();
             endCursor();
             r.kind = ListReply::Failed;
             r.error = e.message();
             r.code = e.sqlState();
         } catch (const Exception& e) {
+            r.lost = sessionLost();
             endCursor();
             r.kind = ListReply::Failed;
             r.error = e.message();
         }
         return r;
+    }
+
+    // The server ended the session (its idle-in-transaction time-out, a restart, an
+    // administrator): the connection is no more.
+    bool sessionLost() const {
+        if (name_.isEmpty()) return false;
+        PGconn* pg = pgHandle(db());
+        return !pg || PQstatus(pg) == CONNECTION_BAD;
     }
 
     // Rolls back and closes the cursor, whatever state the session is in.
@@ -212,7 +230,8 @@ private:
     }
 
     bool connect(const ListSession& s) {
-        if (!name_.isEmpty() && db().isOpen() && session_.sameServer(s)) return true;
+        if (!name_.isEmpty() && db().isOpen() && session_.sameServer(s) && !sessionLost())
+            return true;
         disconnect();
         name_ = QStringLiteral("supr_lista_%1").arg(connectionCounter());
         QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
@@ -262,6 +281,10 @@ private:
             << std::pair{QStringLiteral("jit"), QStringLiteral("off")}
             << std::pair{QStringLiteral("cursor_tuple_fraction"), QStringLiteral("1")}
             << std::pair{QStringLiteral("work_mem"), QStringLiteral("64MB")}
+            // The materials list joins a view of ten tables to ten more: narrowed to one
+            // product row, the planner must be free to start from it (bench/README.md).
+            << std::pair{QStringLiteral("join_collapse_limit"), QStringLiteral("16")}
+            << std::pair{QStringLiteral("from_collapse_limit"), QStringLiteral("16")}
             << std::pair{QStringLiteral("idle_in_transaction_session_timeout"),
                          QString::number(qint64(s.idleMs) * 6)};
         QStringList calls;
@@ -277,8 +300,10 @@ private:
         if (!q.exec()) throw databaseError(q.lastError());
     }
 
-    std::vector<QList<QVariant>> fetch(int n, QSqlRecord* record = nullptr) {
-        QSqlQuery q = exec(QStringLiteral("FETCH FORWARD %1 FROM %2").arg(n).arg(cursor_));
+    std::vector<QList<QVariant>> fetch(int n, QSqlRecord* record = nullptr,
+                                       const QString& from = {}) {
+        QSqlQuery q = exec(
+            QStringLiteral("FETCH FORWARD %1 FROM %2").arg(n).arg(from.isEmpty() ? cursor_ : from));
         if (record) *record = q.record();
         std::vector<QList<QVariant>> rows;
         const int cols = q.record().count();
@@ -309,19 +334,29 @@ private:
         r.gen = job.gen;
         gen_ = job.gen;
         endCursor();
-        if (!connect(job.session)) {
-            r.kind = ListReply::ConnectFailed;
-            return r;
+        // A session the server ended while the list was idle is seen only when used: then
+        // once more on a new one.
+        for (int attempt = 0;; ++attempt) {
+            if (!connect(job.session)) {
+                r.kind = ListReply::ConnectFailed;
+                return r;
+            }
+            try {
+                applySession(job.session);
+                break;
+            } catch (const Exception&) {
+                const bool lost = sessionLost();
+                disconnect();
+                // A session that cannot be the host's is no connection for this list.
+                if (!lost || attempt > 0) {
+                    r.kind = ListReply::ConnectFailed;
+                    return r;
+                }
+            }
         }
-        try {
-            applySession(job.session);
-        } catch (const Exception&) {
-            // A session that cannot be the host's is no connection for this list.
-            disconnect();
-            r.kind = ListReply::ConnectFailed;
-            return r;
-        }
-        exec(QStringLiteral("BEGIN"));
+        // One snapshot for every statement of the transaction: the last screen's reversed
+        // cursor and a row's position counted by its key see the rows the list's cursor sees.
+        exec(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ"));
         inTx_ = true;
         exec(QStringLiteral("DECLARE %1 SCROLL CURSOR WITH HOLD FOR %2").arg(cursor_, job.select));
         cursorOpen_ = true;
@@ -381,6 +416,65 @@ private:
         }
         r.count = count_;
         r.kind = ListReply::Block;
+        idleDeadline_ = now() + session_.idleMs;
+        return r;
+    }
+
+    // The block of rows from `first`, read by position (the transaction may stay open: the
+    // server computes the rows up to there, and nothing before them reaches the module).
+    void readAt(ListReply& r, int first) {
+        exec(QStringLiteral("MOVE ABSOLUTE %1 FROM %2").arg(first).arg(cursor_));
+        r.rows = fetch(kRows);
+        r.first = first;
+        readEnd_ = std::max(readEnd_, first + int(r.rows.size()));
+        r.count = count_;
+    }
+
+    ListReply tail(const Job& job) {
+        ListReply r;
+        r.gen = job.gen;
+        if (!cursorOpen_) throw Exception(QStringLiteral("The data set's cursor is closed"));
+        if (inTx_ && count_ < 0 && !job.select.isEmpty()) {
+            // A whole screen beyond what was read, or the end is near and cheap to reach.
+            exec(QStringLiteral("MOVE ABSOLUTE %1 FROM %2").arg(readEnd_).arg(cursor_));
+            const QSqlQuery m =
+                exec(QStringLiteral("MOVE FORWARD %1 FROM %2").arg(kRows).arg(cursor_));
+            const int moved = std::max(0, m.numRowsAffected());
+            readEnd_ += moved;
+            if (moved == kRows) {
+                const QString reversed = QStringLiteral("supr_lista_fim");
+                exec(
+                    QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR %2").arg(reversed, job.select));
+                r.rows = fetch(kRows, nullptr, reversed);
+                exec(QStringLiteral("CLOSE ") + reversed);
+                std::reverse(r.rows.begin(), r.rows.end());
+                r.atLeast = readEnd_;
+                r.kind = ListReply::Tail;
+                idleDeadline_ = now() + session_.idleMs;
+                return r;
+            }
+            count_ = readEnd_;
+        }
+        finish(job.gen);
+        readAt(r, std::max(0, count_ - kRows));
+        r.kind = ListReply::Block;
+        return r;
+    }
+
+    ListReply locate(const Job& job) {
+        ListReply r;
+        r.gen = job.gen;
+        if (!cursorOpen_) throw Exception(QStringLiteral("The data set's cursor is closed"));
+        QSqlQuery key = exec(job.select);
+        r.kind = ListReply::Located;
+        if (!key.next()) return r;
+        QList<QVariant> values;
+        for (int c = 0; c < key.record().count(); ++c) values.append(key.value(c));
+        QSqlQuery before = exec(job.before(values));
+        if (!before.next()) return r;
+        r.position = before.value(0).toInt();
+        readAt(r, r.position - r.position % kRows);
+        if (r.rows.empty()) r.position = -1;
         idleDeadline_ = now() + session_.idleMs;
         return r;
     }
@@ -480,7 +574,8 @@ ListReader::~ListReader() {
 }
 
 quint64 ListReader::post(int kind, quint64 gen, int first, bool waited, const QString& select,
-                         const ListSession* session) {
+                         const ListSession* session,
+                         std::function<QString(const QList<QVariant>&)> before) {
     QMutexLocker lock(&s_->m);
     Job j;
     j.kind = JobKind(kind);
@@ -489,6 +584,7 @@ quint64 ListReader::post(int kind, quint64 gen, int first, bool waited, const QS
     j.waited = waited;
     j.select = select;
     if (session) j.session = *session;
+    j.before = std::move(before);
     j.request = ++s_->lastRequest;
     s_->jobs.push_back(std::move(j));
     s_->changed.wakeAll();
@@ -545,6 +641,13 @@ ListReply ListReader::finish(quint64 gen) {
 }
 void ListReader::finishLater(quint64 gen) {
     post(JFinish, gen, 0, false);
+}
+ListReply ListReader::tail(quint64 gen, const QString& reversed) {
+    return wait(post(JTail, gen, 0, true, reversed));
+}
+ListReply ListReader::locate(quint64 gen, const QString& keyRow,
+                             std::function<QString(const QList<QVariant>&)> before) {
+    return wait(post(JLocate, gen, 0, true, keyRow, nullptr, std::move(before)));
 }
 
 void ListReader::release(quint64 gen) {

@@ -45,16 +45,19 @@ struct ListSession {
 ListSession listSessionOf(Database& database);
 
 struct ListReply {
-    enum Kind { Opened, Block, Counted, Failed, ConnectFailed, Done };
+    enum Kind { Opened, Block, Tail, Located, Counted, Failed, ConnectFailed, Done };
     Kind kind = Done;
     quint64 gen = 0;
     quint64 request = 0;  // 0 for a reply nobody waits for
-    int first = 0;        // Block: position of its first row
+    int first = 0;        // Block, Located: position of its first row
+    int atLeast = 0;      // Tail: rows the result has at least
+    int position = -1;    // Located: position of the row found, -1 when it is not listed
     QSqlRecord record;    // Opened: the result's columns
     std::vector<QList<QVariant>> rows;
     int count = -1;      // Opened: exact or estimated; Counted, Block: exact when >= 0
     bool exact = false;  // Opened: count is exact
     QString error, code;
+    bool lost = false;  // Failed: the server ended the list's session
     EDatabaseError toError() const { return EDatabaseError(error, code); }
 };
 
@@ -80,6 +83,17 @@ public:
     // `arrived` (a Counted reply, or Failed when the rest fails).
     ListReply finish(quint64 gen);
     void finishLater(quint64 gen);
+    // The last rows, waited for. While the transaction is open they come from `reversed`
+    // (the statement ordered the other way round) declared in it, last row first, without
+    // the rest being computed (a Tail reply, its count unknown); else by position (a Block
+    // with the exact count).
+    ListReply tail(quint64 gen, const QString& reversed);
+    // The position of a row found by its key, counted by the server in the cursor's
+    // snapshot, and the block of rows around it (a Located reply), waited for. `keyRow`
+    // reads the row's ordering values; `before` gives the statement counting the rows
+    // ordered before those values. The rows before it are never fetched.
+    ListReply locate(quint64 gen, const QString& keyRow,
+                     std::function<QString(const QList<QVariant>&)> before);
     // The opening is over: what runs is cancelled, the cursor closed, nothing waited for.
     void release(quint64 gen);
     // Sends the protocol's cancel request for what runs and drops the jobs not started;
@@ -99,7 +113,8 @@ private:
     std::function<void(ListReply&)> arrived_;
     ListReply wait(quint64 request);
     quint64 post(int kind, quint64 gen, int first, bool waited, const QString& select = {},
-                 const ListSession* session = nullptr);
+                 const ListSession* session = nullptr,
+                 std::function<QString(const QList<QVariant>&)> before = {});
     void drain();
 };
 

@@ -108,8 +108,12 @@ void Query::Impl::fetchAll() {
 
 bool Query::Impl::reach(int i) {
     if (byPosition) {
-        // Beyond what the list's transaction has read the exact count is needed first.
-        if (ownCursor && !countKnown && i >= readEnd) ensureCount();
+        // Beyond what the list's transaction has read the exact count is needed first; a
+        // jump to the last row (Ctrl+End) comes from the end instead (a walk row by row
+        // never does: the rows between would be skipped), and rows held need nothing.
+        if (ownCursor && !countKnown && i >= readEnd && !heldAt(i) &&
+            !(i == count() - 1 && i != cur + 1 && readTail()))
+            ensureCount();
         if (i < 0 || i >= count()) return false;
         loadRow(i);
         return true;
@@ -174,7 +178,8 @@ void Query::prior() {
 void Query::last() {
     d->checkActive();
     d->checkBrowseMode();
-    d->fetchAll();
+    // A list still counting shows its last screen read from the end.
+    if (!d->readTail()) d->fetchAll();
     d->scrollTo(d->count() - 1);
     d->eof = true;
     d->bof = d->count() == 0;

@@ -120,6 +120,9 @@ struct Block {
     int first = 0;
     std::vector<Row> rows;
     quint64 used = 0;  // last use, for dropping the least recently used
+    // The last rows, read before the count was known: placed at the end of the estimate,
+    // moved to the true end when the count arrives.
+    bool fromEnd = false;
 };
 
 struct Query::Impl {
@@ -178,6 +181,10 @@ struct Query::Impl {
     bool countKnown = true;      // false while serverCount is the planner's estimate
     int readEnd = 0;             // cursor rows read so far (positions below it exist)
     std::set<int> pendingReads;  // blocks asked for without waiting
+    QString reversedSelect;      // the statement ordered the other way round, or empty
+    int tailFirst = -1;          // position of the last rows read from the end, -1 none
+    // What a failure of this opening's rest does instead of showing the error.
+    std::function<void(const EDatabaseError&)> restFailure;
 
     QList<QVariant> buf;  // the current row while editing or inserting
     QList<bool> mod;
@@ -246,7 +253,21 @@ struct Query::Impl {
     void loadBlock(int first);
     void dropOldBlocks();
     int heldRows() const;
-    void keepBlock(int first, std::vector<QList<QVariant>>& raw);
+    void keepBlock(int first, std::vector<QList<QVariant>>& raw, bool fromEnd = false);
+    bool heldAt(int i);  // row i is in the layer or a block held
+    // The rest failed: the rows read are all there is; the error goes to the opening's
+    // handler (queued; the call that met it ends silently) or is shown (thrown to the call).
+    void restFailed(const ListReply& r, bool inCall);
+    // The server ended the list's session: the list reopens (a new connection) at the
+    // current row's ordering values, from the event loop. False when it may not (changes
+    // typed and not saved).
+    bool reopenLost();
+    // The last screen before the count is known (Ctrl+End): false when it cannot be read
+    // that way and the count is needed.
+    bool readTail();
+    // The current row moved to the row with this key, found by the server's count of the
+    // rows ordered before it; false when it is not listed.
+    bool locateKey(const QStringList& keyFields, const QList<QVariant>& values);
     // The list's own connection (QueryWindow.cpp)
     bool openOwn(Database& database, const QString& select);
     void arrived(ListReply& r);

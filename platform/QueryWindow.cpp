@@ -10,6 +10,7 @@
 #include "platform/Guard.h"
 #include "platform/ListConnection.h"
 #include "platform/QueryPrivate.h"
+#include "platform/SqlOrder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +43,9 @@ void Query::Impl::resetWindow() {
     countKnown = true;
     readEnd = 0;
     pendingReads.clear();
+    reversedSelect.clear();
+    tailFirst = -1;
+    restFailure = nullptr;
 }
 
 void Query::Impl::declareScrollCursor(Database& database, const QString& select) {
@@ -199,8 +203,7 @@ void Query::Impl::loadBlock(int first) {
         ListReply r = reader->read(generation, first);
         if (r.kind != ListReply::Block) {
             // The rest failed on its way: the rows read stay, and are all there is.
-            takeCount(readEnd, true);
-            throw r.toError();
+            restFailed(r, true);
         }
         pendingReads.erase(first);
         if (r.count >= 0 && !countKnown) takeCount(r.count, true);
@@ -231,7 +234,7 @@ void Query::Impl::loadBlock(int first) {
     if (!b.rows.empty()) blocks.push_back(std::move(b));
 }
 
-void Query::Impl::keepBlock(int first, std::vector<QList<QVariant>>& raw) {
+void Query::Impl::keepBlock(int first, std::vector<QList<QVariant>>& raw, bool fromEnd) {
     for (auto it = blocks.begin(); it != blocks.end(); ++it)
         if (it->first == first) {
             blocks.erase(it);
@@ -246,7 +249,8 @@ void Query::Impl::keepBlock(int first, std::vector<QList<QVariant>>& raw) {
         row.order = first + double(b.rows.size()) + 1;
         b.rows.push_back(std::move(row));
     }
-    readEnd = std::max(readEnd, first + int(b.rows.size()));
+    b.fromEnd = fromEnd;
+    if (!fromEnd) readEnd = std::max(readEnd, first + int(b.rows.size()));
     if (!countKnown) serverCount = std::max(serverCount, readEnd);
     b.used = ++useClock;
     if (!b.rows.empty()) blocks.push_back(std::move(b));
@@ -271,6 +275,7 @@ bool Query::Impl::openOwn(Database& database, const QString& select) {
     }
     if (r.kind != ListReply::Opened) throw r.toError();
     buildFields(r.record);
+    reversedSelect = sql::reversedOrder(select);
     ownCursor = true;
     cursorOpen = true;
     cursorTx = 0;
@@ -285,17 +290,46 @@ bool Query::Impl::openOwn(Database& database, const QString& select) {
 void Query::Impl::takeCount(int exact, bool later) {
     if (countKnown) return;
     const int before = count();
+    // The last rows were placed at the end of the estimate: they, what was changed among
+    // them and the current row, when it is one of them, move to the true end.
+    bool curMoved = false;
+    if (tailFirst >= 0) {
+        const int shift = exact - serverCount;
+        const double from = tailFirst + 1.0;
+        auto inTail = [from](double order) { return order >= from && order < 1e15; };
+        if (cur >= 0) {
+            const Slot s = locate(cur);
+            const double o = s.layer >= 0 ? rows[size_t(s.layer)].order : s.server + 1.0;
+            if (inTail(o) && shift != 0) {
+                cur += shift;
+                curMoved = true;
+            }
+        }
+        for (Block& b : blocks)
+            if (b.fromEnd) {
+                b.first += shift;
+                b.fromEnd = false;
+                for (size_t k = 0; k < b.rows.size(); ++k)
+                    b.rows[k].order = b.first + double(k) + 1;
+            }
+        for (std::vector<Row>* layer : {&rows, &deleted})
+            for (Row& r : *layer)
+                if (inTail(r.order)) r.order += shift;
+        for (int& p : gone)
+            if (p >= tailFirst) p += shift;
+        tailFirst = -1;
+    }
     countKnown = true;
     serverCount = exact;
     nextReadOrder = std::max(nextReadOrder, exact + 1.0);
     const int after = count();
     // Inside a read the views are asked for rows: they learn the count afterwards.
-    auto announce = [this, before, after] {
+    auto announce = [this, before, after, curMoved] {
         if (!active) return;
         // The current row stays where it is (an editor may be bound to it), unless it was
         // past the true end.
-        const bool moved = cur >= after;
-        if (moved) cur = after - 1;
+        const bool moved = cur >= after || curMoved;
+        if (cur >= after) cur = after - 1;
         if (after > before)
             emit q->rowsFetched(before, after - 1);
         else if (after < before)
@@ -325,8 +359,136 @@ void Query::Impl::ensureCount() {
         return;
     }
     // The rest failed: the rows read stay, and are all there is.
-    takeCount(readEnd, true);
-    throw r.toError();
+    restFailed(r, true);
+}
+
+void Query::Impl::restFailed(const ListReply& r, bool inCall) {
+    if (r.lost && reopenLost()) {
+        if (inCall) Abort();
+        return;
+    }
+    const EDatabaseError e = r.toError();
+    // A row of the rest the server could not compute: what was read stays, and is all there
+    // is.
+    takeCount(readEnd, inCall);
+    if (restFailure) {
+        // The opening's own answer (a filter puts back the list it replaced) runs from the
+        // event loop, never under the navigation that met the failure.
+        auto handler = std::exchange(restFailure, nullptr);
+        const quint64 gen = generation;
+        QMetaObject::invokeMethod(
+            q,
+            [this, handler, e, gen] {
+                if (gen == generation && active) guard([&] { handler(e); });
+            },
+            Qt::QueuedConnection);
+        if (inCall) Abort();
+        return;
+    }
+    // Shown once; the navigation that met it reports it itself.
+    if (inCall) throw e;
+    guard([&e] { throw e; });
+}
+
+bool Query::Impl::reopenLost() {
+    // What the user typed is not thrown away: such a list keeps its rows and the error.
+    if (editing() || q->updatesPending()) return false;
+    QStringList columns;
+    for (const auto& f : fields) columns << f->fieldName();
+    QStringList keys;
+    QList<QVariant> values;
+    const int at = cur;
+    if (const Row* row = cur >= 0 ? rowAt(cur) : nullptr) {
+        for (QString k : sql::orderColumns(sentSelect, columns)) {
+            if (k.startsWith(u'"')) k = k.mid(1, k.size() - 2);
+            const int f = fieldIndexOf(k);
+            if (f < 0) {
+                keys.clear();
+                break;
+            }
+            keys << fields[size_t(f)]->fieldName();
+            values << row->cur.value(f);
+        }
+    }
+    const quint64 gen = generation;
+    QMetaObject::invokeMethod(
+        q,
+        [this, gen, at, keys, values] {
+            if (gen != generation || !active) return;
+            guard([&] {
+                q->close();
+                q->open();
+                if (at > 0 && (keys.isEmpty() || !locateKey(keys, values))) q->moveTo(at);
+            });
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+bool Query::Impl::heldAt(int i) {
+    const Slot s = locate(i);
+    if (s.layer >= 0) return true;
+    for (const Block& b : blocks)
+        if (s.server >= b.first && s.server < b.first + int(b.rows.size())) return true;
+    return false;
+}
+
+bool Query::Impl::readTail() {
+    if (!ownCursor || countKnown) return false;
+    ListReply r = reader->tail(generation, reversedSelect);
+    if (r.kind == ListReply::Block) {
+        if (r.count >= 0) takeCount(r.count, true);
+        keepBlock(r.first, r.rows);
+        return true;
+    }
+    if (r.kind != ListReply::Tail) {
+        restFailed(r, true);
+    }
+    if (tailFirst >= 0 || r.rows.empty()) return true;
+    const int n = int(r.rows.size());
+    const int before = count();
+    serverCount = std::max({serverCount, r.atLeast, readEnd + n});
+    tailFirst = serverCount - n;
+    keepBlock(tailFirst, r.rows, true);
+    if (const int after = count(); after > before) emit q->rowsFetched(before, after - 1);
+    return true;
+}
+
+bool Query::Impl::locateKey(const QStringList& keyFields, const QList<QVariant>& values) {
+    if (!byPosition || !db) return false;
+    QStringList columns;
+    for (const auto& f : fields) columns << f->fieldName();
+    const sql::RowPosition p = sql::rowPosition(sentSelect, columns, keyFields, values);
+    if (!p.valid()) return false;
+    int position = -1;
+    if (ownCursor) {
+        ListReply r = reader->locate(generation, p.keyRow, p.before);
+        if (r.kind != ListReply::Located) restFailed(r, true);
+        if (r.position < 0) return false;
+        if (r.count >= 0 && !countKnown) takeCount(r.count, true);
+        keepBlock(r.first, r.rows);
+        position = r.position;
+    } else {
+        QSqlQuery key = db->runPrepared({p.keyRow});
+        if (!key.next()) return false;
+        QList<QVariant> orderValues;
+        for (int c = 0; c < key.record().count(); ++c) orderValues.append(key.value(c));
+        QSqlQuery n = db->runPrepared({p.before(orderValues)});
+        if (!n.next()) return false;
+        position = n.value(0).toInt();
+    }
+    // The navigation index of that cursor position: the layer's rows before it count too.
+    for (int i = std::max(0, position - int(rows.size() + gone.size() + deleted.size()));
+         i < count(); ++i) {
+        const Slot s = locate(i);
+        const int at = s.layer >= 0 ? serverPos(rows[size_t(s.layer)]) : s.server;
+        if (at == position) {
+            scrollTo(i);
+            return true;
+        }
+        if (at > position) break;
+    }
+    return false;
 }
 
 void Query::Impl::arrived(ListReply& r) {
@@ -342,15 +504,10 @@ void Query::Impl::arrived(ListReply& r) {
             readFailed = false;
             if (const int n = count(); n > 0) emit q->rowsFetched(0, n - 1);
             break;
-        case ListReply::Failed: {
+        case ListReply::Failed:
             pendingReads.clear();
-            const EDatabaseError e = r.toError();
-            // A row of the rest the server could not compute: what was read stays, and the
-            // error is shown once.
-            takeCount(readEnd, false);
-            guard([&e] { throw e; });
+            restFailed(r, false);
             break;
-        }
         default:
             break;
     }
@@ -450,6 +607,8 @@ struct ListHooks {
     bool (*pending)(const Query&) = nullptr;
     QString (*sent)(const Query&) = nullptr;
     void (*rewrite)(Query&, std::function<QString(const QString&)>) = nullptr;
+    bool (*locate)(Query&, const QStringList&, const QList<QVariant>&) = nullptr;
+    void (*restFailure)(Query&, std::function<void(const EDatabaseError&)>) = nullptr;
 } listHooks;
 
 }  // namespace
@@ -462,6 +621,15 @@ const bool Query::Impl::listRegistered =
                   [](const Query& q) { return of(q).sentSelect; },
                   [](Query& q, std::function<QString(const QString&)> f) {
                       of(q).sentRewrite = std::move(f);
+                  },
+                  [](Query& q, const QStringList& keys, const QList<QVariant>& values) {
+                      Impl& d = of(q);
+                      d.checkActive();
+                      d.checkBrowseMode();
+                      return d.locateKey(keys, values);
+                  },
+                  [](Query& q, std::function<void(const EDatabaseError&)> f) {
+                      of(q).restFailure = std::move(f);
                   }},
      true);
 
@@ -479,6 +647,12 @@ QString sentText(const Query& q) {
 }
 void setSentRewrite(Query& q, std::function<QString(const QString&)> rewrite) {
     listHooks.rewrite(q, std::move(rewrite));
+}
+bool locateByKey(Query& q, const QStringList& keyFields, const QList<QVariant>& values) {
+    return listHooks.locate(q, keyFields, values);
+}
+void setRestFailure(Query& q, std::function<void(const EDatabaseError&)> handler) {
+    listHooks.restFailure(q, std::move(handler));
 }
 
 }  // namespace plat

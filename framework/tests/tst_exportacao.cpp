@@ -1,9 +1,9 @@
 // "E&xportar" of the list windows: the CSV writer's format, field by field, and the export
 // of a list as shown, through its popup item and its dialogs, with a cancel that leaves the
 // file that was there.
-#include "framework/C_EntryGrid2.h"
 #include "framework/EscritorCsv.h"
 #include "framework/ExportaLista.h"
+#include "framework/tests/ListaDeTeste.h"
 
 #include "tests/support/JanelasModais.h"
 #include "tests/support/ModalAnswer.h"
@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QProgressDialog>
 #include <QTemporaryDir>
-#include <QVBoxLayout>
 #include <QtTest>
 
 namespace modal = supr::test::modal;
@@ -26,35 +25,20 @@ namespace {
 
 // A list over the session's own table, as a registry builds one; the column "OCULTA" is
 // in the statement but not shown.
-class Lista : public TF_EntryGrid2 {
+class Lista : public ListaDeTeste {
 public:
-    Lista() {
-        Q = new plat::Query(this);
-        Q->setSqlText(
-            "SELECT ID, TEXTO, VALOR, DIA, QUANDO, OCULTA FROM EXPORTADA "
-            "/* Clausula ORDER BY */ ORDER BY ID");
+    Lista()
+        : ListaDeTeste(
+              "SELECT ID, TEXTO, VALOR, DIA, QUANDO, OCULTA FROM EXPORTADA "
+              "/* Clausula ORDER BY */ ORDER BY ID") {
         Q->setCachedUpdates(true);
-        DS = new plat::DataSource(Q, this);
-        DBGrid1 = new TDBGrid(Conteudo());
-        DBGrid1->setObjectName("DBGrid1");
-        DBGrid1->setDataSource(DS);
         DBGrid1->setColumns({{"ID", "Código", 60, true, {}},
                              {"TEXTO", "Descrição; \"curta\"", 200, true, {}},
                              {"VALOR", "Valor", 80, true, {}},
                              {"DIA", "Dia", 80, true, {}},
                              {"QUANDO", "Quando", 120, true, {}},
                              {"OCULTA", "Oculta", 60, false, {}}});
-        auto* l = new QVBoxLayout(Conteudo());
-        l->addWidget(DBGrid1);
     }
-    void FormCreate() override {
-        TF_EntryGrid2::FormCreate();
-        MainTable = Q;
-        DefineGrade(DBGrid1);
-    }
-    plat::Query* Q;
-    plat::DataSource* DS;
-    TDBGrid* DBGrid1;
 };
 
 QByteArray le(const QString& arquivo) {

@@ -128,8 +128,17 @@ private slots:
         scratch::exec(c, QStringLiteral("INSERT INTO public.scratch_muitas SELECT g, 'linha ' || g"
                                         " FROM generate_series(1, %1) g")
                              .arg(kRows));
+        scratch::exec(c, QStringLiteral("CREATE INDEX ON public.scratch_muitas (id)"));
         scratch::exec(c, QStringLiteral("GRANT SELECT ON public.scratch_muitas TO PUBLIC"));
         scratch::exec(c, QStringLiteral("ANALYZE public.scratch_muitas"));
+        // Equal values and nulls in two columns, for positions counted by the server.
+        scratch::exec(c, QStringLiteral("CREATE TABLE public.scratch_ordem"
+                                        " (id integer PRIMARY KEY, a integer, b text)"));
+        scratch::exec(c, QStringLiteral("INSERT INTO public.scratch_ordem SELECT g,"
+                                        " CASE WHEN g % 7 = 0 THEN NULL ELSE g % 13 END,"
+                                        " CASE WHEN g % 5 = 0 THEN NULL ELSE chr(65 + g % 4) END"
+                                        " FROM generate_series(1, 400) g"));
+        scratch::exec(c, QStringLiteral("GRANT SELECT ON public.scratch_ordem TO PUBLIC"));
         db = new Database;
         db->setDatabaseName(QStringLiteral("Data_Base"));
         db->attachHandle(sessions.tdb->connectionName());
@@ -238,6 +247,7 @@ private slots:
         auto q = list(QStringLiteral(
             "SELECT session_user AS su, current_user AS cu, current_setting('DateStyle') AS ds,"
             " current_setting('zelta.empresa', true) AS empresa, current_setting('jit') AS jit,"
+            " current_setting('join_collapse_limit') AS juncoes,"
             " current_setting('transaction_read_only') AS ro,"
             " current_setting('application_name') AS app, pg_backend_pid() AS pid"));
         q->open();
@@ -249,6 +259,7 @@ private slots:
         QCOMPARE(q->fieldByName(QStringLiteral("ds")).asString(), QStringLiteral("SQL, DMY"));
         QCOMPARE(q->fieldByName(QStringLiteral("empresa")).asString(), QStringLiteral("7"));
         QCOMPARE(q->fieldByName(QStringLiteral("jit")).asString(), QStringLiteral("off"));
+        QCOMPARE(q->fieldByName(QStringLiteral("juncoes")).asString(), QStringLiteral("16"));
         QCOMPARE(q->fieldByName(QStringLiteral("ro")).asString(), QStringLiteral("on"));
         QCOMPARE(q->fieldByName(QStringLiteral("app")).asString(),
                  QStringLiteral("Suprimentos lista"));
@@ -317,7 +328,138 @@ private slots:
         QCOMPARE(q->valueAt(0, 0).toInt(), kRows);
         q->last();
         QCOMPARE(q->fieldByName(QStringLiteral("id")).asInteger(), 1);
+        // The last screen came from the end; once the count is known no transaction stays.
+        QCOMPARE(q->recordCount(), kRows);
         QCOMPARE(listSessions(QStringLiteral("idle in transaction")), 0);
+    }
+
+    // Ctrl+End before the count: the last screen at once, read from the end in the list's
+    // transaction, at the end of the estimate (here a hundredth of the true count); when
+    // the count comes, the same row is current at its true place. After the count, the end
+    // by position.
+    void lastScreenBeforeAndAfterTheCount() {
+        useSettings(QStringLiteral("[list]\nidle_ms=60000"));
+        auto q = list(slow(QStringLiteral("id % 2 = 1")) + QStringLiteral(" ORDER BY id"));
+        q->open();
+        QVERIFY(countPending(*q));
+        DataSource ds(q.get());
+        Grid grid;
+        grid.setDataSource(&ds);
+        grid.resize(600, 400);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QElapsedTimer t;
+        t.start();
+        QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+        // The rest sleeps 3 s at its 501st row.
+        QVERIFY2(t.elapsed() < 2000, "the last screen waited for the rest");
+        QVERIFY(countPending(*q));
+        QCOMPARE(q->fieldByName(QStringLiteral("id")).asInteger(), kRows - 1);
+        QCOMPARE(q->valueAt(q->recNo() - 99, 0).toInt(), kRows - 199);
+        QCOMPARE(grid.currentIndex().row(), q->recNo());
+        const int estimated = q->recNo();
+        QVERIFY(estimated < kRows / 2 - 1);
+        QCOMPARE(q->recordCount(), kRows / 2);
+        QCOMPARE(q->recNo(), kRows / 2 - 1);
+        QCOMPARE(q->fieldByName(QStringLiteral("id")).asInteger(), kRows - 1);
+        QTRY_COMPARE(grid.currentIndex().row(), kRows / 2 - 1);
+        QCOMPARE(q->valueAt(kRows / 2 - 100, 0).toInt(), kRows - 199);
+        QTest::keyClick(&grid, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(q->fieldByName(QStringLiteral("id")).asInteger(), 1);
+        QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(q->recNo(), kRows / 2 - 1);
+        QCOMPARE(q->fieldByName(QStringLiteral("id")).asInteger(), kRows - 1);
+        QCOMPARE(q->valueAt(kRows / 2 - 101, 0).toInt(), kRows - 201);
+    }
+
+    // A far row found by its key: the server counts the rows before it, the module reads
+    // only its block, and the rest is still not computed.
+    void farRowByKey() {
+        useSettings(QStringLiteral("[list]\nidle_ms=60000"));
+        auto q = list(QStringLiteral("SELECT id, nome FROM public.scratch_muitas ORDER BY id"));
+        q->open();
+        QVERIFY(locateByKey(*q, {QStringLiteral("ID")}, {150000}));
+        QCOMPARE(q->recNo(), 149999);
+        QCOMPARE(q->fieldByName(QStringLiteral("nome")).asString(), QStringLiteral("linha 150000"));
+        QVERIFY(countPending(*q));
+        QVERIFY2(q->rowsHeld() <= 200, qPrintable(QString::number(q->rowsHeld())));
+        QVERIFY(!locateByKey(*q, {QStringLiteral("ID")}, {kRows + 5}));
+        QCOMPARE(q->recNo(), 149999);
+    }
+
+    // Positions counted by the server follow the ordering's directions, its equal values and
+    // where it puts nulls, on the list's connection and on the host's.
+    void positionByKey_data() {
+        QTest::addColumn<QString>("ordem");
+        QTest::addColumn<bool>("propria");
+        const QStringList ordens{QStringLiteral("o.a, o.id"), QStringLiteral("a DESC, id DESC"),
+                                 QStringLiteral("a NULLS FIRST, b DESC NULLS LAST, id"),
+                                 QStringLiteral("b, a DESC, id")};
+        for (const QString& o : ordens) {
+            QTest::newRow(qPrintable(o + QStringLiteral(" (own)"))) << o << true;
+            QTest::newRow(qPrintable(o + QStringLiteral(" (host)"))) << o << false;
+        }
+    }
+    void positionByKey() {
+        QFETCH(QString, ordem);
+        QFETCH(bool, propria);
+        useSettings(propria ? QStringLiteral("[list]\nidle_ms=60000")
+                            : QStringLiteral("[database]\npassword=not-the-password"));
+        auto q = list(
+            QStringLiteral("SELECT o.id, o.a, o.b FROM public.scratch_ordem o ORDER BY ") + ordem);
+        q->open();
+        QCOMPARE(readsOnOwnConnection(*q), propria);
+        for (const int id : {1, 7, 10, 35, 200, 400}) {
+            const int expected =
+                scratch::scalar(other,
+                                QStringLiteral("SELECT n FROM (SELECT id, row_number() OVER"
+                                               " (ORDER BY %1) - 1 n FROM public.scratch_ordem o)"
+                                               " s WHERE id = %2")
+                                    .arg(ordem)
+                                    .arg(id))
+                    .toInt();
+            QVERIFY(locateByKey(*q, {QStringLiteral("ID")}, {id}));
+            QCOMPARE(q->recNo(), expected);
+            QCOMPARE(q->fieldByName(QStringLiteral("id")).asInteger(), id);
+        }
+    }
+
+    // The server ends the list's session while its transaction is open (here from the
+    // test's session; its idle-in-transaction time-out does the same): the list reconnects
+    // and reopens at the current row, whether the loss is met by a read or by the idle
+    // commit, and no error is shown.
+    void reconnectsAtTheCurrentRow_data() {
+        QTest::addColumn<bool>("idle");
+        QTest::newRow("a read") << false;
+        QTest::newRow("the idle commit") << true;
+    }
+    void reconnectsAtTheCurrentRow() {
+        QFETCH(bool, idle);
+        QStringList shown;
+        setExceptionHandler(
+            [&shown](const std::exception& e) { shown << QString::fromUtf8(e.what()); });
+        useSettings(idle ? QStringLiteral("[list]\nidle_ms=1500")
+                         : QStringLiteral("[list]\nidle_ms=60000"));
+        auto q = list(QStringLiteral("SELECT id, nome FROM public.scratch_muitas ORDER BY id"));
+        q->open();
+        QVERIFY(locateByKey(*q, {QStringLiteral("ID")}, {150}));
+        QCOMPARE(q->recNo(), 149);
+        const int pid =
+            scratch::scalar(other, QStringLiteral("SELECT pid FROM pg_stat_activity WHERE"
+                                                  " application_name = 'Suprimentos lista'"
+                                                  " AND datname = current_database()"))
+                .toInt();
+        QVERIFY(pid > 0);
+        QVERIFY(scratch::scalar(other, QStringLiteral("SELECT pg_terminate_backend(%1)").arg(pid))
+                    .toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(listSessions(), 0, 3000);
+        if (!idle) QVERIFY(!guard([&] { q->moveTo(5000); }));
+        QTRY_COMPARE_WITH_TIMEOUT(listSessions(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(readsOnOwnConnection(*q) && q->recNo() == 149, 10000);
+        QCOMPARE(q->fieldByName(QStringLiteral("id")).asInteger(), 150);
+        QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QLatin1Char('\n'))));
+        q->moveTo(5000);
+        QCOMPARE(q->fieldByName(QStringLiteral("id")).asInteger(), 5001);
     }
 
     // A connection the server refuses: the list reads on the host's connection.
