@@ -227,7 +227,7 @@ void TF_Material_Detalhe_Produto::MontaGeral() {
         BotaoCadastro(GB_Fiscal, QStringLiteral("CODIGO_CLASSIFICACAO_FISCAL"));
     cadastros_.insert(QStringLiteral("CODIGO_CLASSIFICACAO_FISCAL"), cadastroClassificacao);
     fi.linha(cadastroClassificacao, {});
-    plat::connectGuarded(cadastroClassificacao, &QToolButton::clicked, this, [this] {
+    plat::connectGuarded(cadastroClassificacao, &QToolButton::clicked, this, [this](bool) {
         JanelaPtr<TF_Classificacao_Fiscal> lista(CriaJanela<TF_Classificacao_Fiscal>(this));
         lista->exec();
     });
