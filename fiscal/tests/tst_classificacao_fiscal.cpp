@@ -386,6 +386,102 @@ private slots:
                  1);
     }
 
+    // Another session commits the same key between this save's check and its write: the
+    // unique index stops the write, and the user gets the dialog's own message, not the
+    // index's; only the other session's row is stored.
+    void duplicataEmDuasSessoes_data() {
+        QTest::addColumn<QString>("janela");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("outra");
+        QTest::addColumn<QString>("mensagem");
+        const QString cfop = "ATENÇÃO: CFOP já Cadastrado. Por favor Verifique";
+        QTest::newRow("IPI por CFOP")
+            << "F_Classificacao_Fiscal_Detalhe_IPI_CFOP"
+            << "classificacao_fiscal_cfop"
+            << "(id_classificacao_fiscal_cfop, id_classificacao_fiscal, codigo_natureza_operacao, "
+               "tipo_tributacao_ipi, aliquota_ipi, codigo_situacao_ipi) values (50, 14, 5101, 2, "
+               "0, '52')"
+            << cfop;
+        QTest::newRow("PIS/COFINS por CFOP")
+            << "F_ClassificacaoFiscalDetalhePISCOFINSCFOP"
+            << "classificacao_fiscal_pc"
+            << "(id_classificacao_pc, id_classificacao_fiscal, codigo_natureza_operacao, "
+               "codigo_situacao_pis_cofins, aliquota_pis, aliquota_cofins) values (50, 14, 5101, "
+               "'01', 1, 1)"
+            << cfop;
+        QTest::newRow("PIS/COFINS por CFOP, pessoa física")
+            << "F_ClassificacaoFiscalDetalhePISCOFINSCFOPFisica"
+            << "classificacao_fiscal_pc_fisica"
+            << "(id_classificacao_pc_fisica, id_classificacao_fiscal, codigo_natureza_operacao, "
+               "codigo_situacao_pis_cofins, aliquota_pis, aliquota_cofins) values (50, 14, 5101, "
+               "'01', 1, 1)"
+            << cfop;
+        QTest::newRow("PIS/COFINS por cliente")
+            << "F_ClassificacaoFiscalDetalheCliente"
+            << "classificacao_fiscal_cliente"
+            << "(id_cf_cliente, id_classificacao_fiscal, codigo_cliente, "
+               "codigo_situacao_pis_cofins, aliquota_pis, aliquota_cofins) values (50, 14, 1002, "
+               "'01', 1, 1)"
+            << "ATENÇÃO: O Cliente informado já foi cadastrado! Selecione outro cliente ou "
+               "altere o registro existente.";
+        QTest::newRow("FCP por UF") << "F_ClassificacaoFiscalDetalheFCP"
+                                    << "classificacao_fiscal_fcp"
+                                    << "(id_classificacao_fiscal, uf, aliquota_fcp) values "
+                                       "(14, 'RJ', 3)"
+                                    << "ATENÇÃO: A UF informada já foi cadastrada para "
+                                       "Classificação Fiscal: (14) Manteiga.";
+    }
+    void duplicataEmDuasSessoes() {
+        QFETCH(QString, janela);
+        QFETCH(QString, tabela);
+        QFETCH(QString, outra);
+        QFETCH(QString, mensagem);
+        auto l = abre();
+        QVERIFY(naClassificacao(l.get(), 14, [&](Detalhe* e) {
+            QToolButton* adiciona =
+                janela == "F_Classificacao_Fiscal_Detalhe_IPI_CFOP" ? e->B_Adiciona_IPI_CFOP
+                : janela == "F_ClassificacaoFiscalDetalhePISCOFINSCFOP"
+                    ? e->B_Adiciona_CFOP_PIS_COFINS
+                : janela == "F_ClassificacaoFiscalDetalhePISCOFINSCFOPFisica"
+                    ? e->B_Adiciona_CFOP_PIS_COFINS_FISICA
+                : janela == "F_ClassificacaoFiscalDetalheCliente" ? e->B_Adiciona_ClientePisCofins
+                                                                  : e->B_Adiciona_FCP;
+            QVERIFY(modal::naJanela<TF_DetailGridBase>(
+                janela, [&] { adiciona->click(); },
+                [&](TF_DetailGridBase* d) {
+                    if (auto* v = qobject_cast<TF_Classificacao_Fiscal_Detalhe_IPI_CFOP*>(d)) {
+                        digitaESai(v->CODIGO_NATUREZA_OPERACAO, "5101");
+                        digitaESai(v->CODIGO_SITUACAO_IPI, "52");
+                    } else if (auto* v =
+                                   qobject_cast<TF_ClassificacaoFiscalDetalhePISCOFINSCFOP*>(d)) {
+                        digitaESai(v->CODIGO_NATUREZA_OPERACAO, "5101");
+                        digitaESai(v->CODIGO_SITUACAO_PIS_COFINS, "01");
+                    } else if (auto* v = qobject_cast<TF_ClassificacaoFiscalDetalheCliente*>(d)) {
+                        digitaESai(v->CODIGO_CLIENTE, "1002");
+                        digitaESai(v->CODIGO_SITUACAO_PIS_COFINS, "01");
+                    } else if (auto* v = qobject_cast<TF_ClassificacaoFiscalDetalheFCP*>(d)) {
+                        digitaESai(v->UF, "RJ");
+                        digita(v->ALIQUOTA_FCP, "1");
+                    }
+                    // The other session's row lands once this save's check has passed.
+                    plat::Query* q = d->MainTable;
+                    auto depois = q->afterPost;
+                    q->afterPost = [&, depois](plat::Query& v) {
+                        if (depois) depois(v);
+                        executa("insert into zelta_fis." + tabela + " " + outra);
+                    };
+                    d->B_Grava->click();
+                    q->afterPost = depois;
+                    QVERIFY(d->isVisible());
+                }));
+        }));
+        QVERIFY2(viu(mensagem), qPrintable(diagnostico()));
+        QCOMPARE(conta("select count(*) from zelta_fis." + tabela +
+                       " where id_classificacao_fiscal = 14"),
+                 1);
+        executa("delete from zelta_fis." + tabela + " where id_classificacao_fiscal = 14");
+    }
+
     // The generation's checks, each a warning that stops before anything is asked.
     void geracaoFcpVerificacoes_data() {
         QTest::addColumn<QString>("inicial");
@@ -596,10 +692,12 @@ private slots:
                 QVERIFY2(viu("Processo de atualização concluído com sucesso!"),
                          qPrintable(diagnostico()));
             }));
-        QCOMPARE(valor("select to_char(inicio_vigencia, 'YYYY-MM-DD') from zelta_fis.classificacao_fiscal "
-                       "where id_classificacao_fiscal = 1")
-                     .toString(),
-                 QString("2024-01-31"));
+        QCOMPARE(
+            valor(
+                "select to_char(inicio_vigencia, 'YYYY-MM-DD') from zelta_fis.classificacao_fiscal "
+                "where id_classificacao_fiscal = 1")
+                .toString(),
+            QString("2024-01-31"));
         QCOMPARE(valor("select codigo_ncm || '|' || descricao || '|' || codigo_situacao_pc_fisica "
                        "from zelta_fis.classificacao_fiscal where codigo_classificacao = 9604")
                      .toString(),
