@@ -80,6 +80,77 @@ class TestClassificacaoFiscal : public QObject, private supr::test::SessaoTeste 
         if (!cest.isEmpty()) digita(e->CODIGO_CEST, cest);
     }
 
+    // A statement as the clone's DBA, who may create what the module's login may not.
+    void comoDba(const QString& sql) {
+        const QString nome = QStringLiteral("dba_fiscal");
+        {
+            QSqlDatabase c = QSqlDatabase::addDatabase("QPSQL", nome);
+            c.setDatabaseName(tdb->databaseName());
+            c.setUserName(qEnvironmentVariable("SUPRIMENTOS_DBA_USER"));
+            if (!c.open()) qFatal("%s", qPrintable(c.lastError().text()));
+            QSqlQuery q(c);
+            if (!q.exec(sql)) qFatal("%s", qPrintable(q.lastError().text()));
+            c.close();
+        }
+        QSqlDatabase::removeDatabase(nome);
+    }
+    // A row trigger on `tabela` refusing the rows `condicao` (on NEW) picks. The DBA may add
+    // triggers to the suite's tables but not drop them: lifting the refusal empties the
+    // function instead.
+    void recusaNaTabela(const QString& tabela, const QString& condicao) {
+        funcaoDeRecusa(condicao);
+        comoDba("create or replace trigger tst_recusa before insert or update on " + tabela +
+                " for each row execute function public.tst_recusa()");
+    }
+    void tiraRecusa() { funcaoDeRecusa("false"); }
+    void funcaoDeRecusa(const QString& condicao) {
+        comoDba(
+            "create or replace function public.tst_recusa() returns trigger language plpgsql "
+            "as $$ begin if " +
+            condicao +
+            " then raise exception 'linha recusada pelo teste'; end if; return new; end $$");
+    }
+    // What the correction and generation windows could write, in one text.
+    QString escrito() {
+        return valor(
+                   "select md5((select string_agg(c::text, ',' order by id_classificacao_fiscal) "
+                   "from zelta_fis.classificacao_fiscal c) || (select coalesce(string_agg(f::text, "
+                   "',' order by id_classificacao_fiscal_fcp), '') from "
+                   "zelta_fis.classificacao_fiscal_fcp f) || (select string_agg(sequencial_produto "
+                   "|| ':' || coalesce(id_classificacao_fiscal::text, ''), ',' order by "
+                   "sequencial_produto) from zelta_ven.produto) || (select "
+                   "string_agg(codigo_material || ':' || coalesce(id_classificacao_fiscal::text, "
+                   "''), ',' order by codigo_material) from zelta_mat.material))")
+            .toString();
+    }
+    // The correction window opened by itself, without the service.
+    template <class Janela>
+    bool naCorrecao(const char* nome, std::function<void(Janela*)> prepara,
+                    std::function<void(Janela*)> fn) {
+        JanelaPtr<Janela> j(CriaJanela<Janela>());
+        prepara(j.get());
+        return modal::naJanela<Janela>(
+            nome, [&] { j->exec(); }, fn);
+    }
+    // Every expired row gets classification 1 as its suggestion, ticked.
+    static QList<QVariant> sugereTodos(plat::Query* e) {
+        QList<QVariant> materiais;
+        for (e->first(); !e->eof(); e->next()) {
+            e->edit();
+            e->fieldByName("ID_CLASSIFICACAO_SUGERIDO").setAsInteger(1);
+            e->fieldByName("APLICAR").setAsInteger(1);
+            e->post();
+            materiais << e->fieldByName("CODIGO_MATERIAL").value();
+        }
+        return materiais;
+    }
+    void replicacaoDesligada() {
+        QSqlQuery s(tdb->connection());
+        QVERIFY(s.exec("select coalesce(current_setting('zelta.replicacao', true), '')"));
+        QVERIFY(s.next());
+        QCOMPARE(s.value(0).toString(), QString());
+    }
+
 private slots:
     void initTestCase() { inicia({.pesquisa2 = true, .pesquisa5 = true}); }
     void cleanupTestCase() { termina(); }
@@ -711,6 +782,244 @@ private slots:
         QVERIFY(s.exec("select coalesce(current_setting('zelta.replicacao', true), '')"));
         QVERIFY(s.next());
         QCOMPARE(s.value(0).toString(), QString());
+    }
+
+    // The generation is one statement: a classification refused in the middle of the range
+    // leaves none of the range's rows, and the window stays open with the error.
+    void geracaoFcpFalhaNoMeio() {
+        recusaNaTabela("zelta_fis.classificacao_fiscal_fcp", "new.id_classificacao_fiscal = 14");
+        auto tira = qScopeGuard([&] { tiraRecusa(); });
+        auto l = abre();
+        QVERIFY(modal::naJanela<TF_ClassificacaoFiscalDetalheGeracaoFCP>(
+            "F_ClassificacaoFiscalDetalheGeracaoFCP", [&] { l->B_FCP->click(); },
+            [&](TF_ClassificacaoFiscalDetalheGeracaoFCP* g) {
+                for (auto [e, t] :
+                     {std::pair{g->CODIGO_CLASSIFICACAO_INICIAL, "401"},
+                      std::pair{g->CODIGO_CLASSIFICACAO_FINAL, "2501"}, std::pair{g->UF, "MG"}}) {
+                    digita(e, t);
+                    emit e->editingFinished();
+                }
+                digita(g->ALIQUOTA_FCP, "2");
+                g->B_Grava->click();
+                QVERIFY(g->isVisible());
+            }));
+        QVERIFY2(caixas.size() == 2, qPrintable(diagnostico()));
+        QVERIFY2(caixas.last().contains("linha recusada pelo teste"), qPrintable(diagnostico()));
+        QCOMPARE(conta("select count(*) from zelta_fis.classificacao_fiscal_fcp where uf = 'MG'"),
+                 0);
+    }
+
+    // A material refused in the middle of the second page's run: the rows before it stay
+    // corrected, its product is left as it was (one transaction with its material), the run
+    // stops there, and the session leaves the replication mode.
+    void correcaoRecusadaNoMeio() {
+        executa(
+            "create temporary table tst_antes as select sequencial_produto, "
+            "id_classificacao_fiscal from zelta_ven.produto");
+        executa(
+            "update zelta_ven.produto set id_classificacao_fiscal = 99 where "
+            "sequencial_produto in (select sequencial_produto from zelta_ven.produto where "
+            "coalesce(principal, 1) = 1 order by codigo_produto limit 3)");
+        auto volta = qScopeGuard([&] {
+            executa(
+                "update zelta_ven.produto p set id_classificacao_fiscal = "
+                "a.id_classificacao_fiscal "
+                "from tst_antes a where a.sequencial_produto = p.sequencial_produto");
+            executa("drop table tst_antes");
+        });
+        const QString antes = escrito();
+        QList<QVariant> materiais;
+        bool recusou = false;
+        QVERIFY(naCorrecao<TF_Classificacao_Fiscal_Atualiza_NCM>(
+            "F_Classificacao_Fiscal_Atualiza_NCM",
+            [](TF_Classificacao_Fiscal_Atualiza_NCM* w) { w->ChamaServicoAoAbrir = false; },
+            [&](TF_Classificacao_Fiscal_Atualiza_NCM* w) {
+                w->PageControl1->setCurrentWidget(w->TS_Expirados);
+                materiais = sugereTodos(w->Q_NCM_Expirado);
+                QVERIFY(materiais.size() >= 3);
+                recusaNaTabela("zelta_mat.material",
+                               "new.codigo_material = " + materiais[1].toString());
+                recusou = true;
+                w->B_Aplicar->click();
+            }));
+        if (recusou) tiraRecusa();
+        QVERIFY2(viu("Erro ao efetuar correções! Aguarde uns Minutos para Atualização dos Dados"),
+                 qPrintable(diagnostico()));
+        QVERIFY2(erros.join("").contains("linha recusada pelo teste"), qPrintable(diagnostico()));
+        erros.clear();
+        const auto classificacao = [&](const QVariant& material) {
+            return valor(
+                       "select coalesce(max(p.id_classificacao_fiscal)::text, '-') || '/' || "
+                       "m.id_classificacao_fiscal from zelta_mat.material m left join "
+                       "zelta_ven.produto p on p.codigo_material = m.codigo_material and "
+                       "coalesce(p.principal, 1) = 1 where m.codigo_material = " +
+                       material.toString() + " group by m.id_classificacao_fiscal")
+                .toString();
+        };
+        QCOMPARE(classificacao(materiais[0]), QString("1/1"));
+        QVERIFY(classificacao(materiais[1]).startsWith("99/"));
+        QVERIFY(classificacao(materiais[2]).startsWith("99/"));
+        QVERIFY(escrito() != antes);
+        replicacaoDesligada();
+    }
+
+    // The ticks and suggestions stay through the suggestion lookup and a closing question
+    // answered No: nothing reloads them.
+    void marcasSobrevivem() {
+        executa(
+            "insert into zelta_fis.ncm_ws (ncm, ncm_formatado, descricao, inicio_vigencia, "
+            "data_ultima_atualizacao) values ('09042200', '0904.22.00', 'Pimentos', "
+            "'2020-01-01', '2024-03-01')");
+        executa(
+            "update zelta_ven.produto set id_classificacao_fiscal = 99 where "
+            "sequencial_produto = (select min(sequencial_produto) from zelta_ven.produto "
+            "where coalesce(principal, 1) = 1)");
+        auto volta = qScopeGuard([&] {
+            executa("delete from zelta_fis.ncm_ws where ncm = '09042200'");
+            executa(
+                "update zelta_ven.produto set id_classificacao_fiscal = null where "
+                "id_classificacao_fiscal = 99");
+        });
+        QVERIFY(naCorrecao<TF_Classificacao_Fiscal_Atualiza_NCM>(
+            "F_Classificacao_Fiscal_Atualiza_NCM",
+            [](TF_Classificacao_Fiscal_Atualiza_NCM* w) { w->ChamaServicoAoAbrir = false; },
+            [&](TF_Classificacao_Fiscal_Atualiza_NCM* w) {
+                plat::Query* d = w->Q_NCM_Divergente;
+                QVERIFY(modal::localiza(d, "NCM", "09042200"));
+                d->edit();
+                d->fieldByName("APLICAR").setAsInteger(1);
+                d->post();
+                w->PageControl1->setCurrentWidget(w->TS_Expirados);
+                plat::Query* e = w->Q_NCM_Expirado;
+                QVERIFY(!e->isEmpty());
+                e->first();
+                supr::test::answerNextModal(supr::test::isWindow(F_PesquisaGlobal5), [&](QWidget*) {
+                    plat::Query* p = F_PesquisaGlobal5->Query;
+                    QVERIFY(modal::localiza(p, "Chave", 14));
+                    F_PesquisaGlobal5->B_OK->click();
+                });
+                w->Pesquisa_Classificacao_Sugerida->click();
+                QCOMPARE(e->fieldByName("ID_CLASSIFICACAO_SUGERIDO").asInteger(), 14);
+                e->edit();
+                e->fieldByName("APLICAR").setAsInteger(1);
+                e->post();
+                // Only this box is answered No: the watch answering Yes steps aside meanwhile.
+                respondeCaixas.reset();
+                QString pergunta;
+                supr::test::answerNextBox(QMessageBox::No, &pergunta);
+                w->SpeedButton1->click();
+                respondeTodas();
+                QCOMPARE(pergunta, QString("Ainda existem registros pra serem corrigidos! Deseja "
+                                           "sair mesmo assim?"));
+                QVERIFY(w->isVisible());
+                QVERIFY(modal::localiza(d, "NCM", "09042200"));
+                QCOMPARE(d->fieldByName("APLICAR").asInteger(), 1);
+                e->first();
+                QCOMPARE(e->fieldByName("ID_CLASSIFICACAO_SUGERIDO").asInteger(), 14);
+                QCOMPARE(e->fieldByName("APLICAR").asInteger(), 1);
+            }));
+    }
+
+    // Each window opened by itself, without the right its write needs: the list window's
+    // message, and nothing written.
+    void direitosRecusados_data() {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("mensagem");
+        const QString incluir =
+            "Operação não permitida! O usuário não tem permissão para incluir "
+            "registros neste programa.";
+        const QString alterar =
+            "Operação não permitida! O usuário não tem permissão para alterar "
+            "registros neste programa.";
+        QTest::newRow("Incluir sem inclusão") << "incluir" << incluir;
+        QTest::newRow("Atualizar sem alteração") << "atualizar" << alterar;
+        QTest::newRow("segunda página sem alteração") << "expirados" << alterar;
+        QTest::newRow("CEST sem alteração") << "cest" << alterar;
+        QTest::newRow("geração sem alteração") << "geracao" << alterar;
+    }
+    void direitosRecusados() {
+        QFETCH(QString, caso);
+        QFETCH(QString, mensagem);
+        executa(
+            "insert into zelta_fis.ncm_ws (ncm, ncm_formatado, descricao, inicio_vigencia, "
+            "data_ultima_atualizacao) values ('09042200', '0904.22.00', 'Pimentos', "
+            "'2020-01-01', '2024-03-01'), ('11112222', '1111.22.22', 'Novo', '2024-01-01', "
+            "'2024-03-01')");
+        executa(
+            "create temporary table tst_cest as select id_classificacao_fiscal, codigo_cest "
+            "from zelta_fis.classificacao_fiscal where id_classificacao_fiscal = 10");
+        executa(
+            "update zelta_fis.classificacao_fiscal set codigo_cest = '17.012.00' where "
+            "id_classificacao_fiscal = 10");
+        executa(
+            "update zelta_ven.produto set id_classificacao_fiscal = 99 where "
+            "sequencial_produto = (select min(sequencial_produto) from zelta_ven.produto "
+            "where coalesce(principal, 1) = 1)");
+        auto volta = qScopeGuard([&] {
+            executa("delete from zelta_fis.ncm_ws where ncm in ('09042200', '11112222')");
+            executa(
+                "update zelta_fis.classificacao_fiscal c set codigo_cest = t.codigo_cest "
+                "from tst_cest t where t.id_classificacao_fiscal = c.id_classificacao_fiscal");
+            executa("drop table tst_cest");
+            executa(
+                "update zelta_ven.produto set id_classificacao_fiscal = null where "
+                "id_classificacao_fiscal = 99");
+        });
+        const QString antes = escrito();
+        bool rodou = false;
+        if (caso == "cest") {
+            rodou = naCorrecao<TF_Classificacao_Fiscal_CEST>(
+                "F_Classificacao_Fiscal_CEST",
+                [](TF_Classificacao_Fiscal_CEST* c) { c->NO_Update = true; },
+                [&](TF_Classificacao_Fiscal_CEST* c) {
+                    QVERIFY(!c->Q_CEST_NCM->isEmpty());
+                    c->Selecao->B_MarcarTodas->click();
+                    c->B_Aplicar->click();
+                });
+        } else if (caso == "geracao") {
+            JanelaPtr<TF_ClassificacaoFiscalDetalheGeracaoFCP> g(
+                CriaJanela<TF_ClassificacaoFiscalDetalheGeracaoFCP>());
+            g->NO_Update = true;
+            g->Banco = db.get();
+            rodou = modal::naJanela<TF_ClassificacaoFiscalDetalheGeracaoFCP>(
+                "F_ClassificacaoFiscalDetalheGeracaoFCP", [&] { g->exec(); },
+                [&](TF_ClassificacaoFiscalDetalheGeracaoFCP* j) {
+                    for (auto [e, t] : {std::pair{j->CODIGO_CLASSIFICACAO_INICIAL, "401"},
+                                        std::pair{j->CODIGO_CLASSIFICACAO_FINAL, "2501"},
+                                        std::pair{j->UF, "MG"}}) {
+                        digita(e, t);
+                        emit e->editingFinished();
+                    }
+                    digita(j->ALIQUOTA_FCP, "2");
+                    j->B_Grava->click();
+                });
+        } else {
+            rodou = naCorrecao<TF_Classificacao_Fiscal_Atualiza_NCM>(
+                "F_Classificacao_Fiscal_Atualiza_NCM",
+                [&](TF_Classificacao_Fiscal_Atualiza_NCM* w) {
+                    w->ChamaServicoAoAbrir = false;
+                    w->NO_Insert = caso == "incluir";
+                    w->NO_Update = caso != "incluir";
+                },
+                [&](TF_Classificacao_Fiscal_Atualiza_NCM* w) {
+                    if (caso == "expirados") {
+                        w->PageControl1->setCurrentWidget(w->TS_Expirados);
+                        sugereTodos(w->Q_NCM_Expirado);
+                    } else {
+                        plat::Query* d = w->Q_NCM_Divergente;
+                        QVERIFY(
+                            modal::localiza(d, "NCM", caso == "incluir" ? "11112222" : "09042200"));
+                        d->edit();
+                        d->fieldByName("APLICAR").setAsInteger(1);
+                        d->post();
+                    }
+                    QVERIFY(w->B_Aplicar->isEnabled());
+                    w->B_Aplicar->click();
+                });
+        }
+        QVERIFY(rodou);
+        QVERIFY2(viu(mensagem), qPrintable(diagnostico()));
+        QCOMPARE(escrito(), antes);
     }
 };
 
