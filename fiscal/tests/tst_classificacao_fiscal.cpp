@@ -920,6 +920,54 @@ private slots:
             }));
     }
 
+    // A classification typed into the suggestion cell brings its description and NCM; an
+    // unknown one leaves id 0 and empty texts.
+    void sugestaoDigitada_data() {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("existente") << "14"
+                                   << "14|Manteiga|04051000";
+        QTest::newRow("inexistente") << "12345"
+                                     << "0||";
+    }
+    void sugestaoDigitada() {
+        QFETCH(QString, digitado);
+        QFETCH(QString, esperado);
+        executa(
+            "update zelta_ven.produto set id_classificacao_fiscal = 99 where "
+            "sequencial_produto = (select min(sequencial_produto) from zelta_ven.produto "
+            "where coalesce(principal, 1) = 1)");
+        auto volta = qScopeGuard([&] {
+            executa(
+                "update zelta_ven.produto set id_classificacao_fiscal = null where "
+                "id_classificacao_fiscal = 99");
+        });
+        QVERIFY(naCorrecao<TF_Classificacao_Fiscal_Atualiza_NCM>(
+            "F_Classificacao_Fiscal_Atualiza_NCM",
+            [](TF_Classificacao_Fiscal_Atualiza_NCM* w) { w->ChamaServicoAoAbrir = false; },
+            [&](TF_Classificacao_Fiscal_Atualiza_NCM* w) {
+                w->PageControl1->setCurrentWidget(w->TS_Expirados);
+                plat::Query* e = w->Q_NCM_Expirado;
+                QVERIFY(!e->isEmpty());
+                e->first();
+                TDBGrid* g = w->cxGridExpirado;
+                int coluna = -1;
+                const auto colunas = g->gridModel()->columns();
+                for (int i = 0; i < colunas.size(); ++i)
+                    if (colunas[i].fieldName == "ID_CLASSIFICACAO_SUGERIDO") coluna = i;
+                QVERIFY(coluna >= 0);
+                g->setFocus();
+                g->setCurrentIndex(g->model()->index(0, coluna));
+                for (const QChar c : digitado)
+                    QTest::keyClicks(QApplication::focusWidget(), QString(c));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QCOMPARE(e->fieldByName("ID_CLASSIFICACAO_SUGERIDO").asString() + "|" +
+                             e->fieldByName("DESC_CLASSIFICACAO_SUGERIDO").asString() + "|" +
+                             e->fieldByName("NCM_SUGERIDO").asString(),
+                         esperado);
+            }));
+    }
+
     // Each window opened by itself, without the right its write needs: the list window's
     // message, and nothing written.
     void direitosRecusados_data() {
