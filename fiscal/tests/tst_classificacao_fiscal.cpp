@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolBar>
@@ -435,6 +436,39 @@ private slots:
                        "from zelta_fis.classificacao_fiscal c where codigo_classificacao = 7200")
                      .toString(),
                  QString("1/1/1"));
+    }
+
+    // A click on a title of the IPI variations re-sorts them by that column.
+    void ipiPorCfopOrdenaPeloTitulo() {
+        executa(
+            "insert into zelta_fis.classificacao_fiscal_cfop (id_classificacao_fiscal_cfop, "
+            "id_classificacao_fiscal, codigo_natureza_operacao, tipo_tributacao_ipi, "
+            "aliquota_ipi, observacao, codigo_situacao_ipi) values (60, 14, 5101, 2, 0, 'B', "
+            "'52'), (61, 14, 6101, 2, 0, 'A', '52')");
+        auto volta = qScopeGuard([&] {
+            executa(
+                "delete from zelta_fis.classificacao_fiscal_cfop where "
+                "id_classificacao_fiscal_cfop in (60, 61)");
+        });
+        auto l = abre();
+        QVERIFY(naClassificacao(l.get(), 14, [&](Detalhe* e) {
+            e->PageControl1->setCurrentWidget(e->TS_IPI);
+            TDBGrid* g = e->DBGrid_IPI_CFOP;
+            const auto primeiraDepoisDe = [&](const QString& titulo) {
+                const auto colunas = g->gridModel()->columns();
+                for (int i = 0; i < colunas.size(); ++i) {
+                    if (colunas[i].title != titulo) continue;
+                    QHeaderView* h = g->horizontalHeader();
+                    const QPoint p(h->sectionViewportPosition(i) + h->sectionSize(i) / 2,
+                                   h->height() / 2);
+                    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, p);
+                }
+                e->Q_IPI_CFOP->first();
+                return e->Q_IPI_CFOP->fieldByName("CODIGO_NATUREZA_OPERACAO").asString();
+            };
+            QCOMPARE(primeiraDepoisDe("Observação"), QString("6101"));
+            QCOMPARE(primeiraDepoisDe("CFOP"), QString("5101"));
+        }));
     }
 
     void segundaUfNoFcp() {
