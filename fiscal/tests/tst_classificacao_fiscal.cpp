@@ -145,6 +145,18 @@ class TestClassificacaoFiscal : public QObject, private supr::test::SessaoTeste 
         }
         return materiais;
     }
+    // The first main product gets the expired classification 99 until the guard goes.
+    auto umProdutoExpirado() {
+        executa(
+            "update zelta_ven.produto set id_classificacao_fiscal = 99 where "
+            "sequencial_produto = (select min(sequencial_produto) from zelta_ven.produto "
+            "where coalesce(principal, 1) = 1)");
+        return qScopeGuard([this] {
+            executa(
+                "update zelta_ven.produto set id_classificacao_fiscal = null where "
+                "id_classificacao_fiscal = 99");
+        });
+    }
     void replicacaoDesligada() {
         QSqlQuery s(tdb->connection());
         QVERIFY(s.exec("select coalesce(current_setting('zelta.replicacao', true), '')"));
@@ -904,16 +916,9 @@ private slots:
             "insert into zelta_fis.ncm_ws (ncm, ncm_formatado, descricao, inicio_vigencia, "
             "data_ultima_atualizacao) values ('09042200', '0904.22.00', 'Pimentos', "
             "'2020-01-01', '2024-03-01')");
-        executa(
-            "update zelta_ven.produto set id_classificacao_fiscal = 99 where "
-            "sequencial_produto = (select min(sequencial_produto) from zelta_ven.produto "
-            "where coalesce(principal, 1) = 1)");
-        auto volta = qScopeGuard([&] {
-            executa("delete from zelta_fis.ncm_ws where ncm = '09042200'");
-            executa(
-                "update zelta_ven.produto set id_classificacao_fiscal = null where "
-                "id_classificacao_fiscal = 99");
-        });
+        auto expirado = umProdutoExpirado();
+        auto volta =
+            qScopeGuard([&] { executa("delete from zelta_fis.ncm_ws where ncm = '09042200'"); });
         QVERIFY(naCorrecao<TF_Classificacao_Fiscal_Atualiza_NCM>(
             "F_Classificacao_Fiscal_Atualiza_NCM",
             [](TF_Classificacao_Fiscal_Atualiza_NCM* w) { w->ChamaServicoAoAbrir = false; },
@@ -967,15 +972,7 @@ private slots:
     void sugestaoDigitada() {
         QFETCH(QString, digitado);
         QFETCH(QString, esperado);
-        executa(
-            "update zelta_ven.produto set id_classificacao_fiscal = 99 where "
-            "sequencial_produto = (select min(sequencial_produto) from zelta_ven.produto "
-            "where coalesce(principal, 1) = 1)");
-        auto volta = qScopeGuard([&] {
-            executa(
-                "update zelta_ven.produto set id_classificacao_fiscal = null where "
-                "id_classificacao_fiscal = 99");
-        });
+        auto expirado = umProdutoExpirado();
         QVERIFY(naCorrecao<TF_Classificacao_Fiscal_Atualiza_NCM>(
             "F_Classificacao_Fiscal_Atualiza_NCM",
             [](TF_Classificacao_Fiscal_Atualiza_NCM* w) { w->ChamaServicoAoAbrir = false; },
@@ -1033,19 +1030,13 @@ private slots:
         executa(
             "update zelta_fis.classificacao_fiscal set codigo_cest = '17.012.00' where "
             "id_classificacao_fiscal = 10");
-        executa(
-            "update zelta_ven.produto set id_classificacao_fiscal = 99 where "
-            "sequencial_produto = (select min(sequencial_produto) from zelta_ven.produto "
-            "where coalesce(principal, 1) = 1)");
+        auto expirado = umProdutoExpirado();
         auto volta = qScopeGuard([&] {
             executa("delete from zelta_fis.ncm_ws where ncm in ('09042200', '11112222')");
             executa(
                 "update zelta_fis.classificacao_fiscal c set codigo_cest = t.codigo_cest "
                 "from tst_cest t where t.id_classificacao_fiscal = c.id_classificacao_fiscal");
             executa("drop table tst_cest");
-            executa(
-                "update zelta_ven.produto set id_classificacao_fiscal = null where "
-                "id_classificacao_fiscal = 99");
         });
         const QString antes = escrito();
         bool rodou = false;
