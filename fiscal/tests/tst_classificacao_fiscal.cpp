@@ -959,6 +959,31 @@ private slots:
             }));
     }
 
+    // A service whose billing type is a letter is listed, as "Serviço", when its
+    // classification expired.
+    void servicoExpiradoListado() {
+        executa(
+            "update zelta_ven.produto set id_classificacao_fiscal = 99 where "
+            "sequencial_produto = 208");
+        auto volta = qScopeGuard([&] {
+            executa(
+                "update zelta_ven.produto set id_classificacao_fiscal = null where "
+                "sequencial_produto = 208");
+        });
+        QCOMPARE(valor("select tipo_material || tipo_servico from zelta_mat.material where "
+                       "codigo_material = 10286")
+                     .toString(),
+                 QString("SH"));
+        QVERIFY(naCorrecao<TF_Classificacao_Fiscal_Atualiza_NCM>(
+            "F_Classificacao_Fiscal_Atualiza_NCM",
+            [](TF_Classificacao_Fiscal_Atualiza_NCM* w) { w->ChamaServicoAoAbrir = false; },
+            [&](TF_Classificacao_Fiscal_Atualiza_NCM* w) {
+                plat::Query* e = w->Q_NCM_Expirado;
+                QVERIFY(modal::localiza(e, "CODIGO_MATERIAL", 10286));
+                QCOMPARE(e->fieldByName("TIPO").asString(), QString("Serviço"));
+            }));
+    }
+
     // A classification typed into the suggestion cell brings its description and NCM; an
     // unknown one leaves id 0 and empty texts.
     void sugestaoDigitada_data() {
