@@ -483,6 +483,29 @@ private slots:
         }));
     }
 
+    // Text typed into a rate field is refused: the rate stays unset and the save is refused.
+    void textoNaAliquota() {
+        auto l = abre();
+        QVERIFY(naClassificacao(l.get(), 14, [&](Detalhe* e) {
+            QVERIFY(modal::naJanela<TF_ClassificacaoFiscalDetalheFCP>(
+                "F_ClassificacaoFiscalDetalheFCP", [&] { e->B_Adiciona_FCP->click(); },
+                [&](TF_ClassificacaoFiscalDetalheFCP* d) {
+                    digitaESai(d->UF, "SP");
+                    digita(d->ALIQUOTA_FCP, "abc");
+                    QVERIFY2(!d->ALIQUOTA_FCP->text().contains(QRegularExpression("[a-z]")),
+                             qPrintable(d->ALIQUOTA_FCP->text()));
+                    d->B_Grava->click();
+                    QVERIFY(d->isVisible());
+                }));
+        }));
+        QVERIFY2(viu("ATENÇÃO: É necessário informar o campo \"% Aliquota\"! Por favor "
+                     "verifique."),
+                 qPrintable(diagnostico()));
+        QCOMPARE(conta("select count(*) from zelta_fis.classificacao_fiscal_fcp where "
+                       "id_classificacao_fiscal = 14"),
+                 0);
+    }
+
     void segundaUfNoFcp() {
         auto l = abre();
         QVERIFY(naClassificacao(l.get(), 1, [&](Detalhe* e) {
