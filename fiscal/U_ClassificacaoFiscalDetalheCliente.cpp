@@ -17,7 +17,7 @@ const int informacao = int(plat::MsgDlgType::Information);
 
 TF_ClassificacaoFiscalDetalheCliente::TF_ClassificacaoFiscalDetalheCliente(plat::DataSource* ds,
                                                                            QWidget* parent)
-    : TF_DetailGrid5(parent), ds_(ds) {
+    : GravaSemDuplicata<TF_DetailGrid5>(parent), ds_(ds) {
     setObjectName(QStringLiteral("F_ClassificacaoFiscalDetalheCliente"));
     setWindowTitle(tr("Variações PIS/COFINS por Cliente da Classificação Fiscal "));
     Formulario f(Conteudo(), ds);
@@ -197,12 +197,16 @@ void TF_ClassificacaoFiscalDetalheCliente::BeforePost(plat::Query& q) {
                CODIGO_NATUREZA_RECEITA, informacao);
     for (const char* c : {"ALIQUOTA_PIS", "ALIQUOTA_COFINS"})
         if (q.fieldByName(QLatin1String(c)).isNull()) q.fieldByName(QLatin1String(c)).setAsFloat(0);
-    if (q.state() == plat::DataSetState::Insert &&
-        ExisteOutro(QStringLiteral("ZELTA_FIS.CLASSIFICACAO_FISCAL_CLIENTE"),
+    if (q.state() == plat::DataSetState::Insert) ConfereDuplicata(q);
+}
+
+void TF_ClassificacaoFiscalDetalheCliente::ConfereDuplicata(plat::Query& q) {
+    if (ExisteOutro(QStringLiteral("ZELTA_FIS.CLASSIFICACAO_FISCAL_CLIENTE"),
                     QStringLiteral("ID_CF_CLIENTE"),
                     q.fieldByName(QStringLiteral("ID_CF_CLIENTE")).value(),
                     q.fieldByName(QStringLiteral("ID_CLASSIFICACAO_FISCAL")).value(),
-                    QStringLiteral("CODIGO_CLIENTE"), cliente))
+                    QStringLiteral("CODIGO_CLIENTE"),
+                    q.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value()))
         Recusa(tr("ATENÇÃO: O Cliente informado já foi cadastrado! Selecione outro cliente ou "
                   "altere o registro existente."),
                CODIGO_CLIENTE, int(plat::MsgDlgType::Confirmation));

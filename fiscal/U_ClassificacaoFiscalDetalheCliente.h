@@ -2,11 +2,12 @@
 // A PIS/COFINS variation of a fiscal classification for one customer, "Variações PIS/COFINS
 // por Cliente da Classificação Fiscal ": any situation, the rates, the revenue nature and the
 // observation. Saved by itself, in its own transaction.
+#include "fiscal/GravaSemDuplicata.h"
 #include "fiscal/RegrasFiscais.h"
 #include "framework/C_DetailGrid5.h"
 #include "platform/DataControls.h"
 
-class TF_ClassificacaoFiscalDetalheCliente : public TF_DetailGrid5,
+class TF_ClassificacaoFiscalDetalheCliente : public GravaSemDuplicata<TF_DetailGrid5>,
                                              public RegrasFiscais::VariacaoClassificacao {
     Q_OBJECT
 public:
@@ -29,5 +30,6 @@ public:
 private:
     plat::Query* Variacao() const;
     void BeforePost(plat::Query& q);
+    void ConfereDuplicata(plat::Query& q) override;
     plat::DataSource* ds_;
 };

@@ -11,7 +11,7 @@ using namespace RegrasFiscais;
 
 TF_ClassificacaoFiscalDetalheFCP::TF_ClassificacaoFiscalDetalheFCP(plat::DataSource* ds,
                                                                    QWidget* parent)
-    : TF_DetailGrid5(parent), ds_(ds) {
+    : GravaSemDuplicata<TF_DetailGrid5>(parent), ds_(ds) {
     setObjectName(QStringLiteral("F_ClassificacaoFiscalDetalheFCP"));
     setWindowTitle(tr("Variações Fundo Combate Pobreza da Classificação Fiscal "));
     Formulario f(Conteudo(), ds);
@@ -60,10 +60,14 @@ void TF_ClassificacaoFiscalDetalheFCP::BeforePost(plat::Query& q) {
     if (fcp.isNull() || fcp.asFloat() == 0)
         Recusa(tr("ATENÇÃO: É necessário informar o campo \"% Aliquota\"! Por favor verifique."),
                ALIQUOTA_FCP, int(plat::MsgDlgType::Information));
+    if (q.state() == plat::DataSetState::Insert) ConfereDuplicata(q);
+}
+
+void TF_ClassificacaoFiscalDetalheFCP::ConfereDuplicata(plat::Query& q) {
     const QVariant id = q.fieldByName(QStringLiteral("ID_CLASSIFICACAO_FISCAL")).value();
-    if (q.state() == plat::DataSetState::Insert &&
-        ExisteOutro(QStringLiteral("ZELTA_FIS.CLASSIFICACAO_FISCAL_FCP"),
-                    QStringLiteral("ID_CLASSIFICACAO_FISCAL_FCP"), QVariant(), id,
+    if (ExisteOutro(QStringLiteral("ZELTA_FIS.CLASSIFICACAO_FISCAL_FCP"),
+                    QStringLiteral("ID_CLASSIFICACAO_FISCAL_FCP"),
+                    q.fieldByName(QStringLiteral("ID_CLASSIFICACAO_FISCAL_FCP")).value(), id,
                     QStringLiteral("UF"), q.fieldByName(QStringLiteral("UF")).value()))
         Recusa(tr("ATENÇÃO: A UF informada já foi cadastrada para Classificação Fiscal: (") +
                    Numero(id) + QStringLiteral(") ") +

@@ -13,6 +13,7 @@
 #include "platform/NumericEdit.h"
 #include "platform/Query.h"
 #include "platform/Transaction.h"
+#include "platform/WritePermission.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -159,6 +160,8 @@ void TF_ClassificacaoFiscalDetalheGeracaoFCP::B_GravaClick() {
 }
 
 void TF_ClassificacaoFiscalDetalheGeracaoFCP::Gera() {
+    // Opened by itself as well as from the list: the window asks for the right it writes with.
+    if (NO_Update) plat::refuseWrite(plat::WriteKind::Update);
     const int aviso = int(plat::MsgDlgType::Warning);
     const auto exige = [aviso](QWidget* campo, const QString& texto, const QString& mensagem) {
         if (texto.trimmed().isEmpty()) Recusa(mensagem, campo, aviso);

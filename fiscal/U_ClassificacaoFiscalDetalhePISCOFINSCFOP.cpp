@@ -36,7 +36,7 @@ TF_ClassificacaoFiscalDetalhePISCOFINSCFOPFisica::TF_ClassificacaoFiscalDetalheP
 TF_ClassificacaoFiscalDetalhePISCOFINSCFOP::TF_ClassificacaoFiscalDetalhePISCOFINSCFOP(
     plat::DataSource* ds, QWidget* parent, const QString& tabela, const QString& chave,
     const QString& sequencia)
-    : TF_DetailGrid2(parent), ds_(ds), tabela_(tabela), chave_(chave) {
+    : GravaSemDuplicata<TF_DetailGrid2>(parent), ds_(ds), tabela_(tabela), chave_(chave) {
     Formulario f(Conteudo(), ds);
     CampoCodigo* cfop = f.codigo(QStringLiteral("CODIGO_NATUREZA_OPERACAO"),
                                  QStringLiteral("NATUREZA_OPERACAO"), tr("CFOP"));
@@ -210,6 +210,10 @@ void TF_ClassificacaoFiscalDetalhePISCOFINSCFOP::BeforePost(plat::Query& q) {
         Recusa(tr("ATENÇÃO: O código de Natureza Receita Não Tributada não pertence a Situação "
                   "Tributária informada. Por favor Verifique"),
                CODIGO_NATUREZA_RECEITA, int(plat::MsgDlgType::Error));
+    ConfereDuplicata(q);
+}
+
+void TF_ClassificacaoFiscalDetalhePISCOFINSCFOP::ConfereDuplicata(plat::Query& q) {
     if (ExisteOutro(tabela_, chave_, q.fieldByName(chave_).value(),
                     q.fieldByName(QStringLiteral("ID_CLASSIFICACAO_FISCAL")).value(),
                     QStringLiteral("CODIGO_NATUREZA_OPERACAO"),

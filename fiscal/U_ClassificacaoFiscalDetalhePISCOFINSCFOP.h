@@ -3,13 +3,14 @@
 // ("Variações PIS/COFINS por CFOP da Classificação Fiscal") and, in its twin, for final
 // consumers: the CFOP, a situation of the CFOP's operation, the rates, the revenue nature
 // and the observation. Saved by itself, in its own transaction.
+#include "fiscal/GravaSemDuplicata.h"
 #include "fiscal/RegrasFiscais.h"
 #include "framework/C_DetailGrid2.h"
 #include "platform/DataControls.h"
 
 class CampoCodigo;
 
-class TF_ClassificacaoFiscalDetalhePISCOFINSCFOP : public TF_DetailGrid2,
+class TF_ClassificacaoFiscalDetalhePISCOFINSCFOP : public GravaSemDuplicata<TF_DetailGrid2>,
                                                    public RegrasFiscais::VariacaoClassificacao {
     Q_OBJECT
 public:
@@ -37,6 +38,7 @@ protected:
 private:
     plat::Query* Variacao() const;
     void BeforePost(plat::Query& q);
+    void ConfereDuplicata(plat::Query& q) override;
     plat::DataSource* ds_;
     QString tabela_, chave_;
 };

@@ -151,19 +151,26 @@ TF_Classificacao_Fiscal_Atualiza_NCM::TF_Classificacao_Fiscal_Atualiza_NCM(QWidg
     });
     Q_NCM_Expirado->setCachedUpdates(true);
     Q_NCM_Expirado->beforePost = [this](plat::Query& q) { Q_NCM_ExpiradoBeforePost(q); };
+    // A classification typed into the cell brings its description and NCM, as a chosen one does.
+    plat::connectGuarded(Q_NCM_Expirado, &plat::Query::fieldChanged, this, [this](plat::Field* f) {
+        if (f->fieldName().compare(QLatin1String("ID_CLASSIFICACAO_SUGERIDO"),
+                                   Qt::CaseInsensitive) == 0 &&
+            f->asFloat() > 0)
+            Sugere(f->value());
+    });
     DS_NCM_Expirado = new plat::DataSource(Q_NCM_Expirado, this);
     cxGridExpirado = new TDBGrid(TS_Expirados);
     cxGridExpirado->setObjectName(QStringLiteral("cxGridExpirado"));
     cxGridExpirado->setDataSource(DS_NCM_Expirado);
     plat::GridColumn aplicar2 = Coluna("APLICAR", tr(" Aplicar "), 70, false);
     aplicar2.checkBox = true;
-    cxGridExpirado->setColumns({Coluna("CODIGO", tr("Código"), 70),
-                                Coluna("DESC_PRODUTO_MATERIAL", tr("Descrição"), 220),
-                                Coluna("TIPO", tr("Tipo"), 70), Coluna("NCM_ATUAL", tr("NCM"), 90),
-                                Coluna("FIM_VIGENCIA_ATUAL", tr("Data Fim Vigência"), 90),
-                                Coluna("ID_CLASSIFICACAO_SUGERIDO", tr("Classificação Fiscal"), 90),
-                                Coluna("DESC_CLASSIFICACAO_SUGERIDO", tr("Descrição"), 200),
-                                Coluna("NCM_SUGERIDO", tr("NCM"), 90), aplicar2});
+    cxGridExpirado->setColumns(
+        {Coluna("CODIGO", tr("Código"), 70), Coluna("DESC_PRODUTO_MATERIAL", tr("Descrição"), 220),
+         Coluna("TIPO", tr("Tipo"), 70), Coluna("NCM_ATUAL", tr("NCM"), 90),
+         Coluna("FIM_VIGENCIA_ATUAL", tr("Data Fim Vigência"), 90),
+         Coluna("ID_CLASSIFICACAO_SUGERIDO", tr("Classificação Fiscal"), 90, false),
+         Coluna("DESC_CLASSIFICACAO_SUGERIDO", tr("Descrição"), 200),
+         Coluna("NCM_SUGERIDO", tr("NCM"), 90), aplicar2});
     cxGridExpirado->setEditable(true);
     (new QVBoxLayout(TS_Expirados))->addWidget(cxGridExpirado);
 
@@ -356,21 +363,31 @@ void TF_Classificacao_Fiscal_Atualiza_NCM::Pesquisa_Classificacao_SugeridaClick(
                        "WHERE FIM_VIGENCIA IS NULL OR FIM_VIGENCIA >= TRUNC(SYSDATE) ORDER BY 2"),
         1, 3, 1, pgWordSearch);
     if (id.isNull()) return;
-    const auto c = BuscaRegistro(QStringLiteral("ZELTA_FIS.CLASSIFICACAO_FISCAL"),
-                                 QStringLiteral("DESCRICAO, CODIGO_NCM"),
-                                 QStringLiteral("ID_CLASSIFICACAO_FISCAL"), id);
-    q->edit();
-    q->fieldByName(QStringLiteral("ID_CLASSIFICACAO_SUGERIDO")).setValue(c ? id : QVariant(0));
-    q->fieldByName(QStringLiteral("DESC_CLASSIFICACAO_SUGERIDO"))
-        .setAsString(c ? c->valor(QStringLiteral("DESCRICAO")) : QString());
-    q->fieldByName(QStringLiteral("NCM_SUGERIDO"))
-        .setAsString(c ? c->valor(QStringLiteral("CODIGO_NCM")) : QString());
+    Sugere(id);
     try {
         q->post();
     } catch (...) {
         q->cancel();
         throw;
     }
+}
+
+void TF_Classificacao_Fiscal_Atualiza_NCM::Sugere(const QVariant& id) {
+    plat::Query* q = Q_NCM_Expirado;
+    const auto c = BuscaRegistro(QStringLiteral("ZELTA_FIS.CLASSIFICACAO_FISCAL"),
+                                 QStringLiteral("DESCRICAO, CODIGO_NCM"),
+                                 QStringLiteral("ID_CLASSIFICACAO_FISCAL"), id);
+    if (q->state() == plat::DataSetState::Browse) q->edit();
+    plat::Field& sugerido = q->fieldByName(QStringLiteral("ID_CLASSIFICACAO_SUGERIDO"));
+    // A missing classification leaves id 0, which brings nothing back here.
+    if (!c)
+        sugerido.setAsInteger(0);
+    else if (sugerido.value() != id)
+        sugerido.setValue(id);
+    q->fieldByName(QStringLiteral("DESC_CLASSIFICACAO_SUGERIDO"))
+        .setAsString(c ? c->valor(QStringLiteral("DESCRICAO")) : QString());
+    q->fieldByName(QStringLiteral("NCM_SUGERIDO"))
+        .setAsString(c ? c->valor(QStringLiteral("CODIGO_NCM")) : QString());
 }
 
 void TF_Classificacao_Fiscal_Atualiza_NCM::Q_NCM_ExpiradoBeforePost(plat::Query& q) {

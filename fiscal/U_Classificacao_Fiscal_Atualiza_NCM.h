@@ -55,5 +55,8 @@ private:
     void AplicaDivergentes();
     void AplicaExpirados();
     void AtualizaBotao();
+    // The row takes the classification `id` with its description and NCM (id 0 and empty
+    // texts when there is none), in edit.
+    void Sugere(const QVariant& id);
     void Q_NCM_ExpiradoBeforePost(plat::Query& q);
 };

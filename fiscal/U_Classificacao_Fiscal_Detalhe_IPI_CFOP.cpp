@@ -15,7 +15,7 @@ using namespace RegrasFiscais;
 
 TF_Classificacao_Fiscal_Detalhe_IPI_CFOP::TF_Classificacao_Fiscal_Detalhe_IPI_CFOP(
     plat::DataSource* ds, QWidget* parent)
-    : TF_DetailGrid2(parent), ds_(ds) {
+    : GravaSemDuplicata<TF_DetailGrid2>(parent), ds_(ds) {
     setObjectName(QStringLiteral("F_Classificacao_Fiscal_Detalhe_IPI_CFOP"));
     setWindowTitle(tr("Variações IPI por CFOP da Classificação Fiscal - Tabela TIPI"));
     Formulario f(Conteudo(), ds);
@@ -120,6 +120,10 @@ void TF_Classificacao_Fiscal_Detalhe_IPI_CFOP::BeforePost(plat::Query& q) {
                      : tipo == 3 ? QStringLiteral("(3) Outros")
                                  : QStringLiteral("(2) Isento"));
     if (tipo == 2 || tipo == 3) q.fieldByName(QStringLiteral("ALIQUOTA_IPI")).setAsFloat(0);
+    ConfereDuplicata(q);
+}
+
+void TF_Classificacao_Fiscal_Detalhe_IPI_CFOP::ConfereDuplicata(plat::Query& q) {
     if (ExisteOutro(QStringLiteral("ZELTA_FIS.CLASSIFICACAO_FISCAL_CFOP"),
                     QStringLiteral("ID_CLASSIFICACAO_FISCAL_CFOP"),
                     q.fieldByName(QStringLiteral("ID_CLASSIFICACAO_FISCAL_CFOP")).value(),

@@ -2,6 +2,7 @@
 // An IPI variation by CFOP of a fiscal classification, "Variações IPI por CFOP da
 // Classificação Fiscal - Tabela TIPI": the CFOP, the IPI situation, the taxation type and
 // rate, and an observation. Saved by itself, in its own transaction.
+#include "fiscal/GravaSemDuplicata.h"
 #include "fiscal/RegrasFiscais.h"
 #include "framework/C_DetailGrid2.h"
 #include "platform/DataControls.h"
@@ -9,7 +10,7 @@
 class CampoCodigo;
 class QLabel;
 
-class TF_Classificacao_Fiscal_Detalhe_IPI_CFOP : public TF_DetailGrid2,
+class TF_Classificacao_Fiscal_Detalhe_IPI_CFOP : public GravaSemDuplicata<TF_DetailGrid2>,
                                                  public RegrasFiscais::VariacaoClassificacao {
     Q_OBJECT
 public:
@@ -33,5 +34,6 @@ public:
 private:
     plat::Query* Variacao() const;
     void BeforePost(plat::Query& q);
+    void ConfereDuplicata(plat::Query& q) override;
     plat::DataSource* ds_;
 };

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolBar>
@@ -78,6 +79,89 @@ class TestClassificacaoFiscal : public QObject, private supr::test::SessaoTeste 
         e->DESCRICAO->setFocus();
         e->DESCRICAO->insertPlainText(QStringLiteral("Teste d'água; \"ação\""));
         if (!cest.isEmpty()) digita(e->CODIGO_CEST, cest);
+    }
+
+    // A statement as the clone's DBA, who may create what the module's login may not.
+    void comoDba(const QString& sql) {
+        const QString nome = QStringLiteral("dba_fiscal");
+        {
+            QSqlDatabase c = QSqlDatabase::addDatabase("QPSQL", nome);
+            c.setDatabaseName(tdb->databaseName());
+            c.setUserName(qEnvironmentVariable("SUPRIMENTOS_DBA_USER"));
+            if (!c.open()) qFatal("%s", qPrintable(c.lastError().text()));
+            QSqlQuery q(c);
+            if (!q.exec(sql)) qFatal("%s", qPrintable(q.lastError().text()));
+            c.close();
+        }
+        QSqlDatabase::removeDatabase(nome);
+    }
+    // A row trigger on `tabela` refusing the rows `condicao` (on NEW) picks. The DBA may add
+    // triggers to the suite's tables but not drop them: lifting the refusal empties the
+    // function instead.
+    void recusaNaTabela(const QString& tabela, const QString& condicao) {
+        funcaoDeRecusa(condicao);
+        comoDba("create or replace trigger tst_recusa before insert or update on " + tabela +
+                " for each row execute function public.tst_recusa()");
+    }
+    void tiraRecusa() { funcaoDeRecusa("false"); }
+    void funcaoDeRecusa(const QString& condicao) {
+        comoDba(
+            "create or replace function public.tst_recusa() returns trigger language plpgsql "
+            "as $$ begin if " +
+            condicao +
+            " then raise exception 'linha recusada pelo teste'; end if; return new; end $$");
+    }
+    // What the correction and generation windows could write, in one text.
+    QString escrito() {
+        return valor(
+                   "select md5((select string_agg(c::text, ',' order by id_classificacao_fiscal) "
+                   "from zelta_fis.classificacao_fiscal c) || (select coalesce(string_agg(f::text, "
+                   "',' order by id_classificacao_fiscal_fcp), '') from "
+                   "zelta_fis.classificacao_fiscal_fcp f) || (select string_agg(sequencial_produto "
+                   "|| ':' || coalesce(id_classificacao_fiscal::text, ''), ',' order by "
+                   "sequencial_produto) from zelta_ven.produto) || (select "
+                   "string_agg(codigo_material || ':' || coalesce(id_classificacao_fiscal::text, "
+                   "''), ',' order by codigo_material) from zelta_mat.material))")
+            .toString();
+    }
+    // The correction window opened by itself, without the service.
+    template <class Janela>
+    bool naCorrecao(const char* nome, std::function<void(Janela*)> prepara,
+                    std::function<void(Janela*)> fn) {
+        JanelaPtr<Janela> j(CriaJanela<Janela>());
+        prepara(j.get());
+        return modal::naJanela<Janela>(
+            nome, [&] { j->exec(); }, fn);
+    }
+    // Every expired row gets classification 1 as its suggestion, ticked.
+    static QList<QVariant> sugereTodos(plat::Query* e) {
+        QList<QVariant> materiais;
+        for (e->first(); !e->eof(); e->next()) {
+            e->edit();
+            e->fieldByName("ID_CLASSIFICACAO_SUGERIDO").setAsInteger(1);
+            e->fieldByName("APLICAR").setAsInteger(1);
+            e->post();
+            materiais << e->fieldByName("CODIGO_MATERIAL").value();
+        }
+        return materiais;
+    }
+    // The first main product gets the expired classification 99 until the guard goes.
+    auto umProdutoExpirado() {
+        executa(
+            "update zelta_ven.produto set id_classificacao_fiscal = 99 where "
+            "sequencial_produto = (select min(sequencial_produto) from zelta_ven.produto "
+            "where coalesce(principal, 1) = 1)");
+        return qScopeGuard([this] {
+            executa(
+                "update zelta_ven.produto set id_classificacao_fiscal = null where "
+                "id_classificacao_fiscal = 99");
+        });
+    }
+    void replicacaoDesligada() {
+        QSqlQuery s(tdb->connection());
+        QVERIFY(s.exec("select coalesce(current_setting('zelta.replicacao', true), '')"));
+        QVERIFY(s.next());
+        QCOMPARE(s.value(0).toString(), QString());
     }
 
 private slots:
@@ -366,6 +450,62 @@ private slots:
                  QString("1/1/1"));
     }
 
+    // A click on a title of the IPI variations re-sorts them by that column.
+    void ipiPorCfopOrdenaPeloTitulo() {
+        executa(
+            "insert into zelta_fis.classificacao_fiscal_cfop (id_classificacao_fiscal_cfop, "
+            "id_classificacao_fiscal, codigo_natureza_operacao, tipo_tributacao_ipi, "
+            "aliquota_ipi, observacao, codigo_situacao_ipi) values (60, 14, 5101, 2, 0, 'B', "
+            "'52'), (61, 14, 6101, 2, 0, 'A', '52')");
+        auto volta = qScopeGuard([&] {
+            executa(
+                "delete from zelta_fis.classificacao_fiscal_cfop where "
+                "id_classificacao_fiscal_cfop in (60, 61)");
+        });
+        auto l = abre();
+        QVERIFY(naClassificacao(l.get(), 14, [&](Detalhe* e) {
+            e->PageControl1->setCurrentWidget(e->TS_IPI);
+            TDBGrid* g = e->DBGrid_IPI_CFOP;
+            const auto primeiraDepoisDe = [&](const QString& titulo) {
+                const auto colunas = g->gridModel()->columns();
+                for (int i = 0; i < colunas.size(); ++i) {
+                    if (colunas[i].title != titulo) continue;
+                    QHeaderView* h = g->horizontalHeader();
+                    const QPoint p(h->sectionViewportPosition(i) + h->sectionSize(i) / 2,
+                                   h->height() / 2);
+                    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, p);
+                }
+                e->Q_IPI_CFOP->first();
+                return e->Q_IPI_CFOP->fieldByName("CODIGO_NATUREZA_OPERACAO").asString();
+            };
+            QCOMPARE(primeiraDepoisDe("Observação"), QString("6101"));
+            QCOMPARE(primeiraDepoisDe("CFOP"), QString("5101"));
+        }));
+    }
+
+    // Text typed into a rate field is refused: the rate stays unset and the save is refused.
+    void textoNaAliquota() {
+        auto l = abre();
+        QVERIFY(naClassificacao(l.get(), 14, [&](Detalhe* e) {
+            QVERIFY(modal::naJanela<TF_ClassificacaoFiscalDetalheFCP>(
+                "F_ClassificacaoFiscalDetalheFCP", [&] { e->B_Adiciona_FCP->click(); },
+                [&](TF_ClassificacaoFiscalDetalheFCP* d) {
+                    digitaESai(d->UF, "SP");
+                    digita(d->ALIQUOTA_FCP, "abc");
+                    QVERIFY2(!d->ALIQUOTA_FCP->text().contains(QRegularExpression("[a-z]")),
+                             qPrintable(d->ALIQUOTA_FCP->text()));
+                    d->B_Grava->click();
+                    QVERIFY(d->isVisible());
+                }));
+        }));
+        QVERIFY2(viu("ATENÇÃO: É necessário informar o campo \"% Aliquota\"! Por favor "
+                     "verifique."),
+                 qPrintable(diagnostico()));
+        QCOMPARE(conta("select count(*) from zelta_fis.classificacao_fiscal_fcp where "
+                       "id_classificacao_fiscal = 14"),
+                 0);
+    }
+
     void segundaUfNoFcp() {
         auto l = abre();
         QVERIFY(naClassificacao(l.get(), 1, [&](Detalhe* e) {
@@ -384,6 +524,102 @@ private slots:
         QCOMPARE(conta("select count(*) from zelta_fis.classificacao_fiscal_fcp where "
                        "id_classificacao_fiscal = 1"),
                  1);
+    }
+
+    // Another session commits the same key between this save's check and its write: the
+    // unique index stops the write, and the user gets the dialog's own message, not the
+    // index's; only the other session's row is stored.
+    void duplicataEmDuasSessoes_data() {
+        QTest::addColumn<QString>("janela");
+        QTest::addColumn<QString>("tabela");
+        QTest::addColumn<QString>("outra");
+        QTest::addColumn<QString>("mensagem");
+        const QString cfop = "ATENÇÃO: CFOP já Cadastrado. Por favor Verifique";
+        QTest::newRow("IPI por CFOP")
+            << "F_Classificacao_Fiscal_Detalhe_IPI_CFOP"
+            << "classificacao_fiscal_cfop"
+            << "(id_classificacao_fiscal_cfop, id_classificacao_fiscal, codigo_natureza_operacao, "
+               "tipo_tributacao_ipi, aliquota_ipi, codigo_situacao_ipi) values (50, 14, 5101, 2, "
+               "0, '52')"
+            << cfop;
+        QTest::newRow("PIS/COFINS por CFOP")
+            << "F_ClassificacaoFiscalDetalhePISCOFINSCFOP"
+            << "classificacao_fiscal_pc"
+            << "(id_classificacao_pc, id_classificacao_fiscal, codigo_natureza_operacao, "
+               "codigo_situacao_pis_cofins, aliquota_pis, aliquota_cofins) values (50, 14, 5101, "
+               "'01', 1, 1)"
+            << cfop;
+        QTest::newRow("PIS/COFINS por CFOP, pessoa física")
+            << "F_ClassificacaoFiscalDetalhePISCOFINSCFOPFisica"
+            << "classificacao_fiscal_pc_fisica"
+            << "(id_classificacao_pc_fisica, id_classificacao_fiscal, codigo_natureza_operacao, "
+               "codigo_situacao_pis_cofins, aliquota_pis, aliquota_cofins) values (50, 14, 5101, "
+               "'01', 1, 1)"
+            << cfop;
+        QTest::newRow("PIS/COFINS por cliente")
+            << "F_ClassificacaoFiscalDetalheCliente"
+            << "classificacao_fiscal_cliente"
+            << "(id_cf_cliente, id_classificacao_fiscal, codigo_cliente, "
+               "codigo_situacao_pis_cofins, aliquota_pis, aliquota_cofins) values (50, 14, 1002, "
+               "'01', 1, 1)"
+            << "ATENÇÃO: O Cliente informado já foi cadastrado! Selecione outro cliente ou "
+               "altere o registro existente.";
+        QTest::newRow("FCP por UF") << "F_ClassificacaoFiscalDetalheFCP"
+                                    << "classificacao_fiscal_fcp"
+                                    << "(id_classificacao_fiscal, uf, aliquota_fcp) values "
+                                       "(14, 'RJ', 3)"
+                                    << "ATENÇÃO: A UF informada já foi cadastrada para "
+                                       "Classificação Fiscal: (14) Manteiga.";
+    }
+    void duplicataEmDuasSessoes() {
+        QFETCH(QString, janela);
+        QFETCH(QString, tabela);
+        QFETCH(QString, outra);
+        QFETCH(QString, mensagem);
+        auto l = abre();
+        QVERIFY(naClassificacao(l.get(), 14, [&](Detalhe* e) {
+            QToolButton* adiciona =
+                janela == "F_Classificacao_Fiscal_Detalhe_IPI_CFOP" ? e->B_Adiciona_IPI_CFOP
+                : janela == "F_ClassificacaoFiscalDetalhePISCOFINSCFOP"
+                    ? e->B_Adiciona_CFOP_PIS_COFINS
+                : janela == "F_ClassificacaoFiscalDetalhePISCOFINSCFOPFisica"
+                    ? e->B_Adiciona_CFOP_PIS_COFINS_FISICA
+                : janela == "F_ClassificacaoFiscalDetalheCliente" ? e->B_Adiciona_ClientePisCofins
+                                                                  : e->B_Adiciona_FCP;
+            QVERIFY(modal::naJanela<TF_DetailGridBase>(
+                janela, [&] { adiciona->click(); },
+                [&](TF_DetailGridBase* d) {
+                    if (auto* v = qobject_cast<TF_Classificacao_Fiscal_Detalhe_IPI_CFOP*>(d)) {
+                        digitaESai(v->CODIGO_NATUREZA_OPERACAO, "5101");
+                        digitaESai(v->CODIGO_SITUACAO_IPI, "52");
+                    } else if (auto* v =
+                                   qobject_cast<TF_ClassificacaoFiscalDetalhePISCOFINSCFOP*>(d)) {
+                        digitaESai(v->CODIGO_NATUREZA_OPERACAO, "5101");
+                        digitaESai(v->CODIGO_SITUACAO_PIS_COFINS, "01");
+                    } else if (auto* v = qobject_cast<TF_ClassificacaoFiscalDetalheCliente*>(d)) {
+                        digitaESai(v->CODIGO_CLIENTE, "1002");
+                        digitaESai(v->CODIGO_SITUACAO_PIS_COFINS, "01");
+                    } else if (auto* v = qobject_cast<TF_ClassificacaoFiscalDetalheFCP*>(d)) {
+                        digitaESai(v->UF, "RJ");
+                        digita(v->ALIQUOTA_FCP, "1");
+                    }
+                    // The other session's row lands once this save's check has passed.
+                    plat::Query* q = d->MainTable;
+                    auto depois = q->afterPost;
+                    q->afterPost = [&, depois](plat::Query& v) {
+                        if (depois) depois(v);
+                        executa("insert into zelta_fis." + tabela + " " + outra);
+                    };
+                    d->B_Grava->click();
+                    q->afterPost = depois;
+                    QVERIFY(d->isVisible());
+                }));
+        }));
+        QVERIFY2(viu(mensagem), qPrintable(diagnostico()));
+        QCOMPARE(conta("select count(*) from zelta_fis." + tabela +
+                       " where id_classificacao_fiscal = 14"),
+                 1);
+        executa("delete from zelta_fis." + tabela + " where id_classificacao_fiscal = 14");
     }
 
     // The generation's checks, each a warning that stops before anything is asked.
@@ -596,10 +832,12 @@ private slots:
                 QVERIFY2(viu("Processo de atualização concluído com sucesso!"),
                          qPrintable(diagnostico()));
             }));
-        QCOMPARE(valor("select to_char(inicio_vigencia, 'YYYY-MM-DD') from zelta_fis.classificacao_fiscal "
-                       "where id_classificacao_fiscal = 1")
-                     .toString(),
-                 QString("2024-01-31"));
+        QCOMPARE(
+            valor(
+                "select to_char(inicio_vigencia, 'YYYY-MM-DD') from zelta_fis.classificacao_fiscal "
+                "where id_classificacao_fiscal = 1")
+                .toString(),
+            QString("2024-01-31"));
         QCOMPARE(valor("select codigo_ncm || '|' || descricao || '|' || codigo_situacao_pc_fisica "
                        "from zelta_fis.classificacao_fiscal where codigo_classificacao = 9604")
                      .toString(),
@@ -613,6 +851,296 @@ private slots:
         QVERIFY(s.exec("select coalesce(current_setting('zelta.replicacao', true), '')"));
         QVERIFY(s.next());
         QCOMPARE(s.value(0).toString(), QString());
+    }
+
+    // The generation is one statement: a classification refused in the middle of the range
+    // leaves none of the range's rows, and the window stays open with the error.
+    void geracaoFcpFalhaNoMeio() {
+        recusaNaTabela("zelta_fis.classificacao_fiscal_fcp", "new.id_classificacao_fiscal = 14");
+        auto tira = qScopeGuard([&] { tiraRecusa(); });
+        auto l = abre();
+        QVERIFY(modal::naJanela<TF_ClassificacaoFiscalDetalheGeracaoFCP>(
+            "F_ClassificacaoFiscalDetalheGeracaoFCP", [&] { l->B_FCP->click(); },
+            [&](TF_ClassificacaoFiscalDetalheGeracaoFCP* g) {
+                for (auto [e, t] :
+                     {std::pair{g->CODIGO_CLASSIFICACAO_INICIAL, "401"},
+                      std::pair{g->CODIGO_CLASSIFICACAO_FINAL, "2501"}, std::pair{g->UF, "MG"}}) {
+                    digita(e, t);
+                    emit e->editingFinished();
+                }
+                digita(g->ALIQUOTA_FCP, "2");
+                g->B_Grava->click();
+                QVERIFY(g->isVisible());
+            }));
+        QVERIFY2(caixas.size() == 2, qPrintable(diagnostico()));
+        QVERIFY2(caixas.last().contains("linha recusada pelo teste"), qPrintable(diagnostico()));
+        QCOMPARE(conta("select count(*) from zelta_fis.classificacao_fiscal_fcp where uf = 'MG'"),
+                 0);
+    }
+
+    // A material refused in the middle of the second page's run: the rows before it stay
+    // corrected, its product is left as it was (one transaction with its material), the run
+    // stops there, and the session leaves the replication mode.
+    void correcaoRecusadaNoMeio() {
+        executa(
+            "create temporary table tst_antes as select sequencial_produto, "
+            "id_classificacao_fiscal from zelta_ven.produto");
+        executa(
+            "update zelta_ven.produto set id_classificacao_fiscal = 99 where "
+            "sequencial_produto in (select sequencial_produto from zelta_ven.produto where "
+            "coalesce(principal, 1) = 1 order by codigo_produto limit 3)");
+        auto volta = qScopeGuard([&] {
+            executa(
+                "update zelta_ven.produto p set id_classificacao_fiscal = "
+                "a.id_classificacao_fiscal "
+                "from tst_antes a where a.sequencial_produto = p.sequencial_produto");
+            executa("drop table tst_antes");
+        });
+        const QString antes = escrito();
+        QList<QVariant> materiais;
+        bool recusou = false;
+        QVERIFY(naCorrecao<TF_Classificacao_Fiscal_Atualiza_NCM>(
+            "F_Classificacao_Fiscal_Atualiza_NCM",
+            [](TF_Classificacao_Fiscal_Atualiza_NCM* w) { w->ChamaServicoAoAbrir = false; },
+            [&](TF_Classificacao_Fiscal_Atualiza_NCM* w) {
+                w->PageControl1->setCurrentWidget(w->TS_Expirados);
+                materiais = sugereTodos(w->Q_NCM_Expirado);
+                QVERIFY(materiais.size() >= 3);
+                recusaNaTabela("zelta_mat.material",
+                               "new.codigo_material = " + materiais[1].toString());
+                recusou = true;
+                w->B_Aplicar->click();
+            }));
+        if (recusou) tiraRecusa();
+        QVERIFY2(viu("Erro ao efetuar correções! Aguarde uns Minutos para Atualização dos Dados"),
+                 qPrintable(diagnostico()));
+        QVERIFY2(erros.join("").contains("linha recusada pelo teste"), qPrintable(diagnostico()));
+        erros.clear();
+        const auto classificacao = [&](const QVariant& material) {
+            return valor(
+                       "select coalesce(max(p.id_classificacao_fiscal)::text, '-') || '/' || "
+                       "m.id_classificacao_fiscal from zelta_mat.material m left join "
+                       "zelta_ven.produto p on p.codigo_material = m.codigo_material and "
+                       "coalesce(p.principal, 1) = 1 where m.codigo_material = " +
+                       material.toString() + " group by m.id_classificacao_fiscal")
+                .toString();
+        };
+        QCOMPARE(classificacao(materiais[0]), QString("1/1"));
+        QVERIFY(classificacao(materiais[1]).startsWith("99/"));
+        QVERIFY(classificacao(materiais[2]).startsWith("99/"));
+        QVERIFY(escrito() != antes);
+        replicacaoDesligada();
+    }
+
+    // The ticks and suggestions stay through the suggestion lookup and a closing question
+    // answered No: nothing reloads them.
+    void marcasSobrevivem() {
+        executa(
+            "insert into zelta_fis.ncm_ws (ncm, ncm_formatado, descricao, inicio_vigencia, "
+            "data_ultima_atualizacao) values ('09042200', '0904.22.00', 'Pimentos', "
+            "'2020-01-01', '2024-03-01')");
+        auto expirado = umProdutoExpirado();
+        auto volta =
+            qScopeGuard([&] { executa("delete from zelta_fis.ncm_ws where ncm = '09042200'"); });
+        QVERIFY(naCorrecao<TF_Classificacao_Fiscal_Atualiza_NCM>(
+            "F_Classificacao_Fiscal_Atualiza_NCM",
+            [](TF_Classificacao_Fiscal_Atualiza_NCM* w) { w->ChamaServicoAoAbrir = false; },
+            [&](TF_Classificacao_Fiscal_Atualiza_NCM* w) {
+                plat::Query* d = w->Q_NCM_Divergente;
+                QVERIFY(modal::localiza(d, "NCM", "09042200"));
+                d->edit();
+                d->fieldByName("APLICAR").setAsInteger(1);
+                d->post();
+                w->PageControl1->setCurrentWidget(w->TS_Expirados);
+                plat::Query* e = w->Q_NCM_Expirado;
+                QVERIFY(!e->isEmpty());
+                e->first();
+                supr::test::answerNextModal(supr::test::isWindow(F_PesquisaGlobal5), [&](QWidget*) {
+                    plat::Query* p = F_PesquisaGlobal5->Query;
+                    QVERIFY(modal::localiza(p, "Chave", 14));
+                    F_PesquisaGlobal5->B_OK->click();
+                });
+                w->Pesquisa_Classificacao_Sugerida->click();
+                QCOMPARE(e->fieldByName("ID_CLASSIFICACAO_SUGERIDO").asInteger(), 14);
+                e->edit();
+                e->fieldByName("APLICAR").setAsInteger(1);
+                e->post();
+                // Only this box is answered No: the watch answering Yes steps aside meanwhile.
+                respondeCaixas.reset();
+                QString pergunta;
+                supr::test::answerNextBox(QMessageBox::No, &pergunta);
+                w->SpeedButton1->click();
+                respondeTodas();
+                QCOMPARE(pergunta, QString("Ainda existem registros pra serem corrigidos! Deseja "
+                                           "sair mesmo assim?"));
+                QVERIFY(w->isVisible());
+                QVERIFY(modal::localiza(d, "NCM", "09042200"));
+                QCOMPARE(d->fieldByName("APLICAR").asInteger(), 1);
+                e->first();
+                QCOMPARE(e->fieldByName("ID_CLASSIFICACAO_SUGERIDO").asInteger(), 14);
+                QCOMPARE(e->fieldByName("APLICAR").asInteger(), 1);
+            }));
+    }
+
+    // A service whose billing type is a letter is listed, as "Serviço", when its
+    // classification expired.
+    void servicoExpiradoListado() {
+        executa(
+            "update zelta_ven.produto set id_classificacao_fiscal = 99 where "
+            "sequencial_produto = 208");
+        auto volta = qScopeGuard([&] {
+            executa(
+                "update zelta_ven.produto set id_classificacao_fiscal = null where "
+                "sequencial_produto = 208");
+        });
+        QCOMPARE(valor("select tipo_material || tipo_servico from zelta_mat.material where "
+                       "codigo_material = 10286")
+                     .toString(),
+                 QString("SH"));
+        QVERIFY(naCorrecao<TF_Classificacao_Fiscal_Atualiza_NCM>(
+            "F_Classificacao_Fiscal_Atualiza_NCM",
+            [](TF_Classificacao_Fiscal_Atualiza_NCM* w) { w->ChamaServicoAoAbrir = false; },
+            [&](TF_Classificacao_Fiscal_Atualiza_NCM* w) {
+                plat::Query* e = w->Q_NCM_Expirado;
+                QVERIFY(modal::localiza(e, "CODIGO_MATERIAL", 10286));
+                QCOMPARE(e->fieldByName("TIPO").asString(), QString("Serviço"));
+            }));
+    }
+
+    // A classification typed into the suggestion cell brings its description and NCM; an
+    // unknown one leaves id 0 and empty texts.
+    void sugestaoDigitada_data() {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("existente") << "14"
+                                   << "14|Manteiga|04051000";
+        QTest::newRow("inexistente") << "12345"
+                                     << "0||";
+    }
+    void sugestaoDigitada() {
+        QFETCH(QString, digitado);
+        QFETCH(QString, esperado);
+        auto expirado = umProdutoExpirado();
+        QVERIFY(naCorrecao<TF_Classificacao_Fiscal_Atualiza_NCM>(
+            "F_Classificacao_Fiscal_Atualiza_NCM",
+            [](TF_Classificacao_Fiscal_Atualiza_NCM* w) { w->ChamaServicoAoAbrir = false; },
+            [&](TF_Classificacao_Fiscal_Atualiza_NCM* w) {
+                w->PageControl1->setCurrentWidget(w->TS_Expirados);
+                plat::Query* e = w->Q_NCM_Expirado;
+                QVERIFY(!e->isEmpty());
+                e->first();
+                TDBGrid* g = w->cxGridExpirado;
+                int coluna = -1;
+                const auto colunas = g->gridModel()->columns();
+                for (int i = 0; i < colunas.size(); ++i)
+                    if (colunas[i].fieldName == "ID_CLASSIFICACAO_SUGERIDO") coluna = i;
+                QVERIFY(coluna >= 0);
+                g->setFocus();
+                g->setCurrentIndex(g->model()->index(0, coluna));
+                for (const QChar c : digitado)
+                    QTest::keyClicks(QApplication::focusWidget(), QString(c));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                QCOMPARE(e->fieldByName("ID_CLASSIFICACAO_SUGERIDO").asString() + "|" +
+                             e->fieldByName("DESC_CLASSIFICACAO_SUGERIDO").asString() + "|" +
+                             e->fieldByName("NCM_SUGERIDO").asString(),
+                         esperado);
+            }));
+    }
+
+    // Each window opened by itself, without the right its write needs: the list window's
+    // message, and nothing written.
+    void direitosRecusados_data() {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("mensagem");
+        const QString incluir =
+            "Operação não permitida! O usuário não tem permissão para incluir "
+            "registros neste programa.";
+        const QString alterar =
+            "Operação não permitida! O usuário não tem permissão para alterar "
+            "registros neste programa.";
+        QTest::newRow("Incluir sem inclusão") << "incluir" << incluir;
+        QTest::newRow("Atualizar sem alteração") << "atualizar" << alterar;
+        QTest::newRow("segunda página sem alteração") << "expirados" << alterar;
+        QTest::newRow("CEST sem alteração") << "cest" << alterar;
+        QTest::newRow("geração sem alteração") << "geracao" << alterar;
+    }
+    void direitosRecusados() {
+        QFETCH(QString, caso);
+        QFETCH(QString, mensagem);
+        executa(
+            "insert into zelta_fis.ncm_ws (ncm, ncm_formatado, descricao, inicio_vigencia, "
+            "data_ultima_atualizacao) values ('09042200', '0904.22.00', 'Pimentos', "
+            "'2020-01-01', '2024-03-01'), ('11112222', '1111.22.22', 'Novo', '2024-01-01', "
+            "'2024-03-01')");
+        executa(
+            "create temporary table tst_cest as select id_classificacao_fiscal, codigo_cest "
+            "from zelta_fis.classificacao_fiscal where id_classificacao_fiscal = 10");
+        executa(
+            "update zelta_fis.classificacao_fiscal set codigo_cest = '17.012.00' where "
+            "id_classificacao_fiscal = 10");
+        auto expirado = umProdutoExpirado();
+        auto volta = qScopeGuard([&] {
+            executa("delete from zelta_fis.ncm_ws where ncm in ('09042200', '11112222')");
+            executa(
+                "update zelta_fis.classificacao_fiscal c set codigo_cest = t.codigo_cest "
+                "from tst_cest t where t.id_classificacao_fiscal = c.id_classificacao_fiscal");
+            executa("drop table tst_cest");
+        });
+        const QString antes = escrito();
+        bool rodou = false;
+        if (caso == "cest") {
+            rodou = naCorrecao<TF_Classificacao_Fiscal_CEST>(
+                "F_Classificacao_Fiscal_CEST",
+                [](TF_Classificacao_Fiscal_CEST* c) { c->NO_Update = true; },
+                [&](TF_Classificacao_Fiscal_CEST* c) {
+                    QVERIFY(!c->Q_CEST_NCM->isEmpty());
+                    c->Selecao->B_MarcarTodas->click();
+                    c->B_Aplicar->click();
+                });
+        } else if (caso == "geracao") {
+            JanelaPtr<TF_ClassificacaoFiscalDetalheGeracaoFCP> g(
+                CriaJanela<TF_ClassificacaoFiscalDetalheGeracaoFCP>());
+            g->NO_Update = true;
+            g->Banco = db.get();
+            rodou = modal::naJanela<TF_ClassificacaoFiscalDetalheGeracaoFCP>(
+                "F_ClassificacaoFiscalDetalheGeracaoFCP", [&] { g->exec(); },
+                [&](TF_ClassificacaoFiscalDetalheGeracaoFCP* j) {
+                    for (auto [e, t] : {std::pair{j->CODIGO_CLASSIFICACAO_INICIAL, "401"},
+                                        std::pair{j->CODIGO_CLASSIFICACAO_FINAL, "2501"},
+                                        std::pair{j->UF, "MG"}}) {
+                        digita(e, t);
+                        emit e->editingFinished();
+                    }
+                    digita(j->ALIQUOTA_FCP, "2");
+                    j->B_Grava->click();
+                });
+        } else {
+            rodou = naCorrecao<TF_Classificacao_Fiscal_Atualiza_NCM>(
+                "F_Classificacao_Fiscal_Atualiza_NCM",
+                [&](TF_Classificacao_Fiscal_Atualiza_NCM* w) {
+                    w->ChamaServicoAoAbrir = false;
+                    w->NO_Insert = caso == "incluir";
+                    w->NO_Update = caso != "incluir";
+                },
+                [&](TF_Classificacao_Fiscal_Atualiza_NCM* w) {
+                    if (caso == "expirados") {
+                        w->PageControl1->setCurrentWidget(w->TS_Expirados);
+                        sugereTodos(w->Q_NCM_Expirado);
+                    } else {
+                        plat::Query* d = w->Q_NCM_Divergente;
+                        QVERIFY(
+                            modal::localiza(d, "NCM", caso == "incluir" ? "11112222" : "09042200"));
+                        d->edit();
+                        d->fieldByName("APLICAR").setAsInteger(1);
+                        d->post();
+                    }
+                    QVERIFY(w->B_Aplicar->isEnabled());
+                    w->B_Aplicar->click();
+                });
+        }
+        QVERIFY(rodou);
+        QVERIFY2(viu(mensagem), qPrintable(diagnostico()));
+        QCOMPARE(escrito(), antes);
     }
 };
 
