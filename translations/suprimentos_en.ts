@@ -3206,4 +3206,314 @@
         <translation>Saving page %1 of %2</translation>
     </message>
 </context>
+<context>
+    <name>TF_Grupo</name>
+    <message>
+        <source>Grupos</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Ativados</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Desativados</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Índice Tolerância</source>
+        <translation>Tolerance Index</translation>
+    </message>
+    <message>
+        <source>Conta Estoque</source>
+        <translation>Stock Account</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe</name>
+    <message>
+        <source>Detalhe Grupo</source>
+        <translation>Group Detail</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Semana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Margem de Lucro %</source>
+        <translation>Profit Margin %</translation>
+    </message>
+    <message>
+        <source>Índice Tolerância para Fechamento da Recepção Física - Quantidade %</source>
+        <translation>Tolerance Index for Closing the Physical Reception - Quantity %</translation>
+    </message>
+    <message>
+        <source>Margem %</source>
+        <translation>Margin %</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Gerar Solicitação de compra automática</source>
+        <translation>Generate automatic purchase request</translation>
+    </message>
+    <message>
+        <source>Contabilidade</source>
+        <translation>Accounting</translation>
+    </message>
+    <message>
+        <source>Conta Estoque</source>
+        <translation>Stock Account</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Código Histórico inválido !</source>
+        <translation>Invalid History Code !</translation>
+    </message>
+    <message>
+        <source>Gerar Custo Venda Produto</source>
+        <translation>Generate Product Sale Cost</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Dev. Venda</source>
+        <translation>Sales Ret.</translation>
+    </message>
+    <message>
+        <source>Dev. Compra</source>
+        <translation>Purch. Ret.</translation>
+    </message>
+    <message>
+        <source>Venda</source>
+        <translation>Sales</translation>
+    </message>
+    <message>
+        <source>Custo</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Tr. Expedida</source>
+        <translation>Tr. Sent</translation>
+    </message>
+    <message>
+        <source>Tr. Recebida</source>
+        <translation>Tr. Received</translation>
+    </message>
+    <message>
+        <source>Acerto Entr.</source>
+        <translation>Adj. In</translation>
+    </message>
+    <message>
+        <source>Acerto Saída</source>
+        <translation>Adj. Out</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Consumo</source>
+        <translation>Consumption</translation>
+    </message>
+    <message>
+        <source>Todas as Contas</source>
+        <translation>All Accounts</translation>
+    </message>
+    <message>
+        <source>Empenho Único</source>
+        <translation>Single Commitment</translation>
+    </message>
+    <message>
+        <source>Diversos</source>
+        <translation>Several</translation>
+    </message>
+    <message>
+        <source>Empenho inexistente !</source>
+        <translation>Commitment does not exist !</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Ad&amp;iciona</source>
+        <translation>Ad&amp;d</translation>
+    </message>
+    <message>
+        <source>Excl&amp;ui</source>
+        <translation>Dele&amp;te</translation>
+    </message>
+    <message>
+        <source>Assis&amp;tente</source>
+        <translation>Wi&amp;zard</translation>
+    </message>
+    <message>
+        <source>Conta Contábil Única</source>
+        <translation>Single Ledger Account</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>M&amp;odifica</source>
+        <translation>M&amp;odify</translation>
+    </message>
+    <message>
+        <source>Fornecedores</source>
+        <translation>Suppliers</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Fone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Usuários</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Autoriza Requisição</source>
+        <translation>Authorizes Requisition</translation>
+    </message>
+    <message>
+        <source>Requisitar</source>
+        <translation>Requisition</translation>
+    </message>
+    <message>
+        <source>Autoriza Solicitação</source>
+        <translation>Authorizes Request</translation>
+    </message>
+    <message>
+        <source>Solicita Compra</source>
+        <translation>Requests Purchase</translation>
+    </message>
+    <message>
+        <source>Manutenção</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Compra Direta</source>
+        <translation>Direct Purchase</translation>
+    </message>
+    <message>
+        <source>Transferência</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Código Empresa</source>
+        <translation>Company Code</translation>
+    </message>
+    <message>
+        <source>Categoria Saida</source>
+        <translation>Outgoing Category</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>Conta Estoque inválida !</source>
+        <translation>Invalid Stock Account !</translation>
+    </message>
+    <message>
+        <source>A conta de estoque não é do último nível !</source>
+        <translation>The stock account is not of the last level !</translation>
+    </message>
+    <message>
+        <source>O valor digitado não pode ser maior que 100%</source>
+        <translation>The value typed cannot be greater than 100%</translation>
+    </message>
+    <message>
+        <source>Existe Empenho(s) cadastrados.
+Processamento cancelado !</source>
+        <translation>There are registered commitment(s).
+Processing cancelled !</translation>
+    </message>
+    <message>
+        <source>Existe Objeto(s) de Custo e/ou Empenho(s) cadastrados.
+Processamento cancelado !</source>
+        <translation>There are registered cost object(s) and/or commitment(s).
+Processing cancelled !</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This Supplier is inactive in the System. Check the Entity Registry! </translation>
+    </message>
+</context>
 </TS>

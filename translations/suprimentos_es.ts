@@ -3206,4 +3206,314 @@
         <translation>Grabando página %1 de %2</translation>
     </message>
 </context>
+<context>
+    <name>TF_Grupo</name>
+    <message>
+        <source>Grupos</source>
+        <translation>Grupos</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Ativados</source>
+        <translation>Activados</translation>
+    </message>
+    <message>
+        <source>Desativados</source>
+        <translation>Desactivados</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Índice Tolerância</source>
+        <translation>Índice Tolerancia</translation>
+    </message>
+    <message>
+        <source>Conta Estoque</source>
+        <translation>Cuenta Stock</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe</name>
+    <message>
+        <source>Detalhe Grupo</source>
+        <translation>Detalle Grupo</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Semana</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Margem de Lucro %</source>
+        <translation>Margen de Lucro %</translation>
+    </message>
+    <message>
+        <source>Índice Tolerância para Fechamento da Recepção Física - Quantidade %</source>
+        <translation>Índice Tolerancia para Cierre de la Recepción Física - Cantidad %</translation>
+    </message>
+    <message>
+        <source>Margem %</source>
+        <translation>Margen %</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Gerar Solicitação de compra automática</source>
+        <translation>Generar Solicitud de compra automática</translation>
+    </message>
+    <message>
+        <source>Contabilidade</source>
+        <translation>Contabilidad</translation>
+    </message>
+    <message>
+        <source>Conta Estoque</source>
+        <translation>Cuenta Stock</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Código Histórico inválido !</source>
+        <translation>¡Código Histórico inválido !</translation>
+    </message>
+    <message>
+        <source>Gerar Custo Venda Produto</source>
+        <translation>Generar Costo Venta Producto</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Dev. Venda</source>
+        <translation>Dev. Venta</translation>
+    </message>
+    <message>
+        <source>Dev. Compra</source>
+        <translation>Dev. Compra</translation>
+    </message>
+    <message>
+        <source>Venda</source>
+        <translation>Venta</translation>
+    </message>
+    <message>
+        <source>Custo</source>
+        <translation>Costo</translation>
+    </message>
+    <message>
+        <source>Tr. Expedida</source>
+        <translation>Tr. Expedida</translation>
+    </message>
+    <message>
+        <source>Tr. Recebida</source>
+        <translation>Tr. Recibida</translation>
+    </message>
+    <message>
+        <source>Acerto Entr.</source>
+        <translation>Ajuste Entr.</translation>
+    </message>
+    <message>
+        <source>Acerto Saída</source>
+        <translation>Ajuste Salida</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Consumo</source>
+        <translation>Consumo</translation>
+    </message>
+    <message>
+        <source>Todas as Contas</source>
+        <translation>Todas las Cuentas</translation>
+    </message>
+    <message>
+        <source>Empenho Único</source>
+        <translation>Compromiso Único</translation>
+    </message>
+    <message>
+        <source>Diversos</source>
+        <translation>Diversos</translation>
+    </message>
+    <message>
+        <source>Empenho inexistente !</source>
+        <translation>¡Compromiso inexistente !</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Ad&amp;iciona</source>
+        <translation>Ad&amp;iciona</translation>
+    </message>
+    <message>
+        <source>Excl&amp;ui</source>
+        <translation>Elimin&amp;a</translation>
+    </message>
+    <message>
+        <source>Assis&amp;tente</source>
+        <translation>Asis&amp;tente</translation>
+    </message>
+    <message>
+        <source>Conta Contábil Única</source>
+        <translation>Cuenta Contable Única</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>M&amp;odifica</source>
+        <translation>M&amp;odifica</translation>
+    </message>
+    <message>
+        <source>Fornecedores</source>
+        <translation>Proveedores</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Fone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Usuários</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Autoriza Requisição</source>
+        <translation>Autoriza Requisición</translation>
+    </message>
+    <message>
+        <source>Requisitar</source>
+        <translation>Requisitar</translation>
+    </message>
+    <message>
+        <source>Autoriza Solicitação</source>
+        <translation>Autoriza Solicitud</translation>
+    </message>
+    <message>
+        <source>Solicita Compra</source>
+        <translation>Solicita Compra</translation>
+    </message>
+    <message>
+        <source>Manutenção</source>
+        <translation>Mantenimiento</translation>
+    </message>
+    <message>
+        <source>Compra Direta</source>
+        <translation>Compra Directa</translation>
+    </message>
+    <message>
+        <source>Transferência</source>
+        <translation>Transferencia</translation>
+    </message>
+    <message>
+        <source>Código Empresa</source>
+        <translation>Código Empresa</translation>
+    </message>
+    <message>
+        <source>Categoria Saida</source>
+        <translation>Categoría Salida</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Transportadora</translation>
+    </message>
+    <message>
+        <source>Conta Estoque inválida !</source>
+        <translation>¡Cuenta Stock inválida !</translation>
+    </message>
+    <message>
+        <source>A conta de estoque não é do último nível !</source>
+        <translation>¡La cuenta de stock no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>O valor digitado não pode ser maior que 100%</source>
+        <translation>El valor digitado no puede ser mayor que 100%</translation>
+    </message>
+    <message>
+        <source>Existe Empenho(s) cadastrados.
+Processamento cancelado !</source>
+        <translation>Existen Compromiso(s) registrados.
+¡Procesamiento cancelado !</translation>
+    </message>
+    <message>
+        <source>Existe Objeto(s) de Custo e/ou Empenho(s) cadastrados.
+Processamento cancelado !</source>
+        <translation>Existen Objeto(s) de Costo y/o Compromiso(s) registrados.
+¡Procesamiento cancelado !</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Ese Proveedor se encuentra inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,811 @@
+#include "registries/U_Grupo_Detalhe.h"
+
+#include "database/ContasContabeis.h"
+#include "database/Rotinas.h"
+#include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/CampoCodigo.h"
+#include "framework/Compartilhados.h"
+#include "framework/Formulario.h"
+#include "framework/ListaSubregistros.h"
+#include "framework/U_Erro.h"
+#include "integration/WebhooksApiGrupo.h"
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
+#include "platform/Guard.h"
+#include "registries/PaginaComGrade.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kApi = QStringLiteral("DalvessaWebhooks");
+const QString kRecurso = QStringLiteral("Grupos");
+
+bool vazio(const plat::Field& f) {
+    return f.isNull() || f.asString().trimmed().isEmpty();
+}
+
+QRadioButton* radio(QWidget* pai, const char* nome, const QString& titulo) {
+    auto* r = new QRadioButton(titulo, pai);
+    r->setObjectName(QLatin1String(nome));
+    // "Todas as Contas" unchecks on a second click: the three are kept exclusive by hand.
+    r->setAutoExclusive(false);
+    return r;
+}
+
+TDBGrid* grade(QWidget* pai, const char* nome, plat::DataSource* ds,
+               const QList<plat::GridColumn>& colunas) {
+    auto* g = new TDBGrid(pai);
+    g->setObjectName(QLatin1String(nome));
+    g->setDataSource(ds);
+    g->setColumns(colunas);
+    g->setReadOnly(true);
+    return g;
+}
+
+plat::Query* consulta(QObject* pai, const char* nome, const QStringList& sql) {
+    auto* q = new plat::Query(pai);
+    q->setObjectName(QLatin1String(nome));
+    q->setSql(sql);
+    q->setCachedUpdates(true);
+    return q;
+}
+
+// The condition on the group's own rows, by the codes of the editor's row.
+const QString kDoGrupo =
+    QStringLiteral(" WHERE X.CODIGO_FAMILIA = :CODIGO_FAMILIA AND X.CODIGO_GRUPO = :CODIGO_GRUPO");
+
+}  // namespace
+
+TF_Grupo_Detalhe::TF_Grupo_Detalhe(plat::DataSource* ds, QWidget* parent)
+    : TF_DetailGrid2(parent), ds_(ds) {
+    setObjectName(QStringLiteral("F_Grupo_Detalhe"));
+    setWindowTitle(tr("Detalhe Grupo"));
+    auto* corpo = new QVBoxLayout(Conteudo());
+
+    // ---- Header.
+    auto* cabecalho = new QWidget(Conteudo());
+    Formulario topo(cabecalho, ds);
+    auto* familia = topo.codigo(QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("NOME_FAMILIA"),
+                                tr("Família"));
+    CODIGO_FAMILIA = familia->codigo();
+    Pesquisa_CODIGO_FAMILIA = familia->botao();
+    NOME_FAMILIA = familia->descricao();
+    familia->escolhe([] {
+        return F_PesquisaGlobal2->Open(
+            QStringLiteral("SELECT /*PRG # 1672*/ CODIGO_FAMILIA \"Código\", NOME \"Família\" "
+                           "FROM ZELTA_MAT.FAMILIA"),
+            1, 2, 1, pgWordSearch);
+    });
+    familia->saida([this] { CODIGO_FAMILIAExit(); });
+    CODIGO_GRUPO = topo.numero(QStringLiteral("CODIGO_GRUPO"), tr("Grupo"), 0);
+    CODIGO_GRUPO->setMaximumWidth(100);
+    NOME_GRUPO = topo.edit(QStringLiteral("NOME_GRUPO"), tr("Descrição"));
+    SEMANA_COMPRA = ligaCampo(new plat::DBComboBox(cabecalho), ds, QStringLiteral("SEMANA_COMPRA"));
+    SEMANA_COMPRA->addItems({QStringLiteral("Domingo"), QStringLiteral("Segunda"),
+                             QStringLiteral("Terca"), QStringLiteral("Quarta"),
+                             QStringLiteral("Quinta"), QStringLiteral("Sexta"),
+                             QStringLiteral("Sabado")});
+    topo.linha(SEMANA_COMPRA, tr("Semana"));
+    Panel_Margem_Lucro = new QWidget(cabecalho);
+    Panel_Margem_Lucro->setObjectName(QStringLiteral("Panel_Margem_Lucro"));
+    {
+        Formulario f(Panel_Margem_Lucro, ds);
+        MARGEM_LUCRO = f.numero(QStringLiteral("MARGEM_LUCRO"), tr("Margem de Lucro %"), 2);
+    }
+    topo.layout()->addRow(Panel_Margem_Lucro);
+    INDICE_TOLERANCIA =
+        topo.numero(QStringLiteral("INDICE_TOLERANCIA"),
+                    tr("Índice Tolerância para Fechamento da Recepção Física - Quantidade %"), 2);
+    INDICE_TOLERANCIA->setMaximumWidth(100);
+    INDICE_TOLERANCIA->OnExit = [this] { INDICE_TOLERANCIAExit(); };
+    Panel_Margem = new QWidget(cabecalho);
+    Panel_Margem->setObjectName(QStringLiteral("Panel_Margem"));
+    {
+        Formulario f(Panel_Margem, ds);
+        MARGEM = f.numero(QStringLiteral("MARGEM"), tr("Margem %"), 2);
+    }
+    topo.layout()->addRow(Panel_Margem);
+    ATIVO = topo.marca(QStringLiteral("ATIVO"), tr("Ativo"));
+    GERA_SOLICITACAO_AUTOMATICA = topo.marca(QStringLiteral("GERA_SOLICITACAO_AUTOMATICA"),
+                                             tr("Gerar Solicitação de compra automática"));
+    for (plat::DBCheckBox* c : {ATIVO, GERA_SOLICITACAO_AUTOMATICA}) {
+        c->valueChecked = QStringLiteral("1");
+        c->valueUnchecked = QStringLiteral("0");
+    }
+    corpo->addWidget(cabecalho);
+
+    PageControl1 = new QTabWidget(Conteudo());
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    corpo->addWidget(PageControl1, 1);
+
+    // ---- "Contabilidade".
+    TS_Contabilidade = criaPagina(PageControl1, "TS_Contabilidade", tr("Contabilidade"));
+    auto* contabilidade = new QVBoxLayout(TS_Contabilidade);
+    Panel_Conta_Unica = new QWidget(TS_Contabilidade);
+    Panel_Conta_Unica->setObjectName(QStringLiteral("Panel_Conta_Unica"));
+    {
+        Formulario f(Panel_Conta_Unica, ds);
+        auto* conta = f.codigo(QStringLiteral("NUMERO_CONTA"), QStringLiteral("CONTA_DESCRICAO"),
+                               tr("Conta Estoque"));
+        NUMERO_CONTA = conta->codigo();
+        Pesquisa_NUMERO_CONTA = conta->botao();
+        CONTA_DESCRICAO = conta->descricao();
+        conta->escolhe(
+            [] {
+                return F_PesquisaGlobal2->Open(
+                    QStringLiteral(
+                        "SELECT /*PRG # 1672*/ CONTA \"Conta\", DESCRICAO \"Descrição\", "
+                        "CLASSIFICACAO \"Classificação\" FROM ZELTA_FIS.CONTA_CONTABIL C "
+                        "WHERE zelta_fis.pkg_conta_contabil.possui_filhos(codigo_conta_contabil) "
+                        "= 0 AND ") +
+                        contas::EscopoContas(EmpresaAtual().toDouble()),
+                    1, 2, 1, pgWordSearch);
+            },
+            true);
+        // The account is resolved before the post, in the company's scope.
+        conta->saida([this] {
+            if (!EmEdicao()) return;
+            const auto achada = contas::ContaDaEmpresa(
+                EmpresaAtual().toDouble(),
+                Grupo()->fieldByName(QStringLiteral("NUMERO_CONTA")).asString(),
+                QStringLiteral("1672"));
+            Grupo()
+                ->fieldByName(QStringLiteral("CONTA_DESCRICAO"))
+                .setValue(achada ? QVariant(achada->descricao) : QVariant());
+        });
+        auto* historico = f.codigo(QStringLiteral("CODIGO_HISTORICO"),
+                                   QStringLiteral("DESCRICAO_HISTORICO"), tr("Histórico"));
+        CODIGO_HISTORICO = historico->codigo();
+        Pesquisa_CODIGO_HISTORICO = historico->botao();
+        DESCRICAO_HISTORICO = historico->descricao();
+        historico->escolhe([] {
+            return F_PesquisaGlobal2->Open(
+                QStringLiteral("SELECT /*PRG # 1672*/ codigo_historico \"Código\", descricao "
+                               "\"Descrição\" FROM ZELTA_FIS.historico"),
+                1, 2, 1, pgWordSearch);
+        });
+        historico->verifica(QStringLiteral("zelta_fis.historico"), QStringLiteral("descricao"),
+                            QStringLiteral("codigo_historico"), tr("Código Histórico inválido !"));
+    }
+    contabilidade->addWidget(Panel_Conta_Unica);
+    Panel_Contas = new QWidget(TS_Contabilidade);
+    Panel_Contas->setObjectName(QStringLiteral("Panel_Contas"));
+    contabilidade->addWidget(Panel_Contas, 1);
+    UTILIZA_CUSTO_VENDA_PRODUTO = ligaCampo(new plat::DBCheckBox(TS_Contabilidade), ds,
+                                            QStringLiteral("UTILIZA_CUSTO_VENDA_PRODUTO"));
+    UTILIZA_CUSTO_VENDA_PRODUTO->setText(tr("Gerar Custo Venda Produto"));
+    UTILIZA_CUSTO_VENDA_PRODUTO->valueChecked = QStringLiteral("1");
+    UTILIZA_CUSTO_VENDA_PRODUTO->valueUnchecked = QStringLiteral("0");
+    contabilidade->addWidget(UTILIZA_CUSTO_VENDA_PRODUTO);
+
+    // The accounts per company, one column per account kind shown in the grid.
+    struct Tipo {
+        const char* id;
+        const char* nr;
+        const char* titulo;
+    };
+    const Tipo tipos[] = {
+        {"CONTA_ESTOQUE", "NR_CONTA_ESTOQUE", QT_TR_NOOP("Estoque")},
+        {"CONTA_DEVOLUCAO_VENDA", "NR_CONTA_DEVVENDA", QT_TR_NOOP("Dev. Venda")},
+        {"CONTA_DEVOLUCAO_COMPRA", "NR_CONTA_DEVCOMPRA", QT_TR_NOOP("Dev. Compra")},
+        {"CONTA_VENDA", "NR_CONTA_VENDA", QT_TR_NOOP("Venda")},
+        {"CONTA_CUSTO", "NR_CONTA_CUSTO", QT_TR_NOOP("Custo")},
+        {"CONTA_TRANSFERENCIA_EXPEDIDA", "NR_CONTA_TREXPEDIDA", QT_TR_NOOP("Tr. Expedida")},
+        {"CONTA_TRANSFERENCIA_RECEBIDA", "NR_CONTA_TRRECEBIDA", QT_TR_NOOP("Tr. Recebida")},
+        {"CONTA_ACERTO_ESTOQUE_ENTRADA", "NR_CONTA_ACERTO_BAL_ENT", QT_TR_NOOP("Acerto Entr.")},
+        {"CONTA_ACERTO_ESTOQUE_SAIDA", "NR_CONTA_ACERTO_BAL_SAIDA", QT_TR_NOOP("Acerto Saída")},
+    };
+    QStringList sqlConta = {QStringLiteral("SELECT /*PRG # 1672*/ X.*, EM.RAZAO_SOCIAL")};
+    QStringList juncoes;
+    QList<plat::GridColumn> colunasConta = {
+        {QStringLiteral("CODIGO_EMPRESA"), tr("Empresa"), 60, true, {}}};
+    int n = 0;
+    for (const Tipo& t : tipos) {
+        const QString a = QStringLiteral("C%1").arg(++n);
+        sqlConta << QStringLiteral("     , %1.CONTA %2").arg(a, QLatin1String(t.nr));
+        juncoes << QStringLiteral(
+                       "  LEFT OUTER JOIN ZELTA_FIS.CONTA_CONTABIL %1 ON %1.CODIGO_CONTA_CONTABIL "
+                       "= X.%2")
+                       .arg(a, QLatin1String(t.id));
+        colunasConta << plat::GridColumn{QLatin1String(t.nr), tr(t.titulo), 80, true,
+                                         QStringLiteral(",##0")};
+    }
+    sqlConta << QStringLiteral("  FROM ZELTA_MAT.GRUPO_CONTA_CONTABIL X")
+             << QStringLiteral(
+                    "  JOIN ZELTA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = X.CODIGO_EMPRESA")
+             << juncoes << kDoGrupo << QStringLiteral(" ORDER BY X.CODIGO_EMPRESA");
+    Q_GrupoConta = consulta(this, "Q_GrupoConta", sqlConta);
+    DS_GrupoConta = new plat::DataSource(Q_GrupoConta, this);
+    DBGrid_GrupoConta = grade(Panel_Contas, "DBGrid_GrupoConta", DS_GrupoConta, colunasConta);
+    (new QVBoxLayout(Panel_Contas))->addWidget(DBGrid_GrupoConta);
+
+    // ---- "Consumo" (commitments).
+    TS_Consumo = criaPagina(PageControl1, "TS_Consumo", tr("Consumo"));
+    Q_Objeto_Empenho = consulta(
+        this, "Q_Objeto_Empenho",
+        {QStringLiteral("SELECT /*PRG # 1672*/ X.CODIGO_FAMILIA, X.CODIGO_GRUPO, "
+                        "X.CODIGO_OBJETO_CUSTO, O.DESCRICAO,"),
+         QStringLiteral("       X.CODIGO_EMPENHO, E.DESCRICAO DESCRICAO_EMPENHO"),
+         QStringLiteral("  FROM ZELTA_MAT.GRUPO_OBJETO_EMPENHO X"),
+         QStringLiteral("  LEFT OUTER JOIN ZELTA_GER.OBJETO_CUSTO O"),
+         QStringLiteral("    ON O.CODIGO_OBJETO_CUSTO = X.CODIGO_OBJETO_CUSTO"),
+         QStringLiteral("  JOIN ZELTA_GER.EMPENHO E ON E.CODIGO_EMPENHO = X.CODIGO_EMPENHO"),
+         kDoGrupo, QStringLiteral(" ORDER BY X.CODIGO_OBJETO_CUSTO, X.CODIGO_EMPENHO")});
+    DS_Objeto_Empenho = new plat::DataSource(Q_Objeto_Empenho, this);
+    {
+        auto* v = new QVBoxLayout(TS_Consumo);
+        RB_Todas_Contas = radio(TS_Consumo, "RB_Todas_Contas", tr("Todas as Contas"));
+        RB_Empenho_Unico = radio(TS_Consumo, "RB_Empenho_Unico", tr("Empenho Único"));
+        RB_Diversos = radio(TS_Consumo, "RB_Diversos", tr("Diversos"));
+        v->addWidget(RB_Todas_Contas);
+        auto* unico = new QHBoxLayout;
+        unico->addWidget(RB_Empenho_Unico);
+        auto* c = CampoCodigo::Controles(TS_Consumo, ds, QStringLiteral("CODIGO_EMPENHO"),
+                                         QStringLiteral("DESCRICAO"));
+        CODIGO_EMPENHO = c->codigo();
+        Pesquisa_CODIGO_EMPENHO = c->botao();
+        DESCRICAO = c->descricao();
+        c->escolhe([] {
+            return F_PesquisaGlobal2->Open(
+                QStringLiteral("Select /*PRG # 1672*/ CODIGO_EMPENHO \"Código\", DESCRICAO "
+                               "\"Descrição\" from Zelta_Ger.Empenho"),
+                1, 2, 1, pgWordSearch);
+        });
+        c->verifica(QStringLiteral("Zelta_Ger.Empenho"), QStringLiteral("Descricao"),
+                    QStringLiteral("Codigo_Empenho"), tr("Empenho inexistente !"));
+        unico->addWidget(CODIGO_EMPENHO);
+        unico->addWidget(Pesquisa_CODIGO_EMPENHO);
+        unico->addWidget(DESCRICAO, 1);
+        v->addLayout(unico);
+        v->addWidget(RB_Diversos);
+        DBGrid_Objeto_Empenho =
+            grade(TS_Consumo, "DBGrid_Objeto_Empenho", DS_Objeto_Empenho,
+                  {{QStringLiteral("CODIGO_OBJETO_CUSTO"), tr("Código"), 60, true, {}},
+                   {QStringLiteral("DESCRICAO"), tr("Objeto de Custo"), 200, true, {}},
+                   {QStringLiteral("CODIGO_EMPENHO"), tr("Código"), 60, true, {}},
+                   {QStringLiteral("DESCRICAO_EMPENHO"), tr("Empenho"), 200, true, {}}});
+        B_Adiciona_Objeto = Botao(TS_Consumo, "B_Adiciona_Objeto", tr("Ad&iciona"));
+        B_Exclui_Objeto = Botao(TS_Consumo, "B_Exclui_Objeto", tr("Excl&ui"));
+        B_Assistente = Botao(TS_Consumo, "B_Assistente", tr("Assis&tente"));
+        auto* lista = new QWidget(TS_Consumo);
+        GradeComBotoes(lista, DBGrid_Objeto_Empenho,
+                       {B_Adiciona_Objeto, B_Exclui_Objeto, B_Assistente});
+        v->addWidget(lista, 1);
+    }
+
+    // ---- "Consumo" (accounts of the unified chart).
+    TS_Consumo_Contabil = criaPagina(PageControl1, "TS_Consumo_Contabil", tr("Consumo"));
+    Q_GrupoObjetoEmpenho = consulta(
+        this, "Q_GrupoObjetoEmpenho",
+        {QStringLiteral("SELECT /*PRG # 1672*/ X.ID_GRUPO_OBJETO_EMPENHO, X.CODIGO_FAMILIA, "
+                        "X.CODIGO_GRUPO, X.CODIGO_OBJETO_CUSTO,"),
+         QStringLiteral("       O.DESCRICAO, X.CODIGO_EMPENHO, E.DESCRICAO DESCRICAO_EMPENHO, "
+                        "X.PADRAO"),
+         QStringLiteral("  FROM ZELTA_MAT.GRUPO_OBJETO_EMPENHO X"),
+         QStringLiteral("  LEFT OUTER JOIN ZELTA_GER.OBJETO_CUSTO O"),
+         QStringLiteral("    ON O.CODIGO_OBJETO_CUSTO = X.CODIGO_OBJETO_CUSTO"),
+         QStringLiteral("  JOIN ZELTA_GER.EMPENHO E ON E.CODIGO_EMPENHO = X.CODIGO_EMPENHO"),
+         kDoGrupo, QStringLiteral(" ORDER BY X.ID_GRUPO_OBJETO_EMPENHO")});
+    Upd_GrupoObjetoEmpenho.insertSql = {
+        QStringLiteral("INSERT /*PRG # 1672*/ INTO ZELTA_MAT.GRUPO_OBJETO_EMPENHO "
+                       "(ID_GRUPO_OBJETO_EMPENHO, CODIGO_FAMILIA, CODIGO_GRUPO, "
+                       "CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, PADRAO)"),
+        QStringLiteral("VALUES (:ID_GRUPO_OBJETO_EMPENHO, :CODIGO_FAMILIA, :CODIGO_GRUPO, "
+                       ":CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO, :PADRAO)")};
+    Upd_GrupoObjetoEmpenho.modifySql = {
+        QStringLiteral("UPDATE /*PRG # 1672*/ ZELTA_MAT.GRUPO_OBJETO_EMPENHO SET "
+                       "CODIGO_EMPENHO = :CODIGO_EMPENHO, PADRAO = :PADRAO"),
+        QStringLiteral(" WHERE ID_GRUPO_OBJETO_EMPENHO = :OLD_ID_GRUPO_OBJETO_EMPENHO")};
+    Upd_GrupoObjetoEmpenho.deleteSql = {
+        QStringLiteral("DELETE /*PRG # 1672*/ FROM ZELTA_MAT.GRUPO_OBJETO_EMPENHO"),
+        QStringLiteral(" WHERE ID_GRUPO_OBJETO_EMPENHO = :OLD_ID_GRUPO_OBJETO_EMPENHO")};
+    Q_GrupoObjetoEmpenho->setUpdateObject(&Upd_GrupoObjetoEmpenho);
+    DS_GrupoObjetoEmpenho = new plat::DataSource(Q_GrupoObjetoEmpenho, this);
+    {
+        auto* v = new QVBoxLayout(TS_Consumo_Contabil);
+        RB_Todas_Contas_Contabil =
+            radio(TS_Consumo_Contabil, "RB_Todas_Contas_Contabil", tr("Todas as Contas"));
+        RB_Conta_Unica = radio(TS_Consumo_Contabil, "RB_Conta_Unica", tr("Conta Contábil Única"));
+        RB_Diversos_Contabil = radio(TS_Consumo_Contabil, "RB_Diversos_Contabil", tr("Diversos"));
+        v->addWidget(RB_Todas_Contas_Contabil);
+        auto* unico = new QHBoxLayout;
+        unico->addWidget(RB_Conta_Unica);
+        CODIGO_EMPENHO_CONTABIL =
+            ligaCampo(new plat::DBEdit(TS_Consumo_Contabil), ds, QStringLiteral("CODIGO_EMPENHO"));
+        CODIGO_EMPENHO_CONTABIL->setObjectName(QStringLiteral("CODIGO_EMPENHO_CONTABIL"));
+        Pesquisa_CODIGO_EMPENHO_CONTABIL =
+            CampoCodigo::Botao(TS_Consumo_Contabil, QStringLiteral("CODIGO_EMPENHO_CONTABIL"));
+        DESCRICAO_CONTABIL =
+            CampoCodigo::Descricao(TS_Consumo_Contabil, ds, QStringLiteral("DESCRICAO"));
+        DESCRICAO_CONTABIL->setObjectName(QStringLiteral("DESCRICAO_CONTABIL"));
+        auto* c = new CampoCodigo(CODIGO_EMPENHO_CONTABIL, Pesquisa_CODIGO_EMPENHO_CONTABIL,
+                                  DESCRICAO_CONTABIL);
+        c->escolhe([] {
+            return F_PesquisaGlobal2->Open(
+                QStringLiteral("Select /*PRG # 1672*/ e.CODIGO_EMPENHO \"Código\", e.DESCRICAO "
+                               "\"Descrição\" from Zelta_Ger.Empenho e where "
+                               "e.tipo_empenho_financeiro = 1 and e.ativo = 1"),
+                1, 2, 1, pgWordSearch);
+        });
+        c->verifica(QStringLiteral("Zelta_Ger.Empenho"), QStringLiteral("Descricao"),
+                    QStringLiteral("Codigo_Empenho"), tr("Empenho inexistente !"));
+        unico->addWidget(CODIGO_EMPENHO_CONTABIL);
+        unico->addWidget(Pesquisa_CODIGO_EMPENHO_CONTABIL);
+        unico->addWidget(DESCRICAO_CONTABIL, 1);
+        v->addLayout(unico);
+        v->addWidget(RB_Diversos_Contabil);
+        QList<plat::GridColumn> colunas = {
+            {QStringLiteral("CODIGO_EMPENHO"), tr("Código"), 80, true, {}},
+            {QStringLiteral("DESCRICAO_EMPENHO"), tr("Conta Contábil"), 240, true, {}},
+            {QStringLiteral("PADRAO"), tr("Padrão"), 60, true, {}}};
+        colunas[1].readOnly = true;
+        colunas[2].checkBox = true;
+        DBGrid_GrupoObjetoEmpenho =
+            grade(TS_Consumo_Contabil, "DBGrid_GrupoObjetoEmpenho", DS_GrupoObjetoEmpenho, colunas);
+        B_Adiciona_Conta = Botao(TS_Consumo_Contabil, "B_Adiciona_Conta", tr("Ad&iciona"));
+        B_Exclui_Conta = Botao(TS_Consumo_Contabil, "B_Exclui_Conta", tr("Excl&ui"));
+        B_Modifica_Conta = Botao(TS_Consumo_Contabil, "B_Modifica_Conta", tr("M&odifica"));
+        auto* lista = new QWidget(TS_Consumo_Contabil);
+        GradeComBotoes(lista, DBGrid_GrupoObjetoEmpenho,
+                       {B_Adiciona_Conta, B_Exclui_Conta, B_Modifica_Conta});
+        v->addWidget(lista, 1);
+    }
+    for (QRadioButton* r : {RB_Todas_Contas, RB_Empenho_Unico, RB_Diversos,
+                            RB_Todas_Contas_Contabil, RB_Conta_Unica, RB_Diversos_Contabil})
+        plat::connectGuarded(r, &QAbstractButton::clicked, this,
+                             [this, r](bool marcado) { ModoClick(r, marcado); });
+
+    // ---- "Fornecedores".
+    TS_Fornecedores = criaPagina(PageControl1, "TS_Fornecedores", tr("Fornecedores"));
+    Q_Fornecedor =
+        consulta(this, "Q_Fornecedor",
+                 {QStringLiteral("SELECT /*PRG # 1672*/ X.CODIGO_FAMILIA, X.CODIGO_GRUPO, "
+                                 "X.CODIGO_FORNECEDOR, F.RAZAO_SOCIAL, F.CIDADE, F.FAX, F.FONE"),
+                  QStringLiteral("  FROM ZELTA_MAT.GRUPO_FORNECEDOR X"),
+                  QStringLiteral(
+                      "  JOIN ZELTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = X.CODIGO_FORNECEDOR"),
+                  kDoGrupo, QStringLiteral(" ORDER BY X.CODIGO_FORNECEDOR")});
+    UPD_Fornecedor.insertSql = {
+        QStringLiteral("INSERT /*PRG # 1672*/ INTO ZELTA_MAT.GRUPO_FORNECEDOR "
+                       "(CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_FORNECEDOR)"),
+        QStringLiteral("VALUES (:CODIGO_FAMILIA, :CODIGO_GRUPO, :CODIGO_FORNECEDOR)")};
+    UPD_Fornecedor.deleteSql = {
+        QStringLiteral("DELETE /*PRG # 1672*/ FROM ZELTA_MAT.GRUPO_FORNECEDOR"),
+        QStringLiteral(" WHERE CODIGO_FAMILIA = :OLD_CODIGO_FAMILIA AND CODIGO_GRUPO = "
+                       ":OLD_CODIGO_GRUPO AND CODIGO_FORNECEDOR = :OLD_CODIGO_FORNECEDOR")};
+    Q_Fornecedor->setUpdateObject(&UPD_Fornecedor);
+    DS_Fornecedor = new plat::DataSource(Q_Fornecedor, this);
+    DBGrid_Fornecedor = grade(TS_Fornecedores, "DBGrid_Fornecedor", DS_Fornecedor,
+                              {{QStringLiteral("CODIGO_FORNECEDOR"), tr("Código"), 60, true, {}},
+                               {QStringLiteral("RAZAO_SOCIAL"), tr("Razão Social"), 260, true, {}},
+                               {QStringLiteral("CIDADE"), tr("Cidade"), 140, true, {}},
+                               {QStringLiteral("FAX"), tr("Fax"), 100, true, {}},
+                               {QStringLiteral("FONE"), tr("Fone"), 100, true, {}}});
+    B_Adiciona_Fornecedor = Botao(TS_Fornecedores, "B_Adiciona_Fornecedor", tr("Ad&iciona"));
+    B_Exclui_Fornecedor = Botao(TS_Fornecedores, "B_Exclui_Fornecedor", tr("Excl&ui"));
+    GradeComBotoes(TS_Fornecedores, DBGrid_Fornecedor,
+                   {B_Adiciona_Fornecedor, B_Exclui_Fornecedor});
+    new ListaSubregistros(DBGrid_Fornecedor, B_Adiciona_Fornecedor, nullptr, B_Exclui_Fornecedor,
+                          QStringLiteral("PopupMenu_Fornecedor"));
+    plat::connectGuarded(B_Adiciona_Fornecedor, &QToolButton::clicked, this,
+                         [this](bool) { B_Adiciona_FornecedorClick(); });
+    plat::connectGuarded(B_Exclui_Fornecedor, &QToolButton::clicked, this,
+                         [this](bool) { B_Exclui_FornecedorClick(); });
+
+    // ---- "Usuários".
+    TS_Usuarios = criaPagina(PageControl1, "TS_Usuarios", tr("Usuários"));
+    auto simNao = [](const char* coluna, const char* nome) {
+        return QStringLiteral("       CASE X.%1 WHEN 1 THEN 'Sim' WHEN 0 THEN 'Não' END %2,")
+            .arg(QLatin1String(coluna), QLatin1String(nome));
+    };
+    Q_Usuario = consulta(
+        this, "Q_Usuario",
+        {QStringLiteral("SELECT /*PRG # 1672*/ X.*, U.USERNAME,"),
+         simNao("AUTORIZA_REQUISICAO", "AUTORIZA_REQUISICAO_DESCRICAO"),
+         simNao("CONFIRMA_COMPRA", "CONFIRMA_COMPRA_DESCRICAO"),
+         simNao("REQUISITAR", "REQUISITAR_DESCRICAO"), simNao("MANUTENCAO", "MANUTENCAO_DESCRICAO"),
+         simNao("SOLICITA_COMPRA", "SOLICITA_COMPRA_DESCRICAO"),
+         QStringLiteral("       CASE X.PERMITE_COMPRA_DIRETA WHEN 1 THEN 'Sim' ELSE 'Não' END "
+                        "PERMITE_COMPRA_DIRETA_DESC"),
+         QStringLiteral("  FROM ZELTA_MAT.GRUPO_USUARIO X"),
+         QStringLiteral("  LEFT OUTER JOIN ALL_USERS U ON U.USERNAME = X.USUARIO"), kDoGrupo,
+         QStringLiteral(" ORDER BY X.USUARIO")});
+    DS_Usuario = new plat::DataSource(Q_Usuario, this);
+    DBGrid_Usuario = grade(
+        TS_Usuarios, "DBGrid_Usuario", DS_Usuario,
+        {{QStringLiteral("USUARIO"), tr("Usuário"), 120, true, {}},
+         {QStringLiteral("AUTORIZA_REQUISICAO_DESCRICAO"),
+          tr("Autoriza Requisição"),
+          110,
+          true,
+          {}},
+         {QStringLiteral("REQUISITAR_DESCRICAO"), tr("Requisitar"), 80, true, {}},
+         {QStringLiteral("CONFIRMA_COMPRA_DESCRICAO"), tr("Autoriza Solicitação"), 110, true, {}},
+         {QStringLiteral("SOLICITA_COMPRA_DESCRICAO"), tr("Solicita Compra"), 100, true, {}},
+         {QStringLiteral("MANUTENCAO_DESCRICAO"), tr("Manutenção"), 90, true, {}},
+         {QStringLiteral("PERMITE_COMPRA_DIRETA_DESC"), tr("Compra Direta"), 90, true, {}}});
+    (new QVBoxLayout(TS_Usuarios))->addWidget(DBGrid_Usuario);
+
+    // ---- "Transferência". A row without carrier is listed all the same.
+    TS_Transferencia = criaPagina(PageControl1, "TS_Transferencia", tr("Transferência"));
+    Q_Transferencia = consulta(
+        this, "Q_Transferencia",
+        {QStringLiteral("SELECT /*PRG # 1672*/ X.*, EM.RAZAO_SOCIAL DESCRICAO_EMPRESA,"),
+         QStringLiteral("       CP.DESCRICAO DESCRICAO_CATEGORIA, T.RAZAO_SOCIAL "
+                        "DESCRICAO_TRANSPORTADORA"),
+         QStringLiteral("  FROM ZELTA_MAT.GRUPO_PARAMETRO_TRANSFERENCIA X"),
+         QStringLiteral("  JOIN ZELTA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = X.CODIGO_EMPRESA"),
+         QStringLiteral("  LEFT OUTER JOIN ZELTA_VEN.CATEGORIA_PEDIDO CP"),
+         QStringLiteral("    ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = X.CATEGORIA_SAIDA"),
+         QStringLiteral("  LEFT OUTER JOIN ZELTA_VEN.TRANSPORTADORA T"),
+         QStringLiteral("    ON T.SEQUENCIAL_TRANSPORTADORA = X.SEQUENCIAL_TRANSPORTADORA"),
+         kDoGrupo, QStringLiteral(" ORDER BY X.CODIGO_EMPRESA")});
+    DS_Transferencia = new plat::DataSource(Q_Transferencia, this);
+    DBGrid_Transferencia =
+        grade(TS_Transferencia, "DBGrid_Transferencia", DS_Transferencia,
+              {{QStringLiteral("CODIGO_EMPRESA"), tr("Código Empresa"), 90, true, {}},
+               {QStringLiteral("DESCRICAO_EMPRESA"), tr("Empresa"), 220, true, {}},
+               {QStringLiteral("DESCRICAO_CATEGORIA"), tr("Categoria Saida"), 160, true, {}},
+               {QStringLiteral("DESCRICAO_TRANSPORTADORA"), tr("Transportadora"), 220, true, {}}});
+    (new QVBoxLayout(TS_Transferencia))->addWidget(DBGrid_Transferencia);
+
+    for (TDBGrid* g : {DBGrid_Fornecedor, DBGrid_Usuario, DBGrid_Objeto_Empenho})
+        plat::connectGuarded(g, &plat::Grid::titleClicked, this, [g](const QString& campo, int) {
+            OrdenaConsultaPeloTitulo(g, campo);
+        });
+
+    // Installed here rather than at the first show: a save before it must still post.
+    OnCommit = [this](bool excluindo) { PostaGrupo(excluindo); };
+    resize(860, 640);
+}
+
+plat::Query* TF_Grupo_Detalhe::Grupo() const {
+    return ds_->dataSet();
+}
+
+bool TF_Grupo_Detalhe::EmEdicao() const {
+    return Editando(Grupo());
+}
+
+// ---------------------------------------------------------------------------------------
+// Window
+
+void TF_Grupo_Detalhe::FormShow() {
+    FirstTabField = CODIGO_FAMILIA;
+    TF_DetailGrid2::FormShow();
+    plat::Query* q = Grupo();
+    const bool inserindo = q->state() == plat::DataSetState::Insert;
+    UTILIZA_CUSTO_VENDA_PRODUTO->setEnabled(inserindo);
+    CODIGO_FAMILIA->setReadOnly(!inserindo);
+    Pesquisa_CODIGO_FAMILIA->setEnabled(inserindo);
+
+    plat::Query pdv;
+    pdv.setSql({QStringLiteral("SELECT /*PRG # 1672*/ 1 FROM ZELTA_PDV.PARAMETRO_EMPRESA")});
+    pdv.open();
+    Panel_Margem_Lucro->setVisible(!pdv.isEmpty());
+    Panel_Margem->setVisible(RamoAtividadeEmpresa(EmpresaAtual().toDouble()) == u"AGRI");
+
+    const bool porEmpresa = LeConfiguracao(QStringLiteral("utiliza_grupo_contas")).toDouble() != 0;
+    Panel_Conta_Unica->setVisible(!porEmpresa);
+    Panel_Contas->setVisible(porEmpresa);
+    const bool unificado = LeConfiguracao(QStringLiteral("plano_contas_unificado")).toDouble() == 1;
+    PageControl1->setTabVisible(PageControl1->indexOf(TS_Consumo), !unificado);
+    PageControl1->setTabVisible(PageControl1->indexOf(TS_Consumo_Contabil), unificado);
+
+    AbreDetalhes();
+    AplicaModos();
+    PageControl1->setCurrentWidget(TS_Contabilidade);
+}
+
+void TF_Grupo_Detalhe::AbreDetalhes() {
+    const QVariant familia = Grupo()->fieldByName(QStringLiteral("CODIGO_FAMILIA")).value();
+    const QVariant grupo = Grupo()->fieldByName(QStringLiteral("CODIGO_GRUPO")).value();
+    for (plat::Query* q : {Q_Transferencia, Q_Usuario, Q_Fornecedor, Q_Objeto_Empenho,
+                           Q_GrupoObjetoEmpenho, Q_GrupoConta}) {
+        q->close();
+        q->paramByName(QStringLiteral("CODIGO_FAMILIA")).setValue(familia);
+        q->paramByName(QStringLiteral("CODIGO_GRUPO")).setValue(grupo);
+        q->open();
+    }
+}
+
+bool TF_Grupo_Detalhe::FormClose() {
+    if (!TF_DetailGrid2::FormClose()) return false;
+    Tipo_Operacao = QStringLiteral("N");
+    EnviaWebHooks = QStringLiteral("N");
+    return true;
+}
+
+void TF_Grupo_Detalhe::Novo() {
+    // "&Novo" inside the editor starts a new group whatever the list opened it for.
+    Tipo_Operacao = QStringLiteral("I");
+    TF_DetailGrid2::Novo();
+}
+
+void TF_Grupo_Detalhe::GravaAntes(bool tambemEditando) {
+    plat::Query* q = Grupo();
+    const bool inserindo = q->state() == plat::DataSetState::Insert;
+    if (!inserindo && !(tambemEditando && q->state() == plat::DataSetState::Edit)) return;
+    Grava();
+    Altera();
+    if (inserindo) AbreDetalhes();
+}
+
+// ---------------------------------------------------------------------------------------
+// Defaults, checks and the posting
+
+double TF_Grupo_Detalhe::ProximoGrupo(const QVariant& familia) const {
+    plat::Query q;
+    q.setSql(
+        {QStringLiteral("select /*PRG # 1671*/ max(codigo_grupo) + 1 \"Sequencial\" from "
+                        "zelta_mat.grupo where codigo_familia = :familia")});
+    q.paramByName(QStringLiteral("familia")).setValue(familia);
+    q.open();
+    return q.field(0).isNull() ? 0 : q.field(0).asFloat();
+}
+
+void TF_Grupo_Detalhe::Q_GrupoAfterInsert(plat::Query& q) {
+    q.fieldByName(QStringLiteral("CODIGO_GRUPO"))
+        .setAsFloat(ProximoGrupo(q.fieldByName(QStringLiteral("CODIGO_FAMILIA")).value()));
+    q.fieldByName(QStringLiteral("ATIVO")).setAsInteger(1);
+    for (const char* c :
+         {"INDICE_TOLERANCIA", "MARGEM", "GERA_SOLICITACAO_AUTOMATICA", "EXPORTAR_MODULO_PDV",
+          "UTILIZA_CUSTO_VENDA_PRODUTO", "PERMITE_TODAS_CONTAS_CONSUMO"})
+        q.fieldByName(QLatin1String(c)).setAsInteger(0);
+    EnviaWebHooks = QStringLiteral("S");
+}
+
+void TF_Grupo_Detalhe::Q_GrupoBeforePost(plat::Query& q) {
+    if (LeConfiguracao(QStringLiteral("utiliza_grupo_contas")).toDouble() == 0) {
+        plat::Field& numero = q.fieldByName(QStringLiteral("NUMERO_CONTA"));
+        plat::Field& conta = q.fieldByName(QStringLiteral("CONTA_CONTABIL"));
+        if (vazio(numero)) {
+            conta.clear();
+        } else if (numero.value() != numero.oldValue() || conta.isNull()) {
+            // Looked up in the current company's scope only; an unchanged number keeps the
+            // account it resolved to.
+            const auto achada = contas::ContaDaEmpresa(EmpresaAtual().toDouble(), numero.asString(),
+                                                       QStringLiteral("1672"));
+            if (!achada) {
+                plat::MessageDlg(tr("Conta Estoque inválida !"), plat::MsgDlgType::Error,
+                                 plat::mbOK);
+                DevolveFoco(NUMERO_CONTA);
+                plat::Abort();
+            }
+            // Any child account makes a summary account, not only exactly one.
+            if (achada->possuiFilhos > 0) {
+                plat::MessageDlg(tr("A conta de estoque não é do último nível !"),
+                                 plat::MsgDlgType::Error, plat::mbOK);
+                DevolveFoco(NUMERO_CONTA);
+                plat::Abort();
+            }
+            conta.setAsFloat(achada->codigo);
+        }
+    }
+    const plat::Field& historico = q.fieldByName(QStringLiteral("CODIGO_HISTORICO"));
+    q.fieldByName(QStringLiteral("ID_HISTORICO"))
+        .setValue(vazio(historico)
+                      ? QVariant()
+                      : BuscaValor(QStringLiteral("zelta_fis.historico"),
+                                   QStringLiteral("id_historico"),
+                                   QStringLiteral("codigo_historico"), historico.value()));
+
+    // The operation is the row's own: a group the database does not hold yet is new, also
+    // when a sub-row button saved it first or its first posting was refused.
+    const bool novo =
+        q.state() == plat::DataSetState::Insert || q.updateStatus() == plat::UpdateStatus::Inserted;
+    Tipo_Operacao = novo ? QStringLiteral("I") : QStringLiteral("U");
+    const plat::Field& nome = q.fieldByName(QStringLiteral("NOME_GRUPO"));
+    const plat::Field& codigo = q.fieldByName(QStringLiteral("CODIGO_GRUPO"));
+    if (novo || nome.value() != nome.oldValue() || codigo.value() != codigo.oldValue())
+        EnviaWebHooks = QStringLiteral("S");
+}
+
+void TF_Grupo_Detalhe::PostaGrupo(bool excluindo) {
+    if (excluindo || !IntegracaoConfigurada(kApi, kRecurso)) return;
+    if (Tipo_Operacao != u"I" && Tipo_Operacao != u"U") return;
+    if (EnviaWebHooks != u"S") return;
+    try {
+        TGrupo grupo;
+        const QString resultado =
+            grupo.Post_Grupo(MainTable->fieldByName(QStringLiteral("CODIGO_FAMILIA")).asString(),
+                             MainTable->fieldByName(QStringLiteral("CODIGO_GRUPO")).asString(),
+                             Tipo_Operacao, QStringLiteral("N"));
+        if (resultado != u"OK") throw plat::Exception(resultado);
+        EnviaWebHooks = QStringLiteral("N");
+    } catch (const std::exception& e) {
+        throw plat::Exception(QStringLiteral("Erro ao comunicar com o WebHooks \r") +
+                              TF_Erro::TextoDaExcecao(e));
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Header fields
+
+void TF_Grupo_Detalhe::CODIGO_FAMILIAExit() {
+    if (!EmEdicao()) return;
+    plat::Query* q = Grupo();
+    const QVariant familia = q->fieldByName(QStringLiteral("CODIGO_FAMILIA")).value();
+    q->fieldByName(QStringLiteral("NOME_FAMILIA"))
+        .setValue(BuscaValor(QStringLiteral("Zelta_Mat.Familia"), QStringLiteral("Nome"),
+                             QStringLiteral("Codigo_Familia"), familia));
+    if (q->state() == plat::DataSetState::Insert)
+        q->fieldByName(QStringLiteral("CODIGO_GRUPO")).setAsFloat(ProximoGrupo(familia));
+}
+
+void TF_Grupo_Detalhe::INDICE_TOLERANCIAExit() {
+    if (!EmEdicao()) return;
+    if (Grupo()->fieldByName(QStringLiteral("INDICE_TOLERANCIA")).asFloat() <= 100) return;
+    plat::MessageDlg(tr("O valor digitado não pode ser maior que 100%"), plat::MsgDlgType::Warning,
+                     plat::mbOK);
+    DevolveFoco(INDICE_TOLERANCIA);
+    plat::Abort();
+}
+
+// ---------------------------------------------------------------------------------------
+// Consumption modes
+
+void TF_Grupo_Detalhe::AcessoConsumo(bool diversos, bool unico) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(CODIGO_EMPENHO), static_cast<QWidget*>(CODIGO_EMPENHO_CONTABIL)})
+        w->setEnabled(unico);
+    Pesquisa_CODIGO_EMPENHO->setEnabled(unico);
+    Pesquisa_CODIGO_EMPENHO_CONTABIL->setEnabled(unico);
+    for (QWidget* w :
+         {static_cast<QWidget*>(B_Adiciona_Objeto), static_cast<QWidget*>(B_Exclui_Objeto),
+          static_cast<QWidget*>(B_Assistente), static_cast<QWidget*>(DBGrid_Objeto_Empenho),
+          static_cast<QWidget*>(B_Adiciona_Conta), static_cast<QWidget*>(B_Exclui_Conta),
+          static_cast<QWidget*>(B_Modifica_Conta),
+          static_cast<QWidget*>(DBGrid_GrupoObjetoEmpenho)})
+        w->setEnabled(diversos);
+}
+
+void TF_Grupo_Detalhe::Modo(QRadioButton* botao) {
+    // Checking from code acts as a click: its handler runs.
+    botao->setChecked(true);
+    ModoClick(botao, true);
+}
+
+void TF_Grupo_Detalhe::ModoClick(QRadioButton* botao, bool marcado) {
+    const bool contabil = botao->parentWidget() == TS_Consumo_Contabil;
+    QRadioButton* todas = contabil ? RB_Todas_Contas_Contabil : RB_Todas_Contas;
+    QRadioButton* unico = contabil ? RB_Conta_Unica : RB_Empenho_Unico;
+    QRadioButton* diversos = contabil ? RB_Diversos_Contabil : RB_Diversos;
+    plat::Query* q = Grupo();
+    auto define = [&](const char* campo, const QVariant& v) {
+        if (EmEdicao()) q->fieldByName(QLatin1String(campo)).setValue(v);
+    };
+    for (QRadioButton* r : {todas, unico, diversos})
+        if (r != botao && marcado) r->setChecked(false);
+    if (botao == todas) {
+        if (!marcado) {
+            // A second click on "Todas as Contas" of the accounts page falls back to one
+            // account; on the commitment page it only unchecks.
+            if (!contabil) return;
+            unico->setChecked(true);
+            define("PERMITE_TODAS_CONTAS_CONSUMO", 0);
+            define("CODIGO_EMPENHO", QVariant());
+            define("DESCRICAO", QVariant());
+            AcessoConsumo(false, true);
+            return;
+        }
+        define("PERMITE_TODAS_CONTAS_CONSUMO", 1);
+        define("CODIGO_EMPENHO", QVariant());
+        define("DESCRICAO", QVariant());
+        AcessoConsumo(false, false);
+        return;
+    }
+    if (!marcado) {
+        // The mode buttons never uncheck themselves: one of the three stays chosen.
+        botao->setChecked(true);
+        return;
+    }
+    define("PERMITE_TODAS_CONTAS_CONSUMO", 0);
+    if (botao == diversos) {
+        define("CODIGO_EMPENHO", QVariant());
+        define("DESCRICAO", QVariant());
+        AcessoConsumo(true, false);
+        return;
+    }
+    // One commitment or account: refused while the group has rows of either kind.
+    Q_Objeto_Empenho->close();
+    Q_Objeto_Empenho->open();
+    if (!Q_Objeto_Empenho->isEmpty()) {
+        plat::MessageDlg(contabil ? tr("Existe Empenho(s) cadastrados.\nProcessamento cancelado !")
+                                  : tr("Existe Objeto(s) de Custo e/ou Empenho(s) "
+                                       "cadastrados.\nProcessamento cancelado !"),
+                         plat::MsgDlgType::Warning, plat::mbOK);
+        Modo(diversos);
+        diversos->setFocus();
+        return;
+    }
+    AcessoConsumo(false, true);
+}
+
+void TF_Grupo_Detalhe::AplicaModos() {
+    plat::Query* q = Grupo();
+    const bool todas =
+        q->fieldByName(QStringLiteral("PERMITE_TODAS_CONTAS_CONSUMO")).asFloat() != 0;
+    const bool semEmpenho = q->fieldByName(QStringLiteral("CODIGO_EMPENHO")).isNull();
+    const bool inserindo = q->state() == plat::DataSetState::Insert;
+    RB_Todas_Contas->setChecked(todas);
+    RB_Todas_Contas_Contabil->setChecked(todas);
+    // A new group starts with one commitment or account to choose.
+    const bool diversos = !todas && !inserindo && semEmpenho;
+    RB_Diversos->setChecked(diversos);
+    RB_Diversos_Contabil->setChecked(diversos);
+    RB_Empenho_Unico->setChecked(!todas && !diversos);
+    RB_Conta_Unica->setChecked(!todas && !diversos);
+    AcessoConsumo(diversos, !todas && !diversos);
+}
+
+// ---------------------------------------------------------------------------------------
+// Suppliers
+
+void TF_Grupo_Detalhe::B_Adiciona_FornecedorClick() {
+    GravaAntes(false);
+    plat::Query* q = Grupo();
+    // The codes are numbers of the group's own row, written as numbers.
+    const QString familia =
+        QString::number(q->fieldByName(QStringLiteral("CODIGO_FAMILIA")).asFloat(), 'f', 0);
+    const QString grupo =
+        QString::number(q->fieldByName(QStringLiteral("CODIGO_GRUPO")).asFloat(), 'f', 0);
+    const QVariant escolhido = F_PesquisaGlobal2->Open(
+        QStringLiteral("SELECT /*PRG # 1672*/ F.CODIGO_FORNECEDOR \"Código\" , F.RAZAO_SOCIAL "
+                       "\"Razão Social\" , F.NOME_FANTASIA \"Nome Fantasia\" , "
+                       "zelta.formata_cnpj(F.CGC) \"CNPJ\" FROM ZELTA_MAT.Fornecedor F, "
+                       "zelta_ven.v_entidade E WHERE F.ID_ENTIDADE = E.ID_ENTIDADE AND NOT EXISTS "
+                       "(SELECT 1 FROM ZELTA_MAT.GRUPO_FORNECEDOR GF WHERE GF.CODIGO_FORNECEDOR = "
+                       "F.CODIGO_FORNECEDOR AND GF.CODIGO_FAMILIA = %1 AND GF.CODIGO_GRUPO = %2)")
+            .arg(familia, grupo),
+        1, 2, 1, pgWordSearch);
+    if (escolhido.isNull()) return;
+    const QVariant entidade =
+        BuscaValor(QStringLiteral("ZELTA_MAT.FORNECEDOR"), QStringLiteral("ID_ENTIDADE"),
+                   QStringLiteral("CODIGO_FORNECEDOR"), escolhido);
+    if (EntidadeAtiva(entidade.toDouble()) != 1) {
+        plat::MessageDlg(tr("Atenção! Esse Fornecedor encontra-se inativado no Sistema. "
+                            "Verificar o Cadastro de Entidades! "),
+                         plat::MsgDlgType::Error, plat::mbOK);
+        return;
+    }
+    Q_Fornecedor->insert();
+    Q_Fornecedor->fieldByName(QStringLiteral("CODIGO_FAMILIA"))
+        .setValue(q->fieldByName(QStringLiteral("CODIGO_FAMILIA")).value());
+    Q_Fornecedor->fieldByName(QStringLiteral("CODIGO_GRUPO"))
+        .setValue(q->fieldByName(QStringLiteral("CODIGO_GRUPO")).value());
+    Q_Fornecedor->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).setValue(escolhido);
+    Q_Fornecedor->post();
+    try {
+        Q_Fornecedor->applyUpdates();
+    } catch (...) {
+        Q_Fornecedor->cancelUpdates();
+        throw;
+    }
+    Q_Fornecedor->commitUpdates();
+    Q_Fornecedor->close();
+    Q_Fornecedor->open();
+}
+
+void TF_Grupo_Detalhe::B_Exclui_FornecedorClick() {
+    if (Q_Fornecedor->isEmpty()) return;
+    if (plat::MessageDlg(QStringLiteral("Deseja excluir registro?"), plat::MsgDlgType::Confirmation,
+                         plat::mbYesNo) != plat::mrYes)
+        return;
+    Q_Fornecedor->deleteRecord();
+    try {
+        Q_Fornecedor->applyUpdates();
+        Q_Fornecedor->commitUpdates();
+    } catch (const std::exception&) {
+        // A supplier the database keeps stays listed, without a message.
+        Q_Fornecedor->cancelUpdates();
+    }
+}

@@ -1,0 +1,562 @@
+// The groups registry on the suite database, driven as the user does, with the integration
+// service played by a real HTTP server on 127.0.0.1. Saved rows are read from a second
+// session, so that only committed rows count.
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/Compartilhados.h"
+#include "platform/Guard.h"
+#include "registries/U_Grupo.h"
+#include "registries/U_Grupo_Detalhe.h"
+
+#include "tests/support/HttpTestServer.h"
+#include "tests/support/JanelasModais.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/SessaoTeste.h"
+
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+namespace modal = supr::test::modal;
+
+using supr::test::HttpCannedAnswer;
+using supr::test::HttpTestServer;
+
+namespace {
+
+const QString Recusa = QStringLiteral(R"({"status":"ERRO","message":"Nome duplicado"})");
+
+// "operacao:familia/grupo:descricao" of each document the service received.
+QStringList documentos(const HttpTestServer& s) {
+    QStringList r;
+    for (const auto& req : s.requests()) {
+        const auto j = nlohmann::json::parse(req.body.toStdString());
+        const auto& d = j.at("dados");
+        auto texto = [](const nlohmann::json& v) {
+            return v.is_string() ? QString::fromStdString(v.get<std::string>())
+                                 : QString::number(v.get<double>());
+        };
+        r << QString::fromStdString(j.at("operacao").get<std::string>()) + ':' +
+                 texto(d.at("codigo_familia")) + '/' + texto(d.at("codigo_grupo")) + ':' +
+                 texto(d.at("descricao"));
+    }
+    return r;
+}
+
+}  // namespace
+
+class TestGrupos : public QObject, private supr::test::SessaoTeste {
+    Q_OBJECT
+    std::unique_ptr<HttpTestServer> servidor;
+
+    JanelaPtr<TF_Grupo> abre() {
+        JanelaPtr<TF_Grupo> l(CriaJanela<TF_Grupo>());
+        l->show();
+        QTest::qWait(0);
+        return l;
+    }
+
+    static bool localiza(plat::Query* q, int familia, int grupo) {
+        for (q->first(); !q->eof(); q->next())
+            if (q->fieldByName("CODIGO_FAMILIA").asInteger() == familia &&
+                q->fieldByName("CODIGO_GRUPO").asInteger() == grupo)
+                return true;
+        return false;
+    }
+
+    bool noEditor(const std::function<void()>& acao,
+                  const std::function<void(TF_Grupo_Detalhe*)>& fn) {
+        return modal::naJanela<TF_Grupo_Detalhe>("F_Grupo_Detalhe", acao, fn);
+    }
+
+    // The next lookup answers with its row whose "Código" is `codigo`.
+    static void escolhe(int codigo) {
+        supr::test::answerNextModal(
+            [](QWidget* w) { return w->objectName() == "F_PesquisaGlobal2"; },
+            [codigo](QWidget* w) {
+                auto* p = static_cast<TF_PesquisaBase*>(w);
+                QVERIFY(modal::localiza(p->Query, "Código", codigo));
+                p->B_OK->click();
+            });
+    }
+
+    static void digita(QWidget* edit, const QString& texto) {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, texto);
+    }
+
+    QString grupo(int familia, int codigo, const QString& colunas) {
+        nuloVazio = true;
+        const QString r = valor(QString("select %1 from zelta_mat.grupo where codigo_familia = %2 "
+                                        "and codigo_grupo = %3")
+                                    .arg(colunas)
+                                    .arg(familia)
+                                    .arg(codigo))
+                              .toString();
+        nuloVazio = false;
+        return r;
+    }
+
+    void configura(int porEmpresa, int unificado) {
+        executa(QString("update zelta.config_zelta set utiliza_grupo_contas = %1, "
+                        "plano_contas_unificado = %2")
+                    .arg(porEmpresa)
+                    .arg(unificado));
+    }
+
+private slots:
+    void initTestCase() {
+        inicia({.pesquisa2 = true});
+        passaParametros();
+        servidor = std::make_unique<HttpTestServer>();
+        QVERIFY2(servidor->start(), qPrintable(servidor->errorText()));
+        executa("update zelta_mat.integracao_api set url = '" + servidor->baseUrl() +
+                "/api', usuario = 'integrador', senha = 'segredo' where id_integracao_api = 1");
+        // A group of its own for the renumbering, with rows of every kind and no material.
+        executa(
+            "insert into zelta_mat.grupo (codigo_familia, codigo_grupo, nome) "
+            "values (5, 40, 'Grupo sem materiais')");
+        executa(
+            "insert into zelta_mat.grupo_usuario (codigo_familia, codigo_grupo, usuario) "
+            "values (5, 40, 'MARIA')");
+        executa("insert into zelta_mat.grupo_fornecedor values (5, 40, 4)");
+        executa(
+            "insert into zelta_mat.grupo_conta_contabil (id_grupo_conta_contabil, "
+            "codigo_familia, codigo_grupo, codigo_empresa, conta_estoque) "
+            "values (90, 5, 40, 1, 1101)");
+        executa(
+            "insert into zelta_mat.grupo_objeto_empenho (codigo_familia, codigo_grupo, "
+            "codigo_objeto_custo, codigo_empenho) values (5, 40, 1, 3111)");
+        // A company outside the scope of the others, with an account of its own.
+        executa(
+            "insert into zelta_fis.empresa (codigo_empresa, razao_social) "
+            "values (3, 'Empresa Isolada')");
+        executa(
+            "insert into zelta_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, "
+            "conta, descricao) values (3001, 3, 990001, 'Conta Isolada')");
+    }
+    void cleanupTestCase() { termina(); }
+
+    void init() {
+        erros.clear();
+        servidor->clearRequests();
+        servidor->setHandler([](const auto&) {
+            return HttpCannedAnswer::json(200, R"({"status":"OK","message":"Integrado"})");
+        });
+        configura(1, 1);
+    }
+    void cleanup() { QVERIFY2(erros.isEmpty(), qPrintable(erros.join('\n'))); }
+
+    // The list's columns follow the configuration: the stock account hidden when accounts
+    // are kept per company, the fifth column named by the chart.
+    void lista_data() {
+        QTest::addColumn<int>("porEmpresa");
+        QTest::addColumn<int>("unificado");
+        QTest::addColumn<bool>("contaVisivel");
+        QTest::addColumn<QString>("quinta");
+        QTest::newRow("por empresa, unificado") << 1 << 1 << false << "Conta Contábil";
+        QTest::newRow("uma conta, empenhos") << 0 << 0 << true << "Empenho";
+    }
+    void lista() {
+        QFETCH(int, porEmpresa);
+        QFETCH(int, unificado);
+        QFETCH(bool, contaVisivel);
+        QFETCH(QString, quinta);
+        configura(porEmpresa, unificado);
+        auto l = abre();
+        QCOMPARE(l->windowTitle(), QString("Grupos"));
+        const auto colunas = l->DBGrid1->gridModel()->columns();
+        QCOMPARE(colunas[4].title, quinta);
+        QCOMPARE(colunas[6].visible, contaVisivel);
+        QCOMPARE(colunas[7].visible, contaVisivel);
+        const int ativos = conta("select count(*) from zelta_mat.grupo where ativo = 1");
+        QCOMPARE(l->Q_Grupo->recordCount(), ativos);
+        l->RB_Desativados->click();
+        QCOMPARE(l->Q_Grupo->recordCount(),
+                 conta("select count(*) from zelta_mat.grupo where ativo = 0"));
+    }
+
+    // A new group: the next code of its family (0 in a family without groups), the
+    // defaults, one posting "insert"; a stock account typed is resolved in the company.
+    void novoGrupo() {
+        configura(0, 0);
+        executa("insert into zelta_mat.familia (codigo_familia, nome) values (60, 'Sem grupos')");
+        auto l = abre();
+        QString codigo;
+        QVERIFY(noEditor([&] { l->B_Novo->click(); },
+                         [&](TF_Grupo_Detalhe* e) {
+                             QCOMPARE(e->windowTitle(), QString("Detalhe Grupo"));
+                             QCOMPARE(e->PageControl1->currentWidget(), e->TS_Contabilidade);
+                             QCOMPARE(e->EnviaWebHooks, QString("S"));
+                             QVERIFY(e->UTILIZA_CUSTO_VENDA_PRODUTO->isEnabled());
+                             digita(e->CODIGO_FAMILIA, "60");
+                             e->NOME_GRUPO->setFocus();
+                             codigo = e->CODIGO_GRUPO->text();
+                             QCOMPARE(e->NOME_FAMILIA->text(), QString("Sem grupos"));
+                             QTest::keyClicks(e->NOME_GRUPO, "Primeiro Grupo");
+                             digita(e->NUMERO_CONTA, "110402");
+                             digita(e->CODIGO_HISTORICO, "101");
+                             e->NOME_GRUPO->setFocus();
+                             e->B_Grava->click();
+                             QVERIFY(!e->isVisible());
+                         }));
+        QCOMPARE(codigo, QString("0"));
+        QCOMPARE(
+            grupo(60, 0,
+                  "nome||'/"
+                  "'||ativo||indice_tolerancia::int||margem::int||gera_solicitacao_automatica||"
+                  "exportar_modulo_pdv||utiliza_custo_venda_produto||'/'||conta_contabil||'/'||"
+                  "id_historico"),
+            QString("Primeiro Grupo/100000/1102/1"));
+        QCOMPARE(documentos(*servidor), QStringList{"insert:60/0:Primeiro Grupo"});
+    }
+
+    // What each save posts: a new group "insert" once, whether a supplier button saved it
+    // first or the service refused the first posting; a renamed or renumbered one "update";
+    // a change of margin or tolerance nothing.
+    void postagem_data() {
+        QTest::addColumn<bool>("novo");
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::newRow("novo") << true << "" << QStringList{"insert:4/4:Grupo Postado"};
+        QTest::newRow("novo, fornecedor antes")
+            << true << "fornecedor" << QStringList{"insert:4/4:Grupo Postado"};
+        QTest::newRow("novo, recusado")
+            << true << "recusa"
+            << QStringList{"insert:4/4:Grupo Postado", "insert:4/4:Grupo Postado"};
+        QTest::newRow("novo pelo editor")
+            << false << "editor" << QStringList{"insert:4/4:Grupo Postado"};
+        QTest::newRow("renomeado") << false << "" << QStringList{"update:4/2:Grupo Postado"};
+        QTest::newRow("margem") << false << "margem" << QStringList{};
+    }
+    void postagem() {
+        QFETCH(bool, novo);
+        QFETCH(QString, caso);
+        QFETCH(QStringList, esperado);
+        executa("delete from zelta_mat.grupo where codigo_familia = 4 and codigo_grupo = 4");
+        executa(
+            "update zelta_mat.grupo set nome = 'Desinfetantes' where codigo_familia = 4 "
+            "and codigo_grupo = 2");
+        auto l = abre();
+        QVERIFY(localiza(l->Q_Grupo, 4, 2));
+        if (caso == "recusa") servidor->enqueue(HttpCannedAnswer::json(200, Recusa.toUtf8()));
+        QVERIFY(noEditor([&] { (novo ? l->B_Novo : l->B_Altera)->click(); },
+                         [&](TF_Grupo_Detalhe* e) {
+                             if (caso == "editor") {
+                                 // "&Novo" of an editor opened by "&Altera": the row shown
+                                 // is saved unchanged and a new one starts.
+                                 e->B_Novo->click();
+                                 QVERIFY(e->isVisible());
+                             }
+                             if (novo || caso == "editor") {
+                                 digita(e->CODIGO_FAMILIA, "4");
+                                 e->NOME_GRUPO->setFocus();
+                                 QCOMPARE(e->CODIGO_GRUPO->text(), QString("4"));
+                             }
+                             if (caso == "margem") {
+                                 digita(e->INDICE_TOLERANCIA, "7");
+                             } else {
+                                 digita(e->NOME_GRUPO, "Grupo Postado");
+                             }
+                             if (caso == "fornecedor") {
+                                 escolhe(4);
+                                 e->PageControl1->setCurrentWidget(e->TS_Fornecedores);
+                                 e->B_Adiciona_Fornecedor->click();
+                                 QCOMPARE(e->Q_Fornecedor->recordCount(), 1);
+                             }
+                             e->NOME_GRUPO->setFocus();
+                             e->B_Grava->click();
+                             if (caso == "recusa") {
+                                 QVERIFY(e->isVisible());
+                                 e->B_Grava->click();
+                             }
+                             QVERIFY(!e->isVisible());
+                         }));
+        if (caso == "recusa") {
+            QCOMPARE(erros, QStringList{"Erro ao comunicar com o WebHooks \rNome duplicado"});
+            erros.clear();
+        }
+        QCOMPARE(documentos(*servidor), esperado);
+        if (caso == "fornecedor")
+            QCOMPARE(conta("select count(*) from zelta_mat.grupo_fornecedor where codigo_familia "
+                           "= 4 and codigo_grupo = 4 and codigo_fornecedor = 4"),
+                     1);
+        if (caso == "margem") QCOMPARE(grupo(4, 2, "indice_tolerancia::int"), QString("7"));
+    }
+
+    // A renumbered group takes its users, suppliers, accounts and commitment pairs along; a
+    // group with materials is refused and nothing changes.
+    void renumera_data() {
+        QTest::addColumn<int>("familia");
+        QTest::addColumn<int>("de");
+        QTest::addColumn<bool>("aceito");
+        QTest::newRow("sem materiais") << 5 << 40 << true;
+        QTest::newRow("com materiais") << 1 << 1 << false;
+    }
+    void renumera() {
+        QFETCH(int, familia);
+        QFETCH(int, de);
+        QFETCH(bool, aceito);
+        auto filhos = [&](int codigo) {
+            QStringList r;
+            for (const char* t : {"grupo_usuario", "grupo_fornecedor", "grupo_conta_contabil",
+                                  "grupo_objeto_empenho"})
+                r << QString::number(conta(QString("select count(*) from zelta_mat.%1 where "
+                                                   "codigo_familia = %2 and codigo_grupo = %3")
+                                               .arg(QLatin1String(t))
+                                               .arg(familia)
+                                               .arg(codigo)));
+            return r.join(',');
+        };
+        const QString antes = filhos(de);
+        QVERIFY(antes != "0,0,0,0");
+        auto l = abre();
+        QVERIFY(localiza(l->Q_Grupo, familia, de));
+        bool aberto = false;
+        QVERIFY(noEditor([&] { l->B_Altera->click(); },
+                         [&](TF_Grupo_Detalhe* e) {
+                             QVERIFY(e->CODIGO_FAMILIA->isReadOnly());
+                             QVERIFY(!e->UTILIZA_CUSTO_VENDA_PRODUTO->isEnabled());
+                             digita(e->CODIGO_GRUPO, "77");
+                             e->NOME_GRUPO->setFocus();
+                             e->B_Grava->click();
+                             aberto = e->isVisible();
+                             if (aberto) {
+                                 supr::test::answerNextBox(QMessageBox::No);
+                                 e->B_Sair->click();
+                             }
+                         }));
+        QCOMPARE(aberto, !aceito);
+        if (aceito) {
+            QCOMPARE(filhos(77), antes);
+            QCOMPARE(filhos(de), QString("0,0,0,0"));
+            QCOMPARE(documentos(*servidor).size(), 1);
+            QVERIFY(
+                documentos(*servidor).first().startsWith(QString("update:%1/77:").arg(familia)));
+        } else {
+            QCOMPARE(erros.size(), 1);
+            erros.clear();
+            QCOMPARE(filhos(de), antes);
+            QCOMPARE(conta(QString("select count(*) from zelta_mat.grupo where codigo_familia = "
+                                   "%1 and codigo_grupo = 77")
+                               .arg(familia)),
+                     0);
+            QVERIFY(servidor->requests().isEmpty());
+        }
+    }
+
+    // The stock account of a group without accounts per company: looked up in the current
+    // company's scope (its own and its heads'), refused when unknown or a summary account,
+    // cleared when emptied; the message names the fault and the field keeps the focus.
+    void contaEstoque_data() {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("conta");  // CONTA_CONTABIL stored afterwards
+        QTest::newRow("própria") << "110402"
+                                 << ""
+                                 << "1102";
+        QTest::newRow("da matriz") << "110501"
+                                   << ""
+                                   << "1201";
+        QTest::newRow("vazia") << ""
+                               << ""
+                               << "";
+        QTest::newRow("desconhecida") << "123456"
+                                      << "Conta Estoque inválida !"
+                                      << "1101";
+        QTest::newRow("de outra empresa") << "990001"
+                                          << "Conta Estoque inválida !"
+                                          << "1101";
+        QTest::newRow("sintética") << "1104"
+                                   << "A conta de estoque não é do último nível !"
+                                   << "1101";
+        QTest::newRow("três filhos") << "110601"
+                                     << "A conta de estoque não é do último nível !"
+                                     << "1101";
+    }
+    void contaEstoque() {
+        QFETCH(QString, numero);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, conta);
+        configura(0, 0);
+        executa(
+            "update zelta_mat.grupo set conta_contabil = 1101 where codigo_familia = 1 and "
+            "codigo_grupo = 1");
+        auto l = abre();
+        QVERIFY(localiza(l->Q_Grupo, 1, 1));
+        QString visto;
+        QString foco;
+        QVERIFY(noEditor([&] { l->B_Altera->click(); },
+                         [&](TF_Grupo_Detalhe* e) {
+                             QVERIFY(e->Panel_Conta_Unica->isVisible());
+                             QVERIFY(!e->Panel_Contas->isVisible());
+                             digita(e->NUMERO_CONTA, numero);
+                             e->NOME_GRUPO->setFocus();
+                             if (!mensagem.isEmpty())
+                                 supr::test::answerNextBox(QMessageBox::Ok, &visto);
+                             e->B_Grava->click();
+                             if (!e->isVisible()) return;
+                             foco = e->focusWidget() ? e->focusWidget()->objectName() : QString();
+                             supr::test::answerNextBox(QMessageBox::No);
+                             e->B_Sair->click();
+                         }));
+        QCOMPARE(visto, mensagem);
+        if (!mensagem.isEmpty()) QCOMPARE(foco, QString("NUMERO_CONTA"));
+        QCOMPARE(grupo(1, 1, "conta_contabil"), conta);
+    }
+
+    // The tolerance is at most 100: leaving the field, or Ctrl+S from it, shows the warning
+    // and keeps the editor and the stored value; letters never reach it.
+    void tolerancia() {
+        auto l = abre();
+        QVERIFY(localiza(l->Q_Grupo, 2, 1));
+        const QString antes = grupo(2, 1, "indice_tolerancia::int");
+        QString visto;
+        bool aberto = false;
+        QVERIFY(noEditor([&] { l->B_Altera->click(); },
+                         [&](TF_Grupo_Detalhe* e) {
+                             digita(e->INDICE_TOLERANCIA, "1x0y1");
+                             QCOMPARE(
+                                 e->INDICE_TOLERANCIA->text().remove(QRegularExpression("[^0-9]")),
+                                 QString("101"));
+                             supr::test::answerNextBox(QMessageBox::Ok, &visto);
+                             QTest::keyClick(e->INDICE_TOLERANCIA, Qt::Key_S, Qt::ControlModifier);
+                             aberto = e->isVisible();
+                             QCOMPARE(e->focusWidget(), e->INDICE_TOLERANCIA);
+                             supr::test::answerNextBox(QMessageBox::No);
+                             e->B_Sair->click();
+                         }));
+        QCOMPARE(visto, QString("O valor digitado não pode ser maior que 100%"));
+        QVERIFY(aberto);
+        QCOMPARE(grupo(2, 1, "indice_tolerancia::int"), antes);
+    }
+
+    // The consumption modes on show and by click: "Todas as Contas" frees everything, one
+    // commitment is refused while the group has pairs, "Diversos" clears the commitment.
+    void modos_data() {
+        QTest::addColumn<int>("grupo");
+        QTest::addColumn<QString>("mostrado");  // T, U or D: the button checked on show
+        QTest::addColumn<QString>("clique");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("depois");  // checked afterwards
+        QTest::addColumn<QString>("linha");   // PERMITE_TODAS_CONTAS_CONSUMO/CODIGO_EMPENHO
+        QTest::newRow("todas") << 2 << "U"
+                               << "T"
+                               << ""
+                               << "T"
+                               << "1/";
+        QTest::newRow("único com pares") << 1 << "D"
+                                         << "U"
+                                         << "Existe Objeto(s) de Custo e/ou Empenho(s) "
+                                            "cadastrados.\nProcessamento cancelado !"
+                                         << "D"
+                                         << "0/";
+        QTest::newRow("diversos") << 2 << "U"
+                                  << "D"
+                                  << ""
+                                  << "D"
+                                  << "0/";
+    }
+    void modos() {
+        QFETCH(int, grupo);
+        QFETCH(QString, mostrado);
+        QFETCH(QString, clique);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, depois);
+        QFETCH(QString, linha);
+        configura(0, 0);
+        executa(
+            "update zelta_mat.grupo set codigo_empenho = 4201, permite_todas_contas_consumo "
+            "= 0 where codigo_familia = 2 and codigo_grupo = 2");
+        auto l = abre();
+        QVERIFY(localiza(l->Q_Grupo, grupo == 1 ? 1 : 2, grupo == 1 ? 1 : 2));
+        QString visto;
+        auto marcado = [](TF_Grupo_Detalhe* e) {
+            return QString(e->RB_Todas_Contas->isChecked() ? "T" : "") +
+                   (e->RB_Empenho_Unico->isChecked() ? "U" : "") +
+                   (e->RB_Diversos->isChecked() ? "D" : "");
+        };
+        QVERIFY(noEditor(
+            [&] { l->B_Altera->click(); },
+            [&](TF_Grupo_Detalhe* e) {
+                QVERIFY(e->PageControl1->isTabVisible(e->PageControl1->indexOf(e->TS_Consumo)));
+                e->PageControl1->setCurrentWidget(e->TS_Consumo);
+                QCOMPARE(marcado(e), mostrado);
+                QCOMPARE(e->CODIGO_EMPENHO->isEnabled(), mostrado == "U");
+                QCOMPARE(e->B_Adiciona_Objeto->isEnabled(), mostrado == "D");
+                QRadioButton* b = clique == "T"   ? e->RB_Todas_Contas
+                                  : clique == "U" ? e->RB_Empenho_Unico
+                                                  : e->RB_Diversos;
+                if (!mensagem.isEmpty()) supr::test::answerNextBox(QMessageBox::Ok, &visto);
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2));
+                QCOMPARE(marcado(e), depois);
+                QCOMPARE(e->B_Adiciona_Objeto->isEnabled(), depois == "D");
+                QCOMPARE(e->CODIGO_EMPENHO->isEnabled(), depois == "U");
+                e->NOME_GRUPO->setFocus();
+                e->B_Grava->click();
+                QVERIFY(!e->isVisible());
+            }));
+        QCOMPARE(visto, mensagem);
+        const int f = grupo == 1 ? 1 : 2, g = grupo == 1 ? 1 : 2;
+        QCOMPARE(this->grupo(
+                     f, g, "permite_todas_contas_consumo||'/'||coalesce(codigo_empenho::text, '')"),
+                 linha);
+    }
+
+    // The group's rows on its pages; a transfer without carrier is listed too.
+    void paginas() {
+        executa(
+            "insert into zelta_mat.grupo_parametro_transferencia (id_grupo_parametro_tran, "
+            "codigo_familia, codigo_grupo, codigo_empresa, categoria_saida) "
+            "values (50, 1, 1, 1, 2)");
+        auto l = abre();
+        QVERIFY(localiza(l->Q_Grupo, 1, 1));
+        QVERIFY(noEditor([&] { l->B_Altera->click(); },
+                         [&](TF_Grupo_Detalhe* e) {
+                             QVERIFY(!e->Panel_Conta_Unica->isVisible());
+                             e->PageControl1->setCurrentWidget(e->TS_Contabilidade);
+                             QVERIFY(e->Panel_Contas->isVisible());
+                             QCOMPARE(e->Q_GrupoConta->fieldByName("NR_CONTA_ESTOQUE").asString(),
+                                      QString("110401"));
+                             QCOMPARE(e->Q_Transferencia->recordCount(), 2);
+                             QCOMPARE(e->Q_Usuario->recordCount(),
+                                      conta("select count(*) from zelta_mat.grupo_usuario where "
+                                            "codigo_familia = 1 and codigo_grupo = 1"));
+                             QCOMPARE(e->Q_Objeto_Empenho->recordCount(), 2);
+                             e->B_Sair->click();
+                         }));
+        executa(
+            "delete from zelta_mat.grupo_parametro_transferencia where "
+            "id_grupo_parametro_tran = 50");
+    }
+
+    // A supplier whose entity is inactive is refused; an active one is written at once.
+    void fornecedores() {
+        auto l = abre();
+        QVERIFY(localiza(l->Q_Grupo, 3, 1));
+        QString visto;
+        QVERIFY(noEditor([&] { l->B_Altera->click(); },
+                         [&](TF_Grupo_Detalhe* e) {
+                             e->PageControl1->setCurrentWidget(e->TS_Fornecedores);
+                             escolhe(3);
+                             supr::test::answerNextBox(QMessageBox::Ok, &visto);
+                             e->B_Adiciona_Fornecedor->click();
+                             escolhe(5);
+                             e->B_Adiciona_Fornecedor->click();
+                             supr::test::answerNextBox(QMessageBox::No);
+                             e->B_Sair->click();
+                         }));
+        QCOMPARE(visto, QString("Atenção! Esse Fornecedor encontra-se inativado no Sistema. "
+                                "Verificar o Cadastro de Entidades! "));
+        QCOMPARE(conta("select count(*) from zelta_mat.grupo_fornecedor where codigo_familia = 3 "
+                       "and codigo_grupo = 1 and codigo_fornecedor in (3, 5)"),
+                 1);
+    }
+};
+
+QTEST_MAIN(TestGrupos)
+#include "tst_grupos.moc"
