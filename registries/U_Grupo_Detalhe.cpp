@@ -13,7 +13,9 @@
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
+#include "registries/ContasDoGrupo.h"
 #include "registries/PaginaComGrade.h"
+#include "registries/U_Grupo_Detalhe_Conta.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -186,46 +188,76 @@ TF_Grupo_Detalhe::TF_Grupo_Detalhe(plat::DataSource* ds, QWidget* parent)
     UTILIZA_CUSTO_VENDA_PRODUTO->valueUnchecked = QStringLiteral("0");
     contabilidade->addWidget(UTILIZA_CUSTO_VENDA_PRODUTO);
 
-    // The accounts per company, one column per account kind shown in the grid.
-    struct Tipo {
-        const char* id;
-        const char* nr;
-        const char* titulo;
-    };
-    const Tipo tipos[] = {
-        {"CONTA_ESTOQUE", "NR_CONTA_ESTOQUE", QT_TR_NOOP("Estoque")},
-        {"CONTA_DEVOLUCAO_VENDA", "NR_CONTA_DEVVENDA", QT_TR_NOOP("Dev. Venda")},
-        {"CONTA_DEVOLUCAO_COMPRA", "NR_CONTA_DEVCOMPRA", QT_TR_NOOP("Dev. Compra")},
-        {"CONTA_VENDA", "NR_CONTA_VENDA", QT_TR_NOOP("Venda")},
-        {"CONTA_CUSTO", "NR_CONTA_CUSTO", QT_TR_NOOP("Custo")},
-        {"CONTA_TRANSFERENCIA_EXPEDIDA", "NR_CONTA_TREXPEDIDA", QT_TR_NOOP("Tr. Expedida")},
-        {"CONTA_TRANSFERENCIA_RECEBIDA", "NR_CONTA_TRRECEBIDA", QT_TR_NOOP("Tr. Recebida")},
-        {"CONTA_ACERTO_ESTOQUE_ENTRADA", "NR_CONTA_ACERTO_BAL_ENT", QT_TR_NOOP("Acerto Entr.")},
-        {"CONTA_ACERTO_ESTOQUE_SAIDA", "NR_CONTA_ACERTO_BAL_SAIDA", QT_TR_NOOP("Acerto Saída")},
-    };
-    QStringList sqlConta = {QStringLiteral("SELECT /*PRG # 1672*/ X.*, EM.RAZAO_SOCIAL")};
-    QStringList juncoes;
-    QList<plat::GridColumn> colunasConta = {
-        {QStringLiteral("CODIGO_EMPRESA"), tr("Empresa"), 60, true, {}}};
-    int n = 0;
-    for (const Tipo& t : tipos) {
-        const QString a = QStringLiteral("C%1").arg(++n);
-        sqlConta << QStringLiteral("     , %1.CONTA %2").arg(a, QLatin1String(t.nr));
-        juncoes << QStringLiteral(
-                       "  LEFT OUTER JOIN ZELTA_FIS.CONTA_CONTABIL %1 ON %1.CODIGO_CONTA_CONTABIL "
-                       "= X.%2")
-                       .arg(a, QLatin1String(t.id));
-        colunasConta << plat::GridColumn{QLatin1String(t.nr), tr(t.titulo), 80, true,
-                                         QStringLiteral(",##0")};
+    // The accounts per company: the grid shows the numbers of nine kinds.
+    Q_GrupoConta = consulta(this, "Q_GrupoConta", SqlGrupoConta());
+    {
+        const QStringList colunas = ColunasGrupoConta();
+        QStringList valores, atribuicoes;
+        for (const QString& c : colunas) {
+            valores << QLatin1Char(':') + c;
+            atribuicoes << c + QStringLiteral(" = :") + c;
+        }
+        Upd_GrupoConta.insertSql = {
+            QStringLiteral("INSERT /*PRG # 1672*/ INTO ZELTA_MAT.GRUPO_CONTA_CONTABIL "
+                           "(ID_GRUPO_CONTA_CONTABIL, CODIGO_EMPRESA, ") +
+                colunas.join(QStringLiteral(", ")) + QLatin1Char(')'),
+            QStringLiteral("VALUES (:ID_GRUPO_CONTA_CONTABIL, :CODIGO_EMPRESA, ") +
+                valores.join(QStringLiteral(", ")) + QLatin1Char(')')};
+        const QString chave =
+            QStringLiteral(" WHERE ID_GRUPO_CONTA_CONTABIL = :OLD_ID_GRUPO_CONTA_CONTABIL");
+        Upd_GrupoConta.modifySql = {
+            QStringLiteral("UPDATE /*PRG # 1672*/ ZELTA_MAT.GRUPO_CONTA_CONTABIL SET ") +
+                atribuicoes.join(QStringLiteral(", ")),
+            chave};
+        Upd_GrupoConta.deleteSql = {
+            QStringLiteral("DELETE /*PRG # 1672*/ FROM ZELTA_MAT.GRUPO_CONTA_CONTABIL"), chave};
+        Q_GrupoConta->setUpdateObject(&Upd_GrupoConta);
     }
-    sqlConta << QStringLiteral("  FROM ZELTA_MAT.GRUPO_CONTA_CONTABIL X")
-             << QStringLiteral(
-                    "  JOIN ZELTA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = X.CODIGO_EMPRESA")
-             << juncoes << kDoGrupo << QStringLiteral(" ORDER BY X.CODIGO_EMPRESA");
-    Q_GrupoConta = consulta(this, "Q_GrupoConta", sqlConta);
     DS_GrupoConta = new plat::DataSource(Q_GrupoConta, this);
-    DBGrid_GrupoConta = grade(Panel_Contas, "DBGrid_GrupoConta", DS_GrupoConta, colunasConta);
-    (new QVBoxLayout(Panel_Contas))->addWidget(DBGrid_GrupoConta);
+    DS_GrupoConta->setObjectName(QStringLiteral("DS_GrupoConta"));
+    {
+        QList<plat::GridColumn> colunasConta = {
+            {QStringLiteral("CODIGO_EMPRESA"), tr("Empresa"), 60, true, {}}};
+        const std::pair<const char*, const char*> numeros[] = {
+            {"NR_CONTA_ESTOQUE", QT_TR_NOOP("Estoque")},
+            {"NR_CONTA_DEVVENDA", QT_TR_NOOP("Dev. Venda")},
+            {"NR_CONTA_DEVCOMPRA", QT_TR_NOOP("Dev. Compra")},
+            {"NR_CONTA_VENDA", QT_TR_NOOP("Venda")},
+            {"NR_CONTA_CUSTO", QT_TR_NOOP("Custo")},
+            {"NR_CONTA_TREXPEDIDA", QT_TR_NOOP("Tr. Expedida")},
+            {"NR_CONTA_TRRECEBIDA", QT_TR_NOOP("Tr. Recebida")},
+            {"NR_CONTA_ACERTO_BAL_ENT", QT_TR_NOOP("Acerto Entr.")},
+            {"NR_CONTA_ACERTO_BAL_SAIDA", QT_TR_NOOP("Acerto Saída")}};
+        for (const auto& [campo, titulo] : numeros)
+            colunasConta << plat::GridColumn{QLatin1String(campo), tr(titulo), 80, true,
+                                             QStringLiteral(",##0")};
+        DBGrid_GrupoConta = grade(Panel_Contas, "DBGrid_GrupoConta", DS_GrupoConta, colunasConta);
+        B_Adiciona_GrupoConta = Botao(Panel_Contas, "B_Adiciona_GrupoConta", tr("&Adiciona"));
+        B_Modifica_GrupoConta = Botao(Panel_Contas, "B_Modifica_GrupoConta", tr("&Modifica"));
+        B_Exclui_GrupoConta = Botao(Panel_Contas, "B_Exclui_GrupoConta", tr("&Exclui"));
+        GradeComBotoes(Panel_Contas, DBGrid_GrupoConta,
+                       {B_Adiciona_GrupoConta, B_Modifica_GrupoConta, B_Exclui_GrupoConta});
+        new ListaSubregistros(DBGrid_GrupoConta, B_Adiciona_GrupoConta, B_Modifica_GrupoConta,
+                              B_Exclui_GrupoConta, QStringLiteral("PopupMenu_GrupoConta"));
+    }
+    F_Grupo_Detalhe_Conta = CriaJanela<TF_Grupo_Detalhe_Conta>(DS_GrupoConta, this);
+    Q_GrupoConta->afterInsert = [this](plat::Query& q) {
+        F_Grupo_Detalhe_Conta->Q_GrupoContaAfterInsert(q, *Grupo());
+    };
+    Q_GrupoConta->beforePost = [this](plat::Query& q) {
+        F_Grupo_Detalhe_Conta->Q_GrupoContaBeforePost(q);
+    };
+    plat::connectGuarded(B_Adiciona_GrupoConta, &QToolButton::clicked, this, [this](bool) {
+        GravaAntes(true);
+        F_Grupo_Detalhe_Conta->NovoRegistro(Q_GrupoConta);
+    });
+    plat::connectGuarded(B_Modifica_GrupoConta, &QToolButton::clicked, this, [this](bool) {
+        GravaAntes(true);
+        if (!Q_GrupoConta->isEmpty()) F_Grupo_Detalhe_Conta->AlteraRegistro(Q_GrupoConta);
+    });
+    plat::connectGuarded(B_Exclui_GrupoConta, &QToolButton::clicked, this, [this](bool) {
+        if (!Q_GrupoConta->isEmpty()) F_Grupo_Detalhe_Conta->ExcluiRegistro(Q_GrupoConta);
+    });
 
     // ---- "Consumo" (commitments).
     TS_Consumo = criaPagina(PageControl1, "TS_Consumo", tr("Consumo"));
@@ -465,6 +497,10 @@ TF_Grupo_Detalhe::TF_Grupo_Detalhe(plat::DataSource* ds, QWidget* parent)
     // Installed here rather than at the first show: a save before it must still post.
     OnCommit = [this](bool excluindo) { PostaGrupo(excluindo); };
     resize(860, 640);
+}
+
+TF_Grupo_Detalhe::~TF_Grupo_Detalhe() {
+    LiberaJanela()(std::exchange(F_Grupo_Detalhe_Conta, nullptr));
 }
 
 plat::Query* TF_Grupo_Detalhe::Grupo() const {

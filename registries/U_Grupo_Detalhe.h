@@ -11,11 +11,13 @@ class QRadioButton;
 class QTabWidget;
 class QToolButton;
 class QWidget;
+class TF_Grupo_Detalhe_Conta;
 
 class TF_Grupo_Detalhe : public TF_DetailGrid2 {
     Q_OBJECT
 public:
     TF_Grupo_Detalhe(plat::DataSource* ds, QWidget* parent = nullptr);
+    ~TF_Grupo_Detalhe() override;
 
     // Header.
     plat::DBEdit* CODIGO_FAMILIA;
@@ -44,6 +46,9 @@ public:
     plat::DBEdit* DESCRICAO_HISTORICO;
     QWidget* Panel_Contas;
     TDBGrid* DBGrid_GrupoConta;
+    QToolButton* B_Adiciona_GrupoConta;
+    QToolButton* B_Modifica_GrupoConta;
+    QToolButton* B_Exclui_GrupoConta;
     plat::DBCheckBox* UTILIZA_CUSTO_VENDA_PRODUTO;
     // "Consumo" charged to commitments.
     QWidget* TS_Consumo;
@@ -87,6 +92,8 @@ public:
     plat::Query* Q_GrupoObjetoEmpenho;
     plat::UpdateSql Upd_GrupoObjetoEmpenho;
     plat::Query* Q_GrupoConta;
+    plat::UpdateSql Upd_GrupoConta;
+    TF_Grupo_Detalhe_Conta* F_Grupo_Detalhe_Conta = nullptr;
 
     // The integration markers: the operation of the row being saved ("I" insert, "U"
     // update, "N" none) and whether the next save posts it ("S") or not ("N").

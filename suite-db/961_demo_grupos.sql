@@ -1,6 +1,7 @@
 -- Demo: what the groups' accounts, transfers and commitments refer to, and some of it on
--- the demo groups. The meat plant (2) has the dairy (1) as a branch, so the dairy's group
--- accounts may use the meat plant's chart.
+-- the demo groups. The meat plant (2) has the dairy (1) as a branch, an affiliated one with
+-- a chart of its own, so the dairy's group accounts may use the meat plant's chart too.
+UPDATE zelta_fis.filial SET coligada = 1 WHERE codigo_empresa = 2 AND codigo_empresa_filial = 1;
 
 -- A chart of three levels for the meat plant, with expense accounts of type D.
 INSERT INTO zelta_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, classificacao, descricao,

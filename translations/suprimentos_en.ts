@@ -3515,5 +3515,276 @@ Processing cancelled !</translation>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>Attention! This Supplier is inactive in the System. Check the Entity Registry! </translation>
     </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Conta</name>
+    <message>
+        <source>Ajuste Recepção Física (Saída)</source>
+        <translation>Physical Reception Adjustment (Out)</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Conta Ajuste Saída inválida !</source>
+        <translation>Invalid Outgoing Adjustment Account !</translation>
+    </message>
+    <message>
+        <source>Conta Ajuste Saída não é do último nível !</source>
+        <translation>Outgoing Adjustment Account is not of the last level !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Ajuste inválido !</source>
+        <translation>Invalid Adjustment History Code !</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Conta Estoque inválida !</source>
+        <translation>Invalid Stock Account !</translation>
+    </message>
+    <message>
+        <source>Conta Estoque não é do último nível !</source>
+        <translation>Stock Account is not of the last level !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Estoque inválido !</source>
+        <translation>Invalid Stock History Code !</translation>
+    </message>
+    <message>
+        <source>Devolução</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Conta Venda</source>
+        <translation>Sales Account</translation>
+    </message>
+    <message>
+        <source>Conta Devolução de Venda inválida !</source>
+        <translation>Invalid Sales Return Account !</translation>
+    </message>
+    <message>
+        <source>Conta Devolução de Venda não é do último nível !</source>
+        <translation>Sales Return Account is not of the last level !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Devolução de Venda inválido !</source>
+        <translation>Invalid Sales Return History Code !</translation>
+    </message>
+    <message>
+        <source>Conta Compra</source>
+        <translation>Purchase Account</translation>
+    </message>
+    <message>
+        <source>Conta Devolução de Compra inválida !</source>
+        <translation>Invalid Purchase Return Account !</translation>
+    </message>
+    <message>
+        <source>Conta Devolução de Compra não é do último nível !</source>
+        <translation>Purchase Return Account is not of the last level !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Devolução de Compra inválido !</source>
+        <translation>Invalid Purchase Return History Code !</translation>
+    </message>
+    <message>
+        <source>Venda</source>
+        <translation>Sales</translation>
+    </message>
+    <message>
+        <source>Conta de Venda inválida !</source>
+        <translation>Invalid Sales Account !</translation>
+    </message>
+    <message>
+        <source>Conta de Venda não é do último nível !</source>
+        <translation>Sales Account is not of the last level !</translation>
+    </message>
+    <message>
+        <source>Código Histórico de Venda inválido !</source>
+        <translation>Invalid Sales History Code !</translation>
+    </message>
+    <message>
+        <source>Conta Custo</source>
+        <translation>Cost Account</translation>
+    </message>
+    <message>
+        <source>Conta Custo inválida !</source>
+        <translation>Invalid Cost Account !</translation>
+    </message>
+    <message>
+        <source>Conta Custo não é do último nível !</source>
+        <translation>Cost Account is not of the last level !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Custo inválido !</source>
+        <translation>Invalid Cost History Code !</translation>
+    </message>
+    <message>
+        <source>Transferência</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Expedida</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Conta Transferência Expedida inválida !</source>
+        <translation>Invalid Transfer Sent Account !</translation>
+    </message>
+    <message>
+        <source>Conta Transferência Expedida não é do último nível !</source>
+        <translation>Transfer Sent Account is not of the last level !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Transferência Expedida inválido !</source>
+        <translation>Invalid Transfer Sent History Code !</translation>
+    </message>
+    <message>
+        <source>Recebida</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Conta Transferência Recebida inválida !</source>
+        <translation>Invalid Transfer Received Account !</translation>
+    </message>
+    <message>
+        <source>Conta Transferência Recebida não é do último nível !</source>
+        <translation>Transfer Received Account is not of the last level !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Transferência Recebida inválido !</source>
+        <translation>Invalid Transfer Received History Code !</translation>
+    </message>
+    <message>
+        <source>Balanço</source>
+        <translation>Stock Count</translation>
+    </message>
+    <message>
+        <source>Acerto Entrada</source>
+        <translation>Adjustment In</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Entrada inválida !</source>
+        <translation>Invalid Count Adjustment In Account !</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Entrada não é do último nível !</source>
+        <translation>Count Adjustment In Account is not of the last level !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Acerto Entrada inválido !</source>
+        <translation>Invalid Count Adjustment In History Code !</translation>
+    </message>
+    <message>
+        <source>Acerto Saída</source>
+        <translation>Adj. Out</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Saída inválida !</source>
+        <translation>Invalid Count Adjustment Out Account !</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Saída não é do último nível !</source>
+        <translation>Count Adjustment Out Account is not of the last level !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Acerto Saída inválido !</source>
+        <translation>Invalid Count Adjustment Out History Code !</translation>
+    </message>
+    <message>
+        <source>Ordem Produção</source>
+        <translation>Production Order</translation>
+    </message>
+    <message>
+        <source>Conta Ordem Produção inválida !</source>
+        <translation>Invalid Production Order Account !</translation>
+    </message>
+    <message>
+        <source>Conta Ordem Produção não é do último nível !</source>
+        <translation>Production Order Account is not of the last level !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Ordem Produção inválido !</source>
+        <translation>Invalid Production Order History Code !</translation>
+    </message>
+    <message>
+        <source>Conta Despesa*</source>
+        <translation>Expense Account*</translation>
+    </message>
+    <message>
+        <source>Conta Despesa inválida !</source>
+        <translation>Invalid Expense Account !</translation>
+    </message>
+    <message>
+        <source>Conta de Despesa não é do último nível !</source>
+        <translation>Expense Account is not of the last level !</translation>
+    </message>
+    <message>
+        <source>Código Histórico de Despesa inválido !</source>
+        <translation>Invalid Expense History Code !</translation>
+    </message>
+    <message>
+        <source>Grupo Conta Contábil</source>
+        <translation>Group Ledger Account</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Objeto De Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>*Conta Contábil para as Notas Referenciadas de Serviço, Frete, Complemento, etc.. que são lançadas fora do mês de competência.</source>
+        <translation>*Ledger account for the referenced notes of service, freight, complement, etc. posted outside their accrual month.</translation>
+    </message>
+    <message>
+        <source>Empresa inexistente ou não possui plano de contas relacionado!</source>
+        <translation>Company does not exist or has no chart of accounts!</translation>
+    </message>
+    <message>
+        <source>A conta informada não está ativa !</source>
+        <translation>The account given is not active !</translation>
+    </message>
+    <message>
+        <source>A conta informada não é do tipo Despesas !</source>
+        <translation>The account given is not an expense account !</translation>
+    </message>
+    <message>
+        <source>A conta informada não é do último nível !</source>
+        <translation>The account given is not of the last level !</translation>
+    </message>
+    <message>
+        <source>Atenção! Objeto de Custo inexistente! Por favor Verifique!</source>
+        <translation>Attention! Cost object does not exist! Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Objeto de Custo Inativo! Por favor Verifique!</source>
+        <translation>Attention! Cost object inactive! Please check!</translation>
+    </message>
+    <message>
+        <source>Conta contábil informado não é uma Conta de Despesa!</source>
+        <translation>The ledger account given is not an expense account!</translation>
+    </message>
 </context>
 </TS>

@@ -3515,5 +3515,276 @@ Processamento cancelado !</source>
         <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
         <translation>¡Atención! Ese Proveedor se encuentra inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
     </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Añade</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Conta</name>
+    <message>
+        <source>Ajuste Recepção Física (Saída)</source>
+        <translation>Ajuste Recepción Física (Salida)</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Conta Ajuste Saída inválida !</source>
+        <translation>¡Cuenta Ajuste Salida inválida !</translation>
+    </message>
+    <message>
+        <source>Conta Ajuste Saída não é do último nível !</source>
+        <translation>¡Cuenta Ajuste Salida no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Ajuste inválido !</source>
+        <translation>¡Código Histórico Ajuste inválido !</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Conta Estoque inválida !</source>
+        <translation>¡Cuenta Stock inválida !</translation>
+    </message>
+    <message>
+        <source>Conta Estoque não é do último nível !</source>
+        <translation>¡Cuenta Stock no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Estoque inválido !</source>
+        <translation>¡Código Histórico Stock inválido !</translation>
+    </message>
+    <message>
+        <source>Devolução</source>
+        <translation>Devolución</translation>
+    </message>
+    <message>
+        <source>Conta Venda</source>
+        <translation>Cuenta Venta</translation>
+    </message>
+    <message>
+        <source>Conta Devolução de Venda inválida !</source>
+        <translation>¡Cuenta Devolución de Venta inválida !</translation>
+    </message>
+    <message>
+        <source>Conta Devolução de Venda não é do último nível !</source>
+        <translation>¡Cuenta Devolución de Venta no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Devolução de Venda inválido !</source>
+        <translation>¡Código Histórico Devolución de Venta inválido !</translation>
+    </message>
+    <message>
+        <source>Conta Compra</source>
+        <translation>Cuenta Compra</translation>
+    </message>
+    <message>
+        <source>Conta Devolução de Compra inválida !</source>
+        <translation>¡Cuenta Devolución de Compra inválida !</translation>
+    </message>
+    <message>
+        <source>Conta Devolução de Compra não é do último nível !</source>
+        <translation>¡Cuenta Devolución de Compra no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Devolução de Compra inválido !</source>
+        <translation>¡Código Histórico Devolución de Compra inválido !</translation>
+    </message>
+    <message>
+        <source>Venda</source>
+        <translation>Venta</translation>
+    </message>
+    <message>
+        <source>Conta de Venda inválida !</source>
+        <translation>¡Cuenta de Venta inválida !</translation>
+    </message>
+    <message>
+        <source>Conta de Venda não é do último nível !</source>
+        <translation>¡Cuenta de Venta no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>Código Histórico de Venda inválido !</source>
+        <translation>¡Código Histórico de Venta inválido !</translation>
+    </message>
+    <message>
+        <source>Conta Custo</source>
+        <translation>Cuenta Costo</translation>
+    </message>
+    <message>
+        <source>Conta Custo inválida !</source>
+        <translation>¡Cuenta Costo inválida !</translation>
+    </message>
+    <message>
+        <source>Conta Custo não é do último nível !</source>
+        <translation>¡Cuenta Costo no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Custo inválido !</source>
+        <translation>¡Código Histórico Costo inválido !</translation>
+    </message>
+    <message>
+        <source>Transferência</source>
+        <translation>Transferencia</translation>
+    </message>
+    <message>
+        <source>Expedida</source>
+        <translation>Expedida</translation>
+    </message>
+    <message>
+        <source>Conta Transferência Expedida inválida !</source>
+        <translation>¡Cuenta Transferencia Expedida inválida !</translation>
+    </message>
+    <message>
+        <source>Conta Transferência Expedida não é do último nível !</source>
+        <translation>¡Cuenta Transferencia Expedida no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Transferência Expedida inválido !</source>
+        <translation>¡Código Histórico Transferencia Expedida inválido !</translation>
+    </message>
+    <message>
+        <source>Recebida</source>
+        <translation>Recibida</translation>
+    </message>
+    <message>
+        <source>Conta Transferência Recebida inválida !</source>
+        <translation>¡Cuenta Transferencia Recibida inválida !</translation>
+    </message>
+    <message>
+        <source>Conta Transferência Recebida não é do último nível !</source>
+        <translation>¡Cuenta Transferencia Recibida no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Transferência Recebida inválido !</source>
+        <translation>¡Código Histórico Transferencia Recibida inválido !</translation>
+    </message>
+    <message>
+        <source>Balanço</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Acerto Entrada</source>
+        <translation>Ajuste Entrada</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Entrada inválida !</source>
+        <translation>¡Cuenta Ajuste Entrada inválida !</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Entrada não é do último nível !</source>
+        <translation>¡Cuenta Ajuste Entrada no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Acerto Entrada inválido !</source>
+        <translation>¡Código Histórico Ajuste Entrada inválido !</translation>
+    </message>
+    <message>
+        <source>Acerto Saída</source>
+        <translation>Ajuste Salida</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Saída inválida !</source>
+        <translation>¡Cuenta Ajuste Salida inválida !</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Saída não é do último nível !</source>
+        <translation>¡Cuenta Ajuste Salida no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Acerto Saída inválido !</source>
+        <translation>¡Código Histórico Ajuste Salida inválido !</translation>
+    </message>
+    <message>
+        <source>Ordem Produção</source>
+        <translation>Orden Producción</translation>
+    </message>
+    <message>
+        <source>Conta Ordem Produção inválida !</source>
+        <translation>¡Cuenta Orden Producción inválida !</translation>
+    </message>
+    <message>
+        <source>Conta Ordem Produção não é do último nível !</source>
+        <translation>¡Cuenta Orden Producción no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Ordem Produção inválido !</source>
+        <translation>¡Código Histórico Orden Producción inválido !</translation>
+    </message>
+    <message>
+        <source>Conta Despesa*</source>
+        <translation>Cuenta Gasto*</translation>
+    </message>
+    <message>
+        <source>Conta Despesa inválida !</source>
+        <translation>¡Cuenta Gasto inválida !</translation>
+    </message>
+    <message>
+        <source>Conta de Despesa não é do último nível !</source>
+        <translation>¡Cuenta de Gasto no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>Código Histórico de Despesa inválido !</source>
+        <translation>¡Código Histórico de Gasto inválido !</translation>
+    </message>
+    <message>
+        <source>Grupo Conta Contábil</source>
+        <translation>Grupo Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Objeto De Custo</source>
+        <translation>Objeto De Costo</translation>
+    </message>
+    <message>
+        <source>*Conta Contábil para as Notas Referenciadas de Serviço, Frete, Complemento, etc.. que são lançadas fora do mês de competência.</source>
+        <translation>*Cuenta Contable para las Notas Referenciadas de Servicio, Flete, Complemento, etc.. que se registran fuera del mes de competencia.</translation>
+    </message>
+    <message>
+        <source>Empresa inexistente ou não possui plano de contas relacionado!</source>
+        <translation>¡Empresa inexistente o no posee plan de cuentas relacionado!</translation>
+    </message>
+    <message>
+        <source>A conta informada não está ativa !</source>
+        <translation>¡La cuenta informada no está activa !</translation>
+    </message>
+    <message>
+        <source>A conta informada não é do tipo Despesas !</source>
+        <translation>¡La cuenta informada no es del tipo Gastos !</translation>
+    </message>
+    <message>
+        <source>A conta informada não é do último nível !</source>
+        <translation>¡La cuenta informada no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>Atenção! Objeto de Custo inexistente! Por favor Verifique!</source>
+        <translation>¡Atención! ¡Objeto de Costo inexistente! ¡Por favor Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Objeto de Custo Inativo! Por favor Verifique!</source>
+        <translation>¡Atención! ¡Objeto de Costo Inactivo! ¡Por favor Verifique!</translation>
+    </message>
+    <message>
+        <source>Conta contábil informado não é uma Conta de Despesa!</source>
+        <translation>¡La cuenta contable informada no es una Cuenta de Gasto!</translation>
+    </message>
 </context>
 </TS>

@@ -4,8 +4,10 @@
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/Compartilhados.h"
 #include "platform/Guard.h"
+#include "registries/ContasDoGrupo.h"
 #include "registries/U_Grupo.h"
 #include "registries/U_Grupo_Detalhe.h"
+#include "registries/U_Grupo_Detalhe_Conta.h"
 
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/JanelasModais.h"
@@ -131,6 +133,11 @@ private slots:
         executa(
             "insert into zelta_mat.grupo_objeto_empenho (codigo_familia, codigo_grupo, "
             "codigo_objeto_custo, codigo_empenho) values (5, 40, 1, 3111)");
+        // The group's accounts in the meat plant too.
+        executa(
+            "insert into zelta_mat.grupo_conta_contabil (id_grupo_conta_contabil, "
+            "codigo_familia, codigo_grupo, codigo_empresa, conta_estoque) "
+            "values (91, 1, 1, 2, 1201)");
         // A company outside the scope of the others, with an account of its own.
         executa(
             "insert into zelta_fis.empresa (codigo_empresa, razao_social) "
@@ -532,6 +539,99 @@ private slots:
         executa(
             "delete from zelta_mat.grupo_parametro_transferencia where "
             "id_grupo_parametro_tran = 50");
+    }
+
+    // The checks before a group-account row is saved, kind by kind in their order: an
+    // unknown or summary account, an unknown history; another company's account is refused,
+    // the head company's accepted. Each message focuses its field; nothing is written.
+    void contasPorEmpresa_data() {
+        QTest::addColumn<int>("empresa");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("mensagem");  // empty: saved
+        for (const TipoContaGrupo& t : kTiposContaGrupo) {
+            const QString n = QLatin1String(t.numero);
+            QTest::addRow("%s desconhecida", t.numero)
+                << 1 << n << "123" << QString::fromUtf8(t.invalida);
+            QTest::addRow("%s sintética", t.numero)
+                << 1 << n << "110601" << QString::fromUtf8(t.nivel);
+            QTest::addRow("%s histórico", t.numero) << 1 << QString(t.codigoHistorico) << "999"
+                                                    << QString::fromUtf8(t.historicoInvalido);
+        }
+        QTest::newRow("da empresa") << 1 << "NR_CONTA_ESTOQUE"
+                                    << "110402"
+                                    << "";
+        QTest::newRow("da matriz") << 1 << "NR_CONTA_ESTOQUE"
+                                   << "11060101"
+                                   << "";
+        QTest::newRow("da filial, recusada") << 2 << "NR_CONTA_ESTOQUE"
+                                             << "110402"
+                                             << "Conta Estoque inválida !";
+        QTest::newRow("despesa de outro tipo")
+            << 1 << "NR_CONTA_DESPESA"
+            << "110402"
+            << "Conta contábil informado não é uma Conta de Despesa!";
+        QTest::newRow("despesa") << 1 << "NR_CONTA_DESPESA"
+                                 << "430102"
+                                 << "";
+    }
+    void contasPorEmpresa() {
+        QFETCH(int, empresa);
+        QFETCH(QString, campo);
+        QFETCH(QString, valor);
+        QFETCH(QString, mensagem);
+        const QString antes = this->valor(QString("select g::text from "
+                                                  "zelta_mat.grupo_conta_contabil g where "
+                                                  "codigo_empresa = %1 and codigo_familia = 1 "
+                                                  "and codigo_grupo = 1")
+                                              .arg(empresa))
+                                  .toString();
+        QVERIFY(!antes.isEmpty());
+        auto l = abre();
+        QVERIFY(localiza(l->Q_Grupo, 1, 1));
+        QString visto, foco;
+        bool fechou = false;
+        QVERIFY(noEditor(
+            [&] { l->B_Altera->click(); },
+            [&](TF_Grupo_Detalhe* e) {
+                QVERIFY(modal::localiza(e->Q_GrupoConta, "CODIGO_EMPRESA", empresa));
+                QVERIFY(modal::naJanela<TF_Grupo_Detalhe_Conta>(
+                    "F_Grupo_Detalhe_Conta", [&] { e->B_Modifica_GrupoConta->click(); },
+                    [&](TF_Grupo_Detalhe_Conta* c) {
+                        QVERIFY(c->CODIGO_EMPRESA->isReadOnly());
+                        c->MainTable->fieldByName(campo).setAsString(valor);
+                        if (!mensagem.isEmpty()) supr::test::answerNextBox(QMessageBox::Ok, &visto);
+                        c->B_Grava->click();
+                        fechou = !c->isVisible();
+                        if (fechou) return;
+                        foco = c->focusWidget() ? c->focusWidget()->objectName() : QString();
+                        // Dropped before leaving; the field's own exit check may speak
+                        // again, and is answered.
+                        respondeTodas();
+                        c->MainTable->cancel();
+                        c->B_Sair->click();
+                    }));
+                if (!respondeCaixas) respondeTodas();
+                e->B_Sair->click();
+            }));
+        respondeCaixas.reset();
+        QCOMPARE(visto, mensagem);
+        QCOMPARE(fechou, mensagem.isEmpty());
+        const QString depois = this->valor(QString("select g::text from "
+                                                   "zelta_mat.grupo_conta_contabil g where "
+                                                   "codigo_empresa = %1 and codigo_familia = 1 "
+                                                   "and codigo_grupo = 1")
+                                               .arg(empresa))
+                                   .toString();
+        if (mensagem.isEmpty()) {
+            QVERIFY(depois != antes);
+            executa(QString("update zelta_mat.grupo_conta_contabil set conta_estoque = 1101, "
+                            "conta_despesa_estoque = 2201 where codigo_empresa = %1")
+                        .arg(empresa));
+        } else {
+            QCOMPARE(foco, campo);
+            QCOMPARE(depois, antes);
+        }
     }
 
     // A supplier whose entity is inactive is refused; an active one is written at once.
