@@ -16,6 +16,7 @@
 #include "registries/ContasDoGrupo.h"
 #include "registries/PaginaComGrade.h"
 #include "registries/U_Grupo_Detalhe_Conta.h"
+#include "registries/U_Grupo_Detalhe_Linhas.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -271,6 +272,25 @@ TF_Grupo_Detalhe::TF_Grupo_Detalhe(plat::DataSource* ds, QWidget* parent)
          QStringLiteral("    ON O.CODIGO_OBJETO_CUSTO = X.CODIGO_OBJETO_CUSTO"),
          QStringLiteral("  JOIN ZELTA_GER.EMPENHO E ON E.CODIGO_EMPENHO = X.CODIGO_EMPENHO"),
          kDoGrupo, QStringLiteral(" ORDER BY X.CODIGO_OBJETO_CUSTO, X.CODIGO_EMPENHO")});
+    UPD_Objeto_Empenho.insertSql = {
+        QStringLiteral("INSERT /*PRG # 1672*/ INTO ZELTA_MAT.GRUPO_OBJETO_EMPENHO (CODIGO_FAMILIA, "
+                       "CODIGO_GRUPO, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO)"),
+        QStringLiteral("VALUES (:CODIGO_FAMILIA, :CODIGO_GRUPO, :CODIGO_OBJETO_CUSTO, "
+                       ":CODIGO_EMPENHO)")};
+    const QStringList velhos = {
+        QStringLiteral(" WHERE CODIGO_FAMILIA = :OLD_CODIGO_FAMILIA AND CODIGO_GRUPO = "
+                       ":OLD_CODIGO_GRUPO"),
+        QStringLiteral("   AND CODIGO_OBJETO_CUSTO = :OLD_CODIGO_OBJETO_CUSTO AND CODIGO_EMPENHO = "
+                       ":OLD_CODIGO_EMPENHO")};
+    UPD_Objeto_Empenho.modifySql =
+        QStringList{QStringLiteral("UPDATE /*PRG # 1672*/ ZELTA_MAT.GRUPO_OBJETO_EMPENHO SET "
+                                   "CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO = "
+                                   ":CODIGO_EMPENHO")} +
+        velhos;
+    UPD_Objeto_Empenho.deleteSql =
+        QStringList{QStringLiteral("DELETE /*PRG # 1672*/ FROM ZELTA_MAT.GRUPO_OBJETO_EMPENHO")} +
+        velhos;
+    Q_Objeto_Empenho->setUpdateObject(&UPD_Objeto_Empenho);
     DS_Objeto_Empenho = new plat::DataSource(Q_Objeto_Empenho, this);
     {
         auto* v = new QVBoxLayout(TS_Consumo);
@@ -450,6 +470,33 @@ TF_Grupo_Detalhe::TF_Grupo_Detalhe(plat::DataSource* ds, QWidget* parent)
          QStringLiteral("  FROM ZELTA_MAT.GRUPO_USUARIO X"),
          QStringLiteral("  LEFT OUTER JOIN ALL_USERS U ON U.USERNAME = X.USUARIO"), kDoGrupo,
          QStringLiteral(" ORDER BY X.USUARIO")});
+    {
+        const QStringList flags = {
+            QStringLiteral("AUTORIZA_REQUISICAO"),   QStringLiteral("REQUISITAR"),
+            QStringLiteral("CONFIRMA_COMPRA"),       QStringLiteral("MANUTENCAO"),
+            QStringLiteral("PERMITE_COMPRA_DIRETA"), QStringLiteral("SOLICITA_COMPRA")};
+        QStringList valores, atribuicoes;
+        for (const QString& c : flags) {
+            valores << QLatin1Char(':') + c;
+            atribuicoes << c + QStringLiteral(" = :") + c;
+        }
+        UPD_Usuario.insertSql = {
+            QStringLiteral("INSERT /*PRG # 1672*/ INTO ZELTA_MAT.GRUPO_USUARIO (CODIGO_FAMILIA, "
+                           "CODIGO_GRUPO, USUARIO, ") +
+                flags.join(QStringLiteral(", ")) + QLatin1Char(')'),
+            QStringLiteral("VALUES (:CODIGO_FAMILIA, :CODIGO_GRUPO, :USUARIO, ") +
+                valores.join(QStringLiteral(", ")) + QLatin1Char(')')};
+        const QString chave = QStringLiteral(
+            " WHERE CODIGO_FAMILIA = :OLD_CODIGO_FAMILIA AND CODIGO_GRUPO = :OLD_CODIGO_GRUPO AND "
+            "USUARIO = :OLD_USUARIO");
+        UPD_Usuario.modifySql = {
+            QStringLiteral("UPDATE /*PRG # 1672*/ ZELTA_MAT.GRUPO_USUARIO SET ") +
+                atribuicoes.join(QStringLiteral(", ")),
+            chave};
+        UPD_Usuario.deleteSql = {
+            QStringLiteral("DELETE /*PRG # 1672*/ FROM ZELTA_MAT.GRUPO_USUARIO"), chave};
+        Q_Usuario->setUpdateObject(&UPD_Usuario);
+    }
     DS_Usuario = new plat::DataSource(Q_Usuario, this);
     DBGrid_Usuario = grade(
         TS_Usuarios, "DBGrid_Usuario", DS_Usuario,
@@ -464,7 +511,12 @@ TF_Grupo_Detalhe::TF_Grupo_Detalhe(plat::DataSource* ds, QWidget* parent)
          {QStringLiteral("SOLICITA_COMPRA_DESCRICAO"), tr("Solicita Compra"), 100, true, {}},
          {QStringLiteral("MANUTENCAO_DESCRICAO"), tr("Manutenção"), 90, true, {}},
          {QStringLiteral("PERMITE_COMPRA_DIRETA_DESC"), tr("Compra Direta"), 90, true, {}}});
-    (new QVBoxLayout(TS_Usuarios))->addWidget(DBGrid_Usuario);
+    F_Grupo_Detalhe_Usuario = CriaJanela<TF_Grupo_Detalhe_Usuario>(DS_Usuario, this);
+    LigaLista(TS_Usuarios, DBGrid_Usuario, "Usuario", B_Adiciona_Usuario, B_Modifica_Usuario,
+              B_Exclui_Usuario, F_Grupo_Detalhe_Usuario, Q_Usuario);
+    B_Adiciona_Usuario->setText(tr("Ad&iciona"));
+    B_Modifica_Usuario->setText(tr("Modi&fica"));
+    B_Exclui_Usuario->setText(tr("Excl&ui"));
 
     // ---- "Transferência". A row without carrier is listed all the same.
     TS_Transferencia = criaPagina(PageControl1, "TS_Transferencia", tr("Transferência"));
@@ -480,6 +532,26 @@ TF_Grupo_Detalhe::TF_Grupo_Detalhe(plat::DataSource* ds, QWidget* parent)
          QStringLiteral("  LEFT OUTER JOIN ZELTA_VEN.TRANSPORTADORA T"),
          QStringLiteral("    ON T.SEQUENCIAL_TRANSPORTADORA = X.SEQUENCIAL_TRANSPORTADORA"),
          kDoGrupo, QStringLiteral(" ORDER BY X.CODIGO_EMPRESA")});
+    {
+        const QString chave =
+            QStringLiteral(" WHERE ID_GRUPO_PARAMETRO_TRAN = :OLD_ID_GRUPO_PARAMETRO_TRAN");
+        UPS_Transferecia.insertSql = {
+            QStringLiteral(
+                "INSERT /*PRG # 1672*/ INTO ZELTA_MAT.GRUPO_PARAMETRO_TRANSFERENCIA "
+                "(ID_GRUPO_PARAMETRO_TRAN, CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_EMPRESA, "
+                "CATEGORIA_SAIDA, SEQUENCIAL_TRANSPORTADORA)"),
+            QStringLiteral("VALUES (:ID_GRUPO_PARAMETRO_TRAN, :CODIGO_FAMILIA, :CODIGO_GRUPO, "
+                           ":CODIGO_EMPRESA, :CATEGORIA_SAIDA, :SEQUENCIAL_TRANSPORTADORA)")};
+        UPS_Transferecia.modifySql = {
+            QStringLiteral("UPDATE /*PRG # 1672*/ ZELTA_MAT.GRUPO_PARAMETRO_TRANSFERENCIA SET "
+                           "CODIGO_EMPRESA = :CODIGO_EMPRESA, CATEGORIA_SAIDA = :CATEGORIA_SAIDA, "
+                           "SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA"),
+            chave};
+        UPS_Transferecia.deleteSql = {
+            QStringLiteral("DELETE /*PRG # 1672*/ FROM ZELTA_MAT.GRUPO_PARAMETRO_TRANSFERENCIA"),
+            chave};
+        Q_Transferencia->setUpdateObject(&UPS_Transferecia);
+    }
     DS_Transferencia = new plat::DataSource(Q_Transferencia, this);
     DBGrid_Transferencia =
         grade(TS_Transferencia, "DBGrid_Transferencia", DS_Transferencia,
@@ -487,7 +559,43 @@ TF_Grupo_Detalhe::TF_Grupo_Detalhe(plat::DataSource* ds, QWidget* parent)
                {QStringLiteral("DESCRICAO_EMPRESA"), tr("Empresa"), 220, true, {}},
                {QStringLiteral("DESCRICAO_CATEGORIA"), tr("Categoria Saida"), 160, true, {}},
                {QStringLiteral("DESCRICAO_TRANSPORTADORA"), tr("Transportadora"), 220, true, {}}});
-    (new QVBoxLayout(TS_Transferencia))->addWidget(DBGrid_Transferencia);
+    F_Grupo_Detalhe_Transferencia =
+        CriaJanela<TF_Grupo_Detalhe_Transferencia>(DS_Transferencia, this);
+    LigaLista(TS_Transferencia, DBGrid_Transferencia, "Transferencia", B_Adiciona_Transferencia,
+              B_Modifica_Transferencia, B_Exclui_Transferencia, F_Grupo_Detalhe_Transferencia,
+              Q_Transferencia);
+    B_Adiciona_Transferencia->setText(tr("Adiciona"));
+    B_Modifica_Transferencia->setText(tr("Modifica"));
+    B_Exclui_Transferencia->setText(tr("Excluir"));
+
+    // Defaults of the rows and the check of the carrier.
+    Q_Transferencia->afterInsert = [this](plat::Query& q) {
+        q.fieldByName(QStringLiteral("ID_GRUPO_PARAMETRO_TRAN"))
+            .setAsFloat(ProximoSequencial(QStringLiteral("ZELTA_MAT.SQ_GRUPO_PARAMETRO_TRANS")));
+        CopiaGrupo(q);
+    };
+    Q_Transferencia->beforePost = [this](plat::Query& q) {
+        F_Grupo_Detalhe_Transferencia->TransportadoraAtiva(q);
+    };
+    Q_Objeto_Empenho->afterInsert = [this](plat::Query& q) { CopiaGrupo(q); };
+    Q_Usuario->afterInsert = [this](plat::Query& q) {
+        CopiaGrupo(q);
+        for (const char* c : {"AUTORIZA_REQUISICAO", "REQUISITAR", "CONFIRMA_COMPRA", "MANUTENCAO",
+                              "PERMITE_COMPRA_DIRETA", "SOLICITA_COMPRA"})
+            q.fieldByName(QLatin1String(c)).setAsInteger(0);
+    };
+    F_Grupo_Detalhe_Objeto_Empenho =
+        CriaJanela<TF_Grupo_Detalhe_Objeto_Empenho>(DS_Objeto_Empenho, this);
+    plat::connectGuarded(B_Adiciona_Objeto, &QToolButton::clicked, this, [this](bool) {
+        GravaAntes(false);
+        F_Grupo_Detalhe_Objeto_Empenho->NovoRegistro(Q_Objeto_Empenho);
+    });
+    plat::connectGuarded(B_Exclui_Objeto, &QToolButton::clicked, this, [this](bool) {
+        if (!Q_Objeto_Empenho->isEmpty())
+            F_Grupo_Detalhe_Objeto_Empenho->ExcluiRegistro(Q_Objeto_Empenho);
+    });
+    new ListaSubregistros(DBGrid_Objeto_Empenho, B_Adiciona_Objeto, nullptr, B_Exclui_Objeto,
+                          QStringLiteral("PopupMenu_Objeto_Empenho"));
 
     for (TDBGrid* g : {DBGrid_Fornecedor, DBGrid_Usuario, DBGrid_Objeto_Empenho})
         plat::connectGuarded(g, &plat::Grid::titleClicked, this, [g](const QString& campo, int) {
@@ -501,6 +609,9 @@ TF_Grupo_Detalhe::TF_Grupo_Detalhe(plat::DataSource* ds, QWidget* parent)
 
 TF_Grupo_Detalhe::~TF_Grupo_Detalhe() {
     LiberaJanela()(std::exchange(F_Grupo_Detalhe_Conta, nullptr));
+    LiberaJanela()(std::exchange(F_Grupo_Detalhe_Transferencia, nullptr));
+    LiberaJanela()(std::exchange(F_Grupo_Detalhe_Objeto_Empenho, nullptr));
+    LiberaJanela()(std::exchange(F_Grupo_Detalhe_Usuario, nullptr));
 }
 
 plat::Query* TF_Grupo_Detalhe::Grupo() const {
@@ -509,6 +620,53 @@ plat::Query* TF_Grupo_Detalhe::Grupo() const {
 
 bool TF_Grupo_Detalhe::EmEdicao() const {
     return Editando(Grupo());
+}
+
+void TF_Grupo_Detalhe::CopiaGrupo(plat::Query& q) {
+    for (const char* c : {"CODIGO_FAMILIA", "CODIGO_GRUPO"})
+        q.fieldByName(QLatin1String(c)).setValue(Grupo()->fieldByName(QLatin1String(c)).value());
+}
+
+void TF_Grupo_Detalhe::Rele(plat::Query* dados) {
+    // The descriptions the statement computes follow a saved row; a row still pending keeps
+    // the list as it is.
+    if (dados->updatesPending() || Editando(dados)) return;
+    dados->close();
+    dados->open();
+}
+
+void TF_Grupo_Detalhe::LigaLista(QWidget* pagina, TDBGrid* grade, const char* sufixo,
+                                 QToolButton*& adiciona, QToolButton*& modifica,
+                                 QToolButton*& exclui, TF_DetailGridBase* editor,
+                                 plat::Query* dados) {
+    const QString s = QLatin1String(sufixo);
+    auto botao = [&](const char* nome) {
+        return Botao(pagina, (QLatin1String(nome) + s).toLatin1().constData(), QString());
+    };
+    adiciona = botao("B_Adiciona_");
+    modifica = botao("B_Modifica_");
+    exclui = botao("B_Exclui_");
+    GradeComBotoes(pagina, grade, {adiciona, modifica, exclui});
+    new ListaSubregistros(grade, adiciona, modifica, exclui, QStringLiteral("PopupMenu_") + s);
+    // Rows name the group: a group not stored yet is saved first.
+    plat::connectGuarded(adiciona, &QToolButton::clicked, this, [this, editor, dados](bool) {
+        GravaAntes(false);
+        editor->NovoRegistro(dados);
+        Rele(dados);
+    });
+    plat::connectGuarded(modifica, &QToolButton::clicked, this, [this, editor, dados](bool) {
+        GravaAntes(false);
+        if (dados->isEmpty()) return;
+        editor->AlteraRegistro(dados);
+        Rele(dados);
+    });
+    plat::connectGuarded(exclui, &QToolButton::clicked, this, [editor, dados](bool) {
+        if (dados->isEmpty()) return;
+        if (auto* e2 = dynamic_cast<TF_DetailGrid2*>(editor))
+            e2->ExcluiRegistro(dados);
+        else if (auto* e5 = dynamic_cast<TF_DetailGrid5*>(editor))
+            e5->ExcluiRegistro(dados);
+    });
 }
 
 // ---------------------------------------------------------------------------------------

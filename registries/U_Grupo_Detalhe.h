@@ -12,6 +12,9 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 class TF_Grupo_Detalhe_Conta;
+class TF_Grupo_Detalhe_Objeto_Empenho;
+class TF_Grupo_Detalhe_Transferencia;
+class TF_Grupo_Detalhe_Usuario;
 
 class TF_Grupo_Detalhe : public TF_DetailGrid2 {
     Q_OBJECT
@@ -81,19 +84,31 @@ public:
     QToolButton* B_Exclui_Fornecedor;
     QWidget* TS_Usuarios;
     TDBGrid* DBGrid_Usuario;
+    QToolButton* B_Adiciona_Usuario;
+    QToolButton* B_Modifica_Usuario;
+    QToolButton* B_Exclui_Usuario;
     QWidget* TS_Transferencia;
     TDBGrid* DBGrid_Transferencia;
+    QToolButton* B_Adiciona_Transferencia;
+    QToolButton* B_Modifica_Transferencia;
+    QToolButton* B_Exclui_Transferencia;
 
     plat::Query* Q_Fornecedor;
     plat::UpdateSql UPD_Fornecedor;
     plat::Query* Q_Usuario;
+    plat::UpdateSql UPD_Usuario;
     plat::Query* Q_Transferencia;
+    plat::UpdateSql UPS_Transferecia;
     plat::Query* Q_Objeto_Empenho;
+    plat::UpdateSql UPD_Objeto_Empenho;
     plat::Query* Q_GrupoObjetoEmpenho;
     plat::UpdateSql Upd_GrupoObjetoEmpenho;
     plat::Query* Q_GrupoConta;
     plat::UpdateSql Upd_GrupoConta;
     TF_Grupo_Detalhe_Conta* F_Grupo_Detalhe_Conta = nullptr;
+    TF_Grupo_Detalhe_Transferencia* F_Grupo_Detalhe_Transferencia = nullptr;
+    TF_Grupo_Detalhe_Objeto_Empenho* F_Grupo_Detalhe_Objeto_Empenho = nullptr;
+    TF_Grupo_Detalhe_Usuario* F_Grupo_Detalhe_Usuario = nullptr;
 
     // The integration markers: the operation of the row being saved ("I" insert, "U"
     // update, "N" none) and whether the next save posts it ("S") or not ("N").
@@ -121,8 +136,15 @@ private:
     // Saves a group not yet stored (or being edited, when `tambemEditando`) and puts it back
     // into edit, so that rows written at once name a group the database holds.
     void GravaAntes(bool tambemEditando);
+    // The three buttons of a page's list, the page's grid, and what they open.
+    void LigaLista(QWidget* pagina, TDBGrid* grade, const char* sufixo, QToolButton*& adiciona,
+                   QToolButton*& modifica, QToolButton*& exclui, TF_DetailGridBase* editor,
+                   plat::Query* dados);
     // (Re)opens the group's rows for its current codes.
     void AbreDetalhes();
+    // The group's codes into a new row of its own.
+    void CopiaGrupo(plat::Query& q);
+    void Rele(plat::Query* dados);
     // The proposed code of a new group of `familia`.
     double ProximoGrupo(const QVariant& familia) const;
     // The three buttons of a consumption page, kept exclusive by hand: checking one from

@@ -3527,6 +3527,22 @@ Processing cancelled !</translation>
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
+    <message>
+        <source>Modi&amp;fica</source>
+        <translation>Modi&amp;fy</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
 </context>
 <context>
     <name>TF_Grupo_Detalhe_Conta</name>
@@ -3785,6 +3801,99 @@ Processing cancelled !</translation>
     <message>
         <source>Conta contábil informado não é uma Conta de Despesa!</source>
         <translation>The ledger account given is not an expense account!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Transferencia</name>
+    <message>
+        <source>Transferências  Detalhe</source>
+        <translation>Transfers  Detail</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Empresa inexistente !</source>
+        <translation>Company does not exist !</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Categoria Informada não está Ativa!</source>
+        <translation>The category given is not active!</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This Carrier is inactive in the System. Check the Entity Registry! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Objeto_Empenho</name>
+    <message>
+        <source>Detalhe Contabilidade</source>
+        <translation>Accounting Detail</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Atenção! Objeto de Custo inexistente! Por favor Verifique!</source>
+        <translation>Attention! Cost object does not exist! Please check!</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Empenho inexistente !</source>
+        <translation>Commitment does not exist !</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Usuario</name>
+    <message>
+        <source>Detalhe Grupo Usuário</source>
+        <translation>Group User Detail</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Opções:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Autoriza Requisição</source>
+        <translation>Authorizes Requisition</translation>
+    </message>
+    <message>
+        <source>Requisitar</source>
+        <translation>Requisition</translation>
+    </message>
+    <message>
+        <source>Autoriza Solicitação</source>
+        <translation>Authorizes Request</translation>
+    </message>
+    <message>
+        <source>Manutenção</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Permite Compra Direta</source>
+        <translation>Allows Direct Purchase</translation>
+    </message>
+    <message>
+        <source>Solicita Compra</source>
+        <translation>Requests Purchase</translation>
     </message>
 </context>
 </TS>

@@ -3527,6 +3527,22 @@ Processamento cancelado !</source>
         <source>&amp;Exclui</source>
         <translation>&amp;Elimina</translation>
     </message>
+    <message>
+        <source>Modi&amp;fica</source>
+        <translation>Modi&amp;fica</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Añade</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
 </context>
 <context>
     <name>TF_Grupo_Detalhe_Conta</name>
@@ -3785,6 +3801,99 @@ Processamento cancelado !</source>
     <message>
         <source>Conta contábil informado não é uma Conta de Despesa!</source>
         <translation>¡La cuenta contable informada no es una Cuenta de Gasto!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Transferencia</name>
+    <message>
+        <source>Transferências  Detalhe</source>
+        <translation>Transferencias  Detalle</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Empresa inexistente !</source>
+        <translation>¡Empresa inexistente !</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Categoria Informada não está Ativa!</source>
+        <translation>¡Categoría Informada no está Activa!</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Transportadora</translation>
+    </message>
+    <message>
+        <source>Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Esa Transportadora se encuentra inactivada en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Objeto_Empenho</name>
+    <message>
+        <source>Detalhe Contabilidade</source>
+        <translation>Detalle Contabilidad</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Atenção! Objeto de Custo inexistente! Por favor Verifique!</source>
+        <translation>¡Atención! ¡Objeto de Costo inexistente! ¡Por favor Verifique!</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Empenho inexistente !</source>
+        <translation>¡Compromiso inexistente !</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Usuario</name>
+    <message>
+        <source>Detalhe Grupo Usuário</source>
+        <translation>Detalle Grupo Usuario</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Opções:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Autoriza Requisição</source>
+        <translation>Autoriza Requisición</translation>
+    </message>
+    <message>
+        <source>Requisitar</source>
+        <translation>Requisitar</translation>
+    </message>
+    <message>
+        <source>Autoriza Solicitação</source>
+        <translation>Autoriza Solicitud</translation>
+    </message>
+    <message>
+        <source>Manutenção</source>
+        <translation>Mantenimiento</translation>
+    </message>
+    <message>
+        <source>Permite Compra Direta</source>
+        <translation>Permite Compra Directa</translation>
+    </message>
+    <message>
+        <source>Solicita Compra</source>
+        <translation>Solicita Compra</translation>
     </message>
 </context>
 </TS>

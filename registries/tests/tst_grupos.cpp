@@ -8,6 +8,7 @@
 #include "registries/U_Grupo.h"
 #include "registries/U_Grupo_Detalhe.h"
 #include "registries/U_Grupo_Detalhe_Conta.h"
+#include "registries/U_Grupo_Detalhe_Linhas.h"
 
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/JanelasModais.h"
@@ -632,6 +633,102 @@ private slots:
             QCOMPARE(foco, campo);
             QCOMPARE(depois, antes);
         }
+    }
+
+    // A row added under a group not stored yet: the group is saved first (once, posted
+    // "insert"), then the row, which names it.
+    void linhasDeGrupoNovo_data() {
+        QTest::addColumn<QString>("pagina");
+        QTest::addColumn<QString>("tabela");
+        QTest::newRow("usuário") << "TS_Usuarios"
+                                 << "grupo_usuario";
+        QTest::newRow("transferência") << "TS_Transferencia"
+                                       << "grupo_parametro_transferencia";
+        QTest::newRow("objeto e empenho") << "TS_Consumo"
+                                          << "grupo_objeto_empenho";
+    }
+    void linhasDeGrupoNovo() {
+        QFETCH(QString, pagina);
+        QFETCH(QString, tabela);
+        configura(1, 0);
+        const int codigo = conta(
+            "select max(codigo_grupo) + 1 from zelta_mat.grupo where "
+            "codigo_familia = 3");
+        auto l = abre();
+        QVERIFY(noEditor(
+            [&] { l->B_Novo->click(); },
+            [&](TF_Grupo_Detalhe* e) {
+                digita(e->CODIGO_FAMILIA, "3");
+                e->NOME_GRUPO->setFocus();
+                QTest::keyClicks(e->NOME_GRUPO, "Grupo com Linhas");
+                e->PageControl1->setCurrentWidget(e->findChild<QWidget*>(pagina));
+                if (pagina == "TS_Usuarios") {
+                    QVERIFY(modal::naJanela<TF_Grupo_Detalhe_Usuario>(
+                        "F_Grupo_Detalhe_Usuario", [&] { e->B_Adiciona_Usuario->click(); },
+                        [&](TF_Grupo_Detalhe_Usuario* u) {
+                            QVERIFY(!u->USUARIO->isReadOnly());
+                            QTest::keyClicks(u->USUARIO, "joao");
+                            u->Opcoes[1]->click();
+                            u->B_Grava->click();
+                            QVERIFY(!u->isVisible());
+                        }));
+                    QCOMPARE(e->Q_Usuario->fieldByName("REQUISITAR_DESCRICAO").asString(),
+                             QString("Sim"));
+                    QVERIFY(modal::naJanela<TF_Grupo_Detalhe_Usuario>(
+                        "F_Grupo_Detalhe_Usuario", [&] { e->B_Modifica_Usuario->click(); },
+                        [&](TF_Grupo_Detalhe_Usuario* u) {
+                            QVERIFY(u->USUARIO->isReadOnly());
+                            QVERIFY(!u->Pesquisa_USUARIO->isEnabled());
+                            u->B_Sair->click();
+                        }));
+                } else if (pagina == "TS_Transferencia") {
+                    QString visto;
+                    QVERIFY(modal::naJanela<TF_Grupo_Detalhe_Transferencia>(
+                        "F_Grupo_Detalhe_Transferencia",
+                        [&] { e->B_Adiciona_Transferencia->click(); },
+                        [&](TF_Grupo_Detalhe_Transferencia* t) {
+                            digita(t->CODIGO_EMPRESA, "2");
+                            digita(t->SEQUENCIAL_TRANSPORTADORA, "2");
+                            supr::test::answerNextBox(QMessageBox::Ok, &visto);
+                            t->CODIGO_EMPRESA->setFocus();
+                            QCOMPARE(t->focusWidget(), t->SEQUENCIAL_TRANSPORTADORA);
+                            // Without carrier the row is kept and listed.
+                            digita(t->SEQUENCIAL_TRANSPORTADORA, "");
+                            t->CODIGO_EMPRESA->setFocus();
+                            t->B_Grava->click();
+                            QVERIFY(!t->isVisible());
+                        }));
+                    QCOMPARE(visto, QString("Atenção! Essa Transportadora encontra-se inativada "
+                                            "no Sistema. Verificar o Cadastro de Entidades! "));
+                    e->Q_Transferencia->close();
+                    e->Q_Transferencia->open();
+                    QCOMPARE(e->Q_Transferencia->recordCount(), 1);
+                } else {
+                    QTest::mouseClick(e->RB_Diversos, Qt::LeftButton, {},
+                                      QPoint(5, e->RB_Diversos->height() / 2));
+                    QVERIFY(modal::naJanela<TF_Grupo_Detalhe_Objeto_Empenho>(
+                        "F_Grupo_Detalhe_Objeto_Empenho", [&] { e->B_Adiciona_Objeto->click(); },
+                        [&](TF_Grupo_Detalhe_Objeto_Empenho* o) {
+                            QTest::keyClicks(o->CODIGO_OBJETO_CUSTO, "2");
+                            digita(o->CODIGO_EMPENHO, "3112");
+                            o->CODIGO_OBJETO_CUSTO->setFocus();
+                            o->B_Grava->click();
+                            QVERIFY(!o->isVisible());
+                        }));
+                    QCOMPARE(e->Q_Objeto_Empenho->fieldByName("DESCRICAO_EMPENHO").asString(),
+                             QString("VENDAS A PRAZO"));
+                }
+                e->NOME_GRUPO->setFocus();
+                e->B_Grava->click();
+                QVERIFY(!e->isVisible());
+            }));
+        QCOMPARE(conta(QString("select count(*) from zelta_mat.%1 where codigo_familia = 3 and "
+                               "codigo_grupo = %2")
+                           .arg(tabela)
+                           .arg(codigo)),
+                 1);
+        QCOMPARE(documentos(*servidor),
+                 QStringList{QString("insert:3/%1:Grupo com Linhas").arg(codigo)});
     }
 
     // A supplier whose entity is inactive is refused; an active one is written at once.
