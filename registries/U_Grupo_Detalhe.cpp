@@ -15,6 +15,7 @@
 #include "platform/Guard.h"
 #include "registries/ContasDoGrupo.h"
 #include "registries/PaginaComGrade.h"
+#include "registries/U_Grupo_Detalhe_Assistente.h"
 #include "registries/U_Grupo_Detalhe_Conta.h"
 #include "registries/U_Grupo_Detalhe_Linhas.h"
 
@@ -594,6 +595,8 @@ TF_Grupo_Detalhe::TF_Grupo_Detalhe(plat::DataSource* ds, QWidget* parent)
         if (!Q_Objeto_Empenho->isEmpty())
             F_Grupo_Detalhe_Objeto_Empenho->ExcluiRegistro(Q_Objeto_Empenho);
     });
+    plat::connectGuarded(B_Assistente, &QToolButton::clicked, this,
+                         [this](bool) { B_AssistenteClick(); });
     new ListaSubregistros(DBGrid_Objeto_Empenho, B_Adiciona_Objeto, nullptr, B_Exclui_Objeto,
                           QStringLiteral("PopupMenu_Objeto_Empenho"));
 
@@ -939,6 +942,28 @@ void TF_Grupo_Detalhe::AplicaModos() {
     RB_Empenho_Unico->setChecked(!todas && !diversos);
     RB_Conta_Unica->setChecked(!todas && !diversos);
     AcessoConsumo(diversos, !todas && !diversos);
+}
+
+// ---------------------------------------------------------------------------------------
+// Wizard
+
+void TF_Grupo_Detalhe::B_AssistenteClick() {
+    // The pairs name the group: a new one is saved first.
+    GravaAntes(false);
+    JanelaPtr<TF_Grupo_Detalhe_Assistente> assistente(
+        CriaJanela<TF_Grupo_Detalhe_Assistente>([this] {
+            plat::Query gera;
+            gera.setSql({QStringLiteral(
+                "begin zelta_mat.pkg_grupo.gera_grupo_empenho(:p_grupo, :p_familia); end;")});
+            gera.paramByName(QStringLiteral("p_grupo"))
+                .setValue(Grupo()->fieldByName(QStringLiteral("CODIGO_GRUPO")).value());
+            gera.paramByName(QStringLiteral("p_familia"))
+                .setValue(Grupo()->fieldByName(QStringLiteral("CODIGO_FAMILIA")).value());
+            gera.execSql();
+            Q_Objeto_Empenho->close();
+            Q_Objeto_Empenho->open();
+        }));
+    assistente->ShowModal();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -129,6 +129,7 @@ public:
     void INDICE_TOLERANCIAExit();
     void B_Adiciona_FornecedorClick();
     void B_Exclui_FornecedorClick();
+    void B_AssistenteClick();
 
 private:
     plat::Query* Grupo() const;

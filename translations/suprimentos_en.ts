@@ -3896,4 +3896,54 @@ Processing cancelled !</translation>
         <translation>Requests Purchase</translation>
     </message>
 </context>
+<context>
+    <name>TF_Grupo_Detalhe_Assistente</name>
+    <message>
+        <source>Assistente</source>
+        <translation>Wizard</translation>
+    </message>
+    <message>
+        <source>Este programa permite gerar os registros combinando cada objeto de custo informado com os empenhos. </source>
+        <translation>This program generates the records combining each cost object given with the commitments. </translation>
+    </message>
+    <message>
+        <source>Informe mais de um código utilizando vírgula como separador.</source>
+        <translation>Give more than one code using a comma as separator.</translation>
+    </message>
+    <message>
+        <source>Objetos de Custos</source>
+        <translation>Cost Objects</translation>
+    </message>
+    <message>
+        <source>Empenhos</source>
+        <translation>Commitments</translation>
+    </message>
+    <message>
+        <source>&amp;Gerar</source>
+        <translation>&amp;Generate</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor inteiro válido</source>
+        <translation>'%1' is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>Processo Gerado.</source>
+        <translation>Process Generated.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Assistente_Consulta</name>
+    <message>
+        <source>Consulta CFOPs</source>
+        <translation>CFOP Query</translation>
+    </message>
+    <message>
+        <source>Selecionar &amp;Tudo</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+</context>
 </TS>

@@ -3896,4 +3896,54 @@ Processamento cancelado !</source>
         <translation>Solicita Compra</translation>
     </message>
 </context>
+<context>
+    <name>TF_Grupo_Detalhe_Assistente</name>
+    <message>
+        <source>Assistente</source>
+        <translation>Asistente</translation>
+    </message>
+    <message>
+        <source>Este programa permite gerar os registros combinando cada objeto de custo informado com os empenhos. </source>
+        <translation>Este programa permite generar los registros combinando cada objeto de costo informado con los compromisos. </translation>
+    </message>
+    <message>
+        <source>Informe mais de um código utilizando vírgula como separador.</source>
+        <translation>Informe más de un código utilizando coma como separador.</translation>
+    </message>
+    <message>
+        <source>Objetos de Custos</source>
+        <translation>Objetos de Costos</translation>
+    </message>
+    <message>
+        <source>Empenhos</source>
+        <translation>Compromisos</translation>
+    </message>
+    <message>
+        <source>&amp;Gerar</source>
+        <translation>&amp;Generar</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor inteiro válido</source>
+        <translation>'%1' no es un valor entero válido</translation>
+    </message>
+    <message>
+        <source>Processo Gerado.</source>
+        <translation>Proceso Generado.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Assistente_Consulta</name>
+    <message>
+        <source>Consulta CFOPs</source>
+        <translation>Consulta CFOPs</translation>
+    </message>
+    <message>
+        <source>Selecionar &amp;Tudo</source>
+        <translation>Seleccionar &amp;Todo</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+</context>
 </TS>

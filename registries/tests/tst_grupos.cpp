@@ -7,6 +7,7 @@
 #include "registries/ContasDoGrupo.h"
 #include "registries/U_Grupo.h"
 #include "registries/U_Grupo_Detalhe.h"
+#include "registries/U_Grupo_Detalhe_Assistente.h"
 #include "registries/U_Grupo_Detalhe_Conta.h"
 #include "registries/U_Grupo_Detalhe_Linhas.h"
 
@@ -139,6 +140,9 @@ private slots:
             "insert into zelta_mat.grupo_conta_contabil (id_grupo_conta_contabil, "
             "codigo_familia, codigo_grupo, codigo_empresa, conta_estoque) "
             "values (91, 1, 1, 2, 1201)");
+        executa(
+            "insert into zelta_ger.empenho (codigo_empenho, descricao) values (10, 'Dez'), "
+            "(20, 'Vinte')");
         // A company outside the scope of the others, with an account of its own.
         executa(
             "insert into zelta_fis.empresa (codigo_empresa, razao_social) "
@@ -729,6 +733,78 @@ private slots:
                  1);
         QCOMPARE(documentos(*servidor),
                  QStringList{QString("insert:3/%1:Grupo com Linhas").arg(codigo)});
+    }
+
+    // The wizard: every cost object with every commitment, pairs present skipped; pieces
+    // that are no integers stop it with a message before anything is stored or called.
+    void assistente_data() {
+        QTest::addColumn<QString>("objetos");
+        QTest::addColumn<QString>("empenhos");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<int>("novos");
+        QTest::newRow("dois por dois") << "1,2"
+                                       << "10,20"
+                                       << "Processo Gerado." << 4;
+        QTest::newRow("outra vez") << "1,2"
+                                   << "10,20"
+                                   << "Processo Gerado." << 0;
+        QTest::newRow("letras") << "abc"
+                                << "10"
+                                << "'abc' não é um valor inteiro válido" << 0;
+        QTest::newRow("vazio no meio") << "1"
+                                       << "1,,2"
+                                       << "'' não é um valor inteiro válido" << 0;
+    }
+    void assistente() {
+        QFETCH(QString, objetos);
+        QFETCH(QString, empenhos);
+        QFETCH(QString, mensagem);
+        QFETCH(int, novos);
+        configura(1, 0);
+        const QString pares =
+            "select count(*) from zelta_mat.grupo_objeto_empenho where "
+            "codigo_familia = 1 and codigo_grupo = 1";
+        const int antes = conta(pares);
+        auto l = abre();
+        QVERIFY(localiza(l->Q_Grupo, 1, 1));
+        QString visto;
+        int listados = -1;
+        QVERIFY(noEditor([&] { l->B_Altera->click(); },
+                         [&](TF_Grupo_Detalhe* e) {
+                             e->PageControl1->setCurrentWidget(e->TS_Consumo);
+                             QVERIFY(e->B_Assistente->isEnabled());
+                             QVERIFY(modal::naJanela<TF_Grupo_Detalhe_Assistente>(
+                                 "F_Grupo_Detalhe_Assistente", [&] { e->B_Assistente->click(); },
+                                 [&](TF_Grupo_Detalhe_Assistente* a) {
+                                     QTest::keyClicks(a->edtObjetoCusto, objetos);
+                                     QTest::keyClicks(a->edtEmpenho, empenhos);
+                                     supr::test::answerNextBox(QMessageBox::Ok, &visto);
+                                     a->B_Gerar->click();
+                                     if (a->isVisible()) a->B_Sair->click();
+                                 }));
+                             listados = e->Q_Objeto_Empenho->recordCount();
+                             e->B_Sair->click();
+                         }));
+        QCOMPARE(visto, mensagem);
+        QCOMPARE(conta(pares), antes + novos);
+        QCOMPARE(listados, antes + novos);
+    }
+
+    // The choice window hands back the codes of the rows chosen.
+    void assistenteConsulta() {
+        JanelaPtr<TF_Grupo_Detalhe_Assistente> a(CriaJanela<TF_Grupo_Detalhe_Assistente>([] {}));
+        a->show();
+        QVERIFY(modal::naJanela<TF_Grupo_Detalhe_Assistente_Consulta>(
+            "F_Grupo_Detalhe_Assistente_Consulta", [&] { a->btnObjetoCusto->click(); },
+            [&](TF_Grupo_Detalhe_Assistente_Consulta* c) {
+                QCOMPARE(c->windowTitle(), QString("Consulta CFOPs"));
+                c->B_Selecionar_Tudo->click();
+                c->B_Ok->click();
+            }));
+        QCOMPARE(a->edtObjetoCusto->text(),
+                 valor("select string_agg(codigo_objeto_custo::text, ',' order by "
+                       "codigo_objeto_custo) from zelta_ger.objeto_custo")
+                     .toString());
     }
 
     // A supplier whose entity is inactive is refused; an active one is written at once.
