@@ -595,6 +595,49 @@ TF_Grupo_Detalhe::TF_Grupo_Detalhe(plat::DataSource* ds, QWidget* parent)
         if (!Q_Objeto_Empenho->isEmpty())
             F_Grupo_Detalhe_Objeto_Empenho->ExcluiRegistro(Q_Objeto_Empenho);
     });
+    // The unified chart's accounts: each row is written as soon as it is posted.
+    DBGrid_GrupoObjetoEmpenho->setReadOnly(false);
+    DBGrid_GrupoObjetoEmpenho->setEditable(true);
+    Q_GrupoObjetoEmpenho->afterInsert = [this](plat::Query& q) {
+        q.fieldByName(QStringLiteral("ID_GRUPO_OBJETO_EMPENHO"))
+            .setAsFloat(ProximoSequencial(QStringLiteral("ZELTA_MAT.SQ_GRUPO_OBJETO_EMPENHO")));
+        CopiaGrupo(q);
+        q.fieldByName(QStringLiteral("PADRAO")).setAsInteger(0);
+    };
+    Q_GrupoObjetoEmpenho->beforePost = [this](plat::Query& q) { ContaContabilBeforePost(q); };
+    Q_GrupoObjetoEmpenho->afterPost = [this](plat::Query& q) { ContaContabilAfterPost(q); };
+    plat::connectGuarded(
+        DS_GrupoObjetoEmpenho, &plat::DataSource::fieldChanged, this, [this](plat::Field* f) {
+            if (f &&
+                f->fieldName().compare(QLatin1String("CODIGO_EMPENHO"), Qt::CaseInsensitive) == 0)
+                Q_GrupoObjetoEmpenho->fieldByName(QStringLiteral("DESCRICAO_EMPENHO"))
+                    .setValue(BuscaValor(QStringLiteral("ZELTA_GER.EMPENHO"),
+                                         QStringLiteral("DESCRICAO"),
+                                         QStringLiteral("CODIGO_EMPENHO"), f->value()));
+        });
+    plat::connectGuarded(B_Adiciona_Conta, &QToolButton::clicked, this, [this](bool) {
+        DBGrid_GrupoObjetoEmpenho->setEnabled(true);
+        GravaAntes(true);
+        Q_GrupoObjetoEmpenho->insert();
+        DBGrid_GrupoObjetoEmpenho->setFocus();
+    });
+    plat::connectGuarded(B_Modifica_Conta, &QToolButton::clicked, this, [this](bool) {
+        DBGrid_GrupoObjetoEmpenho->setEnabled(true);
+        GravaAntes(true);
+        if (Q_GrupoObjetoEmpenho->isEmpty()) return;
+        DBGrid_GrupoObjetoEmpenho->setFocus();
+        Q_GrupoObjetoEmpenho->edit();
+    });
+    plat::connectGuarded(B_Exclui_Conta, &QToolButton::clicked, this, [this](bool) {
+        DBGrid_GrupoObjetoEmpenho->setEnabled(true);
+        GravaAntes(true);
+        if (Q_GrupoObjetoEmpenho->isEmpty()) return;
+        if (plat::MessageDlg(QStringLiteral("Deseja excluir registro?"),
+                             plat::MsgDlgType::Confirmation, plat::mbYesNo) != plat::mrYes)
+            return;
+        Q_GrupoObjetoEmpenho->deleteRecord();
+        GravaJa(Q_GrupoObjetoEmpenho);
+    });
     plat::connectGuarded(B_Assistente, &QToolButton::clicked, this,
                          [this](bool) { B_AssistenteClick(); });
     new ListaSubregistros(DBGrid_Objeto_Empenho, B_Adiciona_Objeto, nullptr, B_Exclui_Objeto,
@@ -715,6 +758,8 @@ void TF_Grupo_Detalhe::AbreDetalhes() {
 }
 
 bool TF_Grupo_Detalhe::FormClose() {
+    // An account row left in edit is written with the rest.
+    if (Editando(Q_GrupoObjetoEmpenho)) Q_GrupoObjetoEmpenho->post();
     if (!TF_DetailGrid2::FormClose()) return false;
     Tipo_Operacao = QStringLiteral("N");
     EnviaWebHooks = QStringLiteral("N");
@@ -945,6 +990,62 @@ void TF_Grupo_Detalhe::AplicaModos() {
 }
 
 // ---------------------------------------------------------------------------------------
+// Accounts of the unified chart
+
+void TF_Grupo_Detalhe::GravaJa(plat::Query* q) {
+    try {
+        q->applyUpdates();
+    } catch (...) {
+        q->cancelUpdates();
+        throw;
+    }
+    q->commitUpdates();
+}
+
+void TF_Grupo_Detalhe::ContaContabilBeforePost(plat::Query& q) {
+    const plat::Field& codigo = q.fieldByName(QStringLiteral("CODIGO_EMPENHO"));
+    if (codigo.isNull()) return;
+    plat::Query c;
+    c.setSql({QStringLiteral("SELECT /*PRG #1497*/ E.CODIGO_EMPENHO FROM ZELTA_GER.EMPENHO E, "
+                             "ZELTA_FIS.CONTA_CONTABIL CC"),
+              QStringLiteral(" WHERE E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1 AND "
+                             "E.CODIGO_EMPENHO = CC.CONTA"),
+              QStringLiteral("   AND zelta_fis.pkg_conta_contabil.possui_filhos("
+                             "CC.CODIGO_CONTA_CONTABIL) = 0"),
+              QStringLiteral("   AND E.CODIGO_EMPENHO = :CODIGO_EMPENHO")});
+    c.paramByName(QStringLiteral("CODIGO_EMPENHO")).setAsFloat(codigo.asFloat());
+    c.open();
+    if (!c.isEmpty()) return;
+    plat::MessageDlg(tr("Conta Contábil inválida ou não visível no Módulo Financeiro! É "
+                        "necessário configurá-la no cadastro de Plano de Contas! "),
+                     plat::MsgDlgType::Error, plat::mbOK);
+    plat::Abort();
+}
+
+void TF_Grupo_Detalhe::ContaContabilAfterPost(plat::Query& q) {
+    GravaJa(&q);
+    // One default account at most. The row just posted is found again by its own key: the
+    // same account may stand on two rows.
+    const int id = q.fieldByName(QStringLiteral("ID_GRUPO_OBJETO_EMPENHO")).asInteger();
+    const int colId = q.fieldByName(QStringLiteral("ID_GRUPO_OBJETO_EMPENHO")).index();
+    const int colPadrao = q.fieldByName(QStringLiteral("PADRAO")).index();
+    int padroes = 0, linha = -1;
+    for (int r = 0; r < q.recordCount(); ++r) {
+        if (q.valueAt(r, colPadrao).toInt() == 1) ++padroes;
+        if (q.valueAt(r, colId).toInt() == id) linha = r;
+    }
+    if (padroes <= 1) return;
+    plat::MessageDlg(tr("ATENÇÃO: É permitido informar apenas 1 (uma) conta contábil como padrão "
+                        "na aba consumo! Por favor verifique."),
+                     plat::MsgDlgType::Warning, plat::mbOK);
+    if (linha >= 0) q.moveTo(linha);
+    q.edit();
+    q.fieldByName(QStringLiteral("PADRAO")).setAsInteger(0);
+    q.post();
+    plat::Abort();
+}
+
+// ---------------------------------------------------------------------------------------
 // Wizard
 
 void TF_Grupo_Detalhe::B_AssistenteClick() {
@@ -1003,13 +1104,7 @@ void TF_Grupo_Detalhe::B_Adiciona_FornecedorClick() {
         .setValue(q->fieldByName(QStringLiteral("CODIGO_GRUPO")).value());
     Q_Fornecedor->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).setValue(escolhido);
     Q_Fornecedor->post();
-    try {
-        Q_Fornecedor->applyUpdates();
-    } catch (...) {
-        Q_Fornecedor->cancelUpdates();
-        throw;
-    }
-    Q_Fornecedor->commitUpdates();
+    GravaJa(Q_Fornecedor);
     Q_Fornecedor->close();
     Q_Fornecedor->open();
 }

@@ -130,6 +130,10 @@ public:
     void B_Adiciona_FornecedorClick();
     void B_Exclui_FornecedorClick();
     void B_AssistenteClick();
+    // The rows of the unified chart's accounts: the account's check, and after the post the
+    // row written at once and the one-default rule.
+    void ContaContabilBeforePost(plat::Query& q);
+    void ContaContabilAfterPost(plat::Query& q);
 
 private:
     plat::Query* Grupo() const;
@@ -146,6 +150,8 @@ private:
     // The group's codes into a new row of its own.
     void CopiaGrupo(plat::Query& q);
     void Rele(plat::Query* dados);
+    // Writes the pending change of `q` at once, outside the group's save; a failure drops it.
+    void GravaJa(plat::Query* q);
     // The proposed code of a new group of `familia`.
     double ProximoGrupo(const QVariant& familia) const;
     // The three buttons of a consumption page, kept exclusive by hand: checking one from

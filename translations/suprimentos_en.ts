@@ -3543,6 +3543,14 @@ Processing cancelled !</translation>
         <source>Excluir</source>
         <translation>Delete</translation>
     </message>
+    <message>
+        <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Ledger account invalid or not visible in the Finance Module! It must be set up in the Chart of Accounts registry! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É permitido informar apenas 1 (uma) conta contábil como padrão na aba consumo! Por favor verifique.</source>
+        <translation>ATTENTION: Only 1 (one) ledger account may be the default on the consumption tab! Please check.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Grupo_Detalhe_Conta</name>

@@ -3543,6 +3543,14 @@ Processamento cancelado !</source>
         <source>Excluir</source>
         <translation>Eliminar</translation>
     </message>
+    <message>
+        <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable inválida o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro de Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É permitido informar apenas 1 (uma) conta contábil como padrão na aba consumo! Por favor verifique.</source>
+        <translation>ATENCIÓN: ¡Se permite informar solo 1 (una) cuenta contable como estándar en la pestaña consumo! Por favor verifique.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Grupo_Detalhe_Conta</name>

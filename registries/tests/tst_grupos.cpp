@@ -807,6 +807,65 @@ private slots:
                      .toString());
     }
 
+    // The unified chart's accounts: an account the finance module cannot see is refused; a
+    // second default is unmarked on the row just posted, found by its key, also when both
+    // rows hold the same account.
+    void contasUnificadas() {
+        configura(1, 1);
+        executa(
+            "update zelta_mat.grupo set codigo_empenho = null, permite_todas_contas_consumo "
+            "= 0 where codigo_familia = 2 and codigo_grupo = 3");
+        auto l = abre();
+        QVERIFY(localiza(l->Q_Grupo, 2, 3));
+        QStringList vistos;
+        auto adiciona = [&](TF_Grupo_Detalhe* e, int conta, int padrao, bool avisa) {
+            e->B_Adiciona_Conta->click();
+            plat::Query* q = e->Q_GrupoObjetoEmpenho;
+            q->fieldByName("CODIGO_EMPENHO").setAsInteger(conta);
+            q->fieldByName("PADRAO").setAsInteger(padrao);
+            QString visto;
+            if (avisa) supr::test::answerNextBox(QMessageBox::Ok, &visto);
+            plat::guard([q] { q->post(); });
+            vistos << visto;
+            if (q->state() != plat::DataSetState::Browse) q->cancel();
+        };
+        QVERIFY(noEditor([&] { l->B_Altera->click(); },
+                         [&](TF_Grupo_Detalhe* e) {
+                             e->PageControl1->setCurrentWidget(e->TS_Consumo_Contabil);
+                             QVERIFY(e->RB_Diversos_Contabil->isChecked());
+                             adiciona(e, 5001, 0, true);
+                             adiciona(e, 3101, 0, true);
+                             adiciona(e, 3111, 1, false);
+                             adiciona(e, 3111, 0, false);
+                             // Read again in key order: the first row holding the account is
+                             // the other one.
+                             plat::Query* q = e->Q_GrupoObjetoEmpenho;
+                             q->close();
+                             q->open();
+                             q->last();
+                             e->B_Modifica_Conta->click();
+                             q->fieldByName("PADRAO").setAsInteger(1);
+                             QString visto;
+                             supr::test::answerNextBox(QMessageBox::Ok, &visto);
+                             plat::guard([q] { q->post(); });
+                             vistos << visto;
+                             e->B_Sair->click();
+                         }));
+        QCOMPARE(vistos,
+                 QStringList({"Conta Contábil inválida ou não visível no Módulo Financeiro! É "
+                              "necessário configurá-la no cadastro de Plano de Contas! ",
+                              "Conta Contábil inválida ou não visível no Módulo Financeiro! É "
+                              "necessário configurá-la no cadastro de Plano de Contas! ",
+                              "", "",
+                              "ATENÇÃO: É permitido informar apenas 1 (uma) conta contábil como "
+                              "padrão na aba consumo! Por favor verifique."}));
+        QCOMPARE(valor("select string_agg(codigo_empenho || ':' || padrao, ',' order by "
+                       "id_grupo_objeto_empenho) from zelta_mat.grupo_objeto_empenho where "
+                       "codigo_familia = 2 and codigo_grupo = 3")
+                     .toString(),
+                 QString("3111:1,3111:0"));
+    }
+
     // A supplier whose entity is inactive is refused; an active one is written at once.
     void fornecedores() {
         auto l = abre();
