@@ -17,6 +17,7 @@
 #include "tests/support/SessaoTeste.h"
 
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -864,6 +865,112 @@ private slots:
                        "codigo_familia = 2 and codigo_grupo = 3")
                      .toString(),
                  QString("3111:1,3111:0"));
+    }
+
+    // A new group-account row: an account lookup before the company is chosen tells so and
+    // opens nothing; a company that is a plain branch is refused on exit.
+    void contaSemEmpresa() {
+        auto l = abre();
+        QVERIFY(localiza(l->Q_Grupo, 2, 1));
+        QStringList vistos;
+        bool pesquisou = false;
+        QVERIFY(noEditor(
+            [&] { l->B_Altera->click(); },
+            [&](TF_Grupo_Detalhe* e) {
+                QVERIFY(modal::naJanela<TF_Grupo_Detalhe_Conta>(
+                    "F_Grupo_Detalhe_Conta", [&] { e->B_Adiciona_GrupoConta->click(); },
+                    [&](TF_Grupo_Detalhe_Conta* c) {
+                        QVERIFY(!c->CODIGO_EMPRESA->isReadOnly());
+                        supr::test::ModalAnswer pesquisa(
+                            [](QWidget* w) { return w->objectName() == "F_PesquisaGlobal2"; },
+                            [&](QWidget* w) {
+                                pesquisou = true;
+                                static_cast<QDialog*>(w)->done(plat::mrCancel);
+                            });
+                        QString visto;
+                        supr::test::answerNextBox(QMessageBox::Ok, &visto);
+                        c->Campos.value("NR_CONTA_ESTOQUE")->setFocus();
+                        QTest::keyClick(c->Campos.value("NR_CONTA_ESTOQUE"), Qt::Key_F3);
+                        vistos << visto;
+                        // The dairy as a plain branch keeps no chart of its own.
+                        executa("update zelta_fis.filial set coligada = 0");
+                        // The user comes back to the window after the box.
+                        c->activateWindow();
+                        QVERIFY(QTest::qWaitForWindowActive(c));
+                        visto.clear();
+                        supr::test::answerNextBox(QMessageBox::Ok, &visto);
+                        digita(c->CODIGO_EMPRESA, "1");
+                        c->Campos.value("NR_CONTA_ESTOQUE")->setFocus();
+                        vistos << visto;
+                        executa("update zelta_fis.filial set coligada = 1");
+                        respondeTodas();
+                        c->MainTable->cancel();
+                        c->B_Sair->click();
+                    }));
+                e->B_Sair->click();
+            }));
+        respondeCaixas.reset();
+        QVERIFY(!pesquisou);
+        QCOMPARE(vistos,
+                 QStringList(2, "Empresa inexistente ou não possui plano de contas relacionado!"));
+    }
+
+    // A user who may only look writes nothing: every row button is disabled, and keys,
+    // double clicks, mode clicks and Ctrl+S leave the group and its rows as they were.
+    void somenteLeitura() {
+        configura(1, 0);
+        executa(
+            "insert into zelta.permissao_programa (usuario, programa, no_update) values "
+            "(zelta.db_user(), null, 1)");
+        auto limpa = qScopeGuard([this] {
+            executa("delete from zelta.permissao_programa where usuario = zelta.db_user()");
+        });
+        const QString estado =
+            "select (select g::text from zelta_mat.grupo g where codigo_familia = 1 and "
+            "codigo_grupo = 1) || (select count(*) from zelta_mat.grupo_usuario) || '/' || "
+            "(select count(*) from zelta_mat.grupo_fornecedor) || '/' || (select count(*) from "
+            "zelta_mat.grupo_objeto_empenho) || '/' || (select count(*) from "
+            "zelta_mat.grupo_conta_contabil) || '/' || (select count(*) from "
+            "zelta_mat.grupo_parametro_transferencia)";
+        const QString antes = valor(estado).toString();
+        auto l = abre();
+        QCOMPARE(l->B_Altera->text(), QString("&Visualiza"));
+        QVERIFY(localiza(l->Q_Grupo, 1, 1));
+        int abertas = 0;
+        supr::test::ModalAnswer intruso(
+            [](QWidget* w) { return w->objectName().startsWith("F_Grupo_Detalhe_"); },
+            [&](QWidget* w) {
+                ++abertas;
+                static_cast<QDialog*>(w)->done(plat::mrCancel);
+            },
+            {.every = true});
+        QVERIFY(noEditor(
+            [&] { l->B_Altera->click(); },
+            [&](TF_Grupo_Detalhe* e) {
+                for (QToolButton* b :
+                     {e->B_Adiciona_Fornecedor, e->B_Exclui_Fornecedor, e->B_Adiciona_Usuario,
+                      e->B_Modifica_Usuario, e->B_Exclui_Usuario, e->B_Adiciona_Transferencia,
+                      e->B_Modifica_Transferencia, e->B_Exclui_Transferencia,
+                      e->B_Adiciona_GrupoConta, e->B_Modifica_GrupoConta, e->B_Exclui_GrupoConta,
+                      e->B_Adiciona_Objeto, e->B_Exclui_Objeto, e->B_Assistente, e->B_Grava})
+                    QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+                for (TDBGrid* g : {e->DBGrid_Usuario, e->DBGrid_Transferencia, e->DBGrid_GrupoConta,
+                                   e->DBGrid_Fornecedor}) {
+                    g->setFocus();
+                    QTest::keyClick(g, Qt::Key_Insert);
+                    QTest::keyClick(g, Qt::Key_Delete, Qt::ControlModifier);
+                    QTest::keyClick(g, Qt::Key_Return, Qt::AltModifier);
+                    const QRect r = g->visualRect(g->model()->index(0, 1));
+                    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
+                }
+                e->PageControl1->setCurrentWidget(e->TS_Consumo);
+                QTest::mouseClick(e->RB_Todas_Contas, Qt::LeftButton, {},
+                                  QPoint(5, e->RB_Todas_Contas->height() / 2));
+                QTest::keyClick(e->NOME_GRUPO, Qt::Key_S, Qt::ControlModifier);
+                e->B_Sair->click();
+            }));
+        QCOMPARE(abertas, 0);
+        QCOMPARE(valor(estado).toString(), antes);
     }
 
     // A supplier whose entity is inactive is refused; an active one is written at once.
