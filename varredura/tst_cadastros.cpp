@@ -52,12 +52,7 @@ class TestVarreduraCadastros : public QObject, private varredura::Ambiente {
                               QStringLiteral("zelta_ven.tipo_conservacao"),
                               QStringLiteral("zelta_mat.familia"),
                               QStringLiteral("zelta_ven.linha"),
-                              QStringLiteral("zelta_mat.grupo"),
-                              QStringLiteral("zelta_mat.grupo_usuario"),
-                              QStringLiteral("zelta_mat.grupo_fornecedor"),
-                              QStringLiteral("zelta_mat.grupo_objeto_empenho"),
-                              QStringLiteral("zelta_mat.grupo_conta_contabil"),
-                              QStringLiteral("zelta_mat.grupo_parametro_transferencia")};
+                              QStringLiteral("zelta_mat.grupo")};
 
     QList<Partida> partidas() {
         // A line with agents, cities and customers; a family that needs quotas and one that
