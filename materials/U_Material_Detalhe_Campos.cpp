@@ -14,6 +14,7 @@
 #include "platform/Guard.h"
 #include "platform/WaitCursor.h"
 #include "registries/U_Familia.h"
+#include "registries/U_Grupo.h"
 #include "registries/U_Identificacao.h"
 #include "registries/U_Linha.h"
 #include "registries/U_Marca.h"
@@ -342,10 +343,11 @@ void TF_Material_Detalhe::LigaPesquisas() {
     cadastro(QStringLiteral("CODIGO_UNIDADE_MEDIDA"), AbreCadastro<TF_Unidade_Medida>);
     cadastro(QStringLiteral("CODIGO_MARCA"), AbreCadastro<TF_Marca>);
     cadastro(QStringLiteral("CODIGO_FAMILIA"), AbreCadastro<TF_Familia>);
+    cadastro(QStringLiteral("CODIGO_GRUPO"), AbreCadastro<TF_Grupo>);
     cadastro(QStringLiteral("CODIGO_LINHA"), AbreCadastro<TF_Linha>);
     cadastro(QStringLiteral("CODIGO_ALMOXARIFADO"), AbreCadastro<TF_Almoxarifado>);
     for (const char* semJanela :
-         {"CODIGO_GRUPO", "CODIGO_GRUPO_ICMS", "ID_GRUPO_PICKING", "CODIGO_GRUPO_ICMS_PRODUTO"})
+         {"CODIGO_GRUPO_ICMS", "ID_GRUPO_PICKING", "CODIGO_GRUPO_ICMS_PRODUTO"})
         cadastro(QLatin1String(semJanela), nullptr);
 
     CODIGO_MATERIAL->OnExit = [this] { CodigoMaterialExit(); };

@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Guard.h"
+#include "registries/PaginaComGrade.h"
 #include "registries/U_Linha_Detalhe_Representante.h"
 
 #include <QCheckBox>
@@ -21,31 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QToolButton* Botao(QWidget* pai, const char* nome, const QString& titulo) {
-    auto* b = new QToolButton(pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setText(titulo);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-// A grid with its buttons to the right, on a page.
-QHBoxLayout* GradeComBotoes(QWidget* pagina, QWidget* grade, const QList<QToolButton*>& botoes) {
-    auto* h = new QHBoxLayout;
-    h->addWidget(grade, 1);
-    auto* v = new QVBoxLayout;
-    for (QToolButton* b : botoes) {
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setMinimumWidth(90);
-        v->addWidget(b);
-    }
-    v->addStretch(1);
-    h->addLayout(v);
-    auto* l = new QVBoxLayout(pagina);
-    l->addLayout(h);
-    return h;
-}
 
 bool editando(const plat::Query* q) {
     return q &&

@@ -4573,4 +4573,752 @@
         <translation>Cannot save because the chosen Tax Classification has an  NCM whose validity has expired! Please correct it to go on.</translation>
     </message>
 </context>
+<context>
+    <name>TF_Grupo</name>
+    <message>
+        <source>Grupos</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Ativados</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Desativados</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Índice Tolerância</source>
+        <translation>Tolerance Index</translation>
+    </message>
+    <message>
+        <source>Conta Estoque</source>
+        <translation>Stock Account</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe</name>
+    <message>
+        <source>Detalhe Grupo</source>
+        <translation>Group Detail</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Semana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Margem de Lucro %</source>
+        <translation>Profit Margin %</translation>
+    </message>
+    <message>
+        <source>Índice Tolerância para Fechamento da Recepção Física - Quantidade %</source>
+        <translation>Tolerance Index for Closing the Physical Reception - Quantity %</translation>
+    </message>
+    <message>
+        <source>Margem %</source>
+        <translation>Margin %</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Gerar Solicitação de compra automática</source>
+        <translation>Generate automatic purchase request</translation>
+    </message>
+    <message>
+        <source>Contabilidade</source>
+        <translation>Accounting</translation>
+    </message>
+    <message>
+        <source>Conta Estoque</source>
+        <translation>Stock Account</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Código Histórico inválido !</source>
+        <translation>Invalid History Code !</translation>
+    </message>
+    <message>
+        <source>Gerar Custo Venda Produto</source>
+        <translation>Generate Product Sale Cost</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Dev. Venda</source>
+        <translation>Sales Ret.</translation>
+    </message>
+    <message>
+        <source>Dev. Compra</source>
+        <translation>Purch. Ret.</translation>
+    </message>
+    <message>
+        <source>Venda</source>
+        <translation>Sales</translation>
+    </message>
+    <message>
+        <source>Custo</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Tr. Expedida</source>
+        <translation>Tr. Sent</translation>
+    </message>
+    <message>
+        <source>Tr. Recebida</source>
+        <translation>Tr. Received</translation>
+    </message>
+    <message>
+        <source>Acerto Entr.</source>
+        <translation>Adj. In</translation>
+    </message>
+    <message>
+        <source>Acerto Saída</source>
+        <translation>Adj. Out</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Consumo</source>
+        <translation>Consumption</translation>
+    </message>
+    <message>
+        <source>Todas as Contas</source>
+        <translation>All Accounts</translation>
+    </message>
+    <message>
+        <source>Empenho Único</source>
+        <translation>Single Commitment</translation>
+    </message>
+    <message>
+        <source>Diversos</source>
+        <translation>Several</translation>
+    </message>
+    <message>
+        <source>Empenho inexistente !</source>
+        <translation>Commitment does not exist !</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Ad&amp;iciona</source>
+        <translation>Ad&amp;d</translation>
+    </message>
+    <message>
+        <source>Excl&amp;ui</source>
+        <translation>Dele&amp;te</translation>
+    </message>
+    <message>
+        <source>Assis&amp;tente</source>
+        <translation>Wi&amp;zard</translation>
+    </message>
+    <message>
+        <source>Conta Contábil Única</source>
+        <translation>Single Ledger Account</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>M&amp;odifica</source>
+        <translation>M&amp;odify</translation>
+    </message>
+    <message>
+        <source>Fornecedores</source>
+        <translation>Suppliers</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>City</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Fone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Usuários</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Autoriza Requisição</source>
+        <translation>Authorizes Requisition</translation>
+    </message>
+    <message>
+        <source>Requisitar</source>
+        <translation>Requisition</translation>
+    </message>
+    <message>
+        <source>Autoriza Solicitação</source>
+        <translation>Authorizes Request</translation>
+    </message>
+    <message>
+        <source>Solicita Compra</source>
+        <translation>Requests Purchase</translation>
+    </message>
+    <message>
+        <source>Manutenção</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Compra Direta</source>
+        <translation>Direct Purchase</translation>
+    </message>
+    <message>
+        <source>Transferência</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Código Empresa</source>
+        <translation>Company Code</translation>
+    </message>
+    <message>
+        <source>Categoria Saida</source>
+        <translation>Outgoing Category</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>Conta Estoque inválida !</source>
+        <translation>Invalid Stock Account !</translation>
+    </message>
+    <message>
+        <source>A conta de estoque não é do último nível !</source>
+        <translation>The stock account is not of the last level !</translation>
+    </message>
+    <message>
+        <source>O valor digitado não pode ser maior que 100%</source>
+        <translation>The value typed cannot be greater than 100%</translation>
+    </message>
+    <message>
+        <source>Existe Empenho(s) cadastrados.
+Processamento cancelado !</source>
+        <translation>There are registered commitment(s).
+Processing cancelled !</translation>
+    </message>
+    <message>
+        <source>Existe Objeto(s) de Custo e/ou Empenho(s) cadastrados.
+Processamento cancelado !</source>
+        <translation>There are registered cost object(s) and/or commitment(s).
+Processing cancelled !</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This Supplier is inactive in the System. Check the Entity Registry! </translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Modi&amp;fica</source>
+        <translation>Modi&amp;fy</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>Ledger account invalid or not visible in the Finance Module! It must be set up in the Chart of Accounts registry! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É permitido informar apenas 1 (uma) conta contábil como padrão na aba consumo! Por favor verifique.</source>
+        <translation>ATTENTION: Only 1 (one) ledger account may be the default on the consumption tab! Please check.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Conta</name>
+    <message>
+        <source>Ajuste Recepção Física (Saída)</source>
+        <translation>Physical Reception Adjustment (Out)</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Conta Ajuste Saída inválida !</source>
+        <translation>Invalid Outgoing Adjustment Account !</translation>
+    </message>
+    <message>
+        <source>Conta Ajuste Saída não é do último nível !</source>
+        <translation>Outgoing Adjustment Account is not of the last level !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Ajuste inválido !</source>
+        <translation>Invalid Adjustment History Code !</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Conta Estoque inválida !</source>
+        <translation>Invalid Stock Account !</translation>
+    </message>
+    <message>
+        <source>Conta Estoque não é do último nível !</source>
+        <translation>Stock Account is not of the last level !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Estoque inválido !</source>
+        <translation>Invalid Stock History Code !</translation>
+    </message>
+    <message>
+        <source>Devolução</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Conta Venda</source>
+        <translation>Sales Account</translation>
+    </message>
+    <message>
+        <source>Conta Devolução de Venda inválida !</source>
+        <translation>Invalid Sales Return Account !</translation>
+    </message>
+    <message>
+        <source>Conta Devolução de Venda não é do último nível !</source>
+        <translation>Sales Return Account is not of the last level !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Devolução de Venda inválido !</source>
+        <translation>Invalid Sales Return History Code !</translation>
+    </message>
+    <message>
+        <source>Conta Compra</source>
+        <translation>Purchase Account</translation>
+    </message>
+    <message>
+        <source>Conta Devolução de Compra inválida !</source>
+        <translation>Invalid Purchase Return Account !</translation>
+    </message>
+    <message>
+        <source>Conta Devolução de Compra não é do último nível !</source>
+        <translation>Purchase Return Account is not of the last level !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Devolução de Compra inválido !</source>
+        <translation>Invalid Purchase Return History Code !</translation>
+    </message>
+    <message>
+        <source>Venda</source>
+        <translation>Sales</translation>
+    </message>
+    <message>
+        <source>Conta de Venda inválida !</source>
+        <translation>Invalid Sales Account !</translation>
+    </message>
+    <message>
+        <source>Conta de Venda não é do último nível !</source>
+        <translation>Sales Account is not of the last level !</translation>
+    </message>
+    <message>
+        <source>Código Histórico de Venda inválido !</source>
+        <translation>Invalid Sales History Code !</translation>
+    </message>
+    <message>
+        <source>Conta Custo</source>
+        <translation>Cost Account</translation>
+    </message>
+    <message>
+        <source>Conta Custo inválida !</source>
+        <translation>Invalid Cost Account !</translation>
+    </message>
+    <message>
+        <source>Conta Custo não é do último nível !</source>
+        <translation>Cost Account is not of the last level !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Custo inválido !</source>
+        <translation>Invalid Cost History Code !</translation>
+    </message>
+    <message>
+        <source>Transferência</source>
+        <translation>Transfer</translation>
+    </message>
+    <message>
+        <source>Expedida</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Conta Transferência Expedida inválida !</source>
+        <translation>Invalid Transfer Sent Account !</translation>
+    </message>
+    <message>
+        <source>Conta Transferência Expedida não é do último nível !</source>
+        <translation>Transfer Sent Account is not of the last level !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Transferência Expedida inválido !</source>
+        <translation>Invalid Transfer Sent History Code !</translation>
+    </message>
+    <message>
+        <source>Recebida</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Conta Transferência Recebida inválida !</source>
+        <translation>Invalid Transfer Received Account !</translation>
+    </message>
+    <message>
+        <source>Conta Transferência Recebida não é do último nível !</source>
+        <translation>Transfer Received Account is not of the last level !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Transferência Recebida inválido !</source>
+        <translation>Invalid Transfer Received History Code !</translation>
+    </message>
+    <message>
+        <source>Balanço</source>
+        <translation>Stock Count</translation>
+    </message>
+    <message>
+        <source>Acerto Entrada</source>
+        <translation>Adjustment In</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Entrada inválida !</source>
+        <translation>Invalid Count Adjustment In Account !</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Entrada não é do último nível !</source>
+        <translation>Count Adjustment In Account is not of the last level !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Acerto Entrada inválido !</source>
+        <translation>Invalid Count Adjustment In History Code !</translation>
+    </message>
+    <message>
+        <source>Acerto Saída</source>
+        <translation>Adj. Out</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Saída inválida !</source>
+        <translation>Invalid Count Adjustment Out Account !</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Saída não é do último nível !</source>
+        <translation>Count Adjustment Out Account is not of the last level !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Acerto Saída inválido !</source>
+        <translation>Invalid Count Adjustment Out History Code !</translation>
+    </message>
+    <message>
+        <source>Ordem Produção</source>
+        <translation>Production Order</translation>
+    </message>
+    <message>
+        <source>Conta Ordem Produção inválida !</source>
+        <translation>Invalid Production Order Account !</translation>
+    </message>
+    <message>
+        <source>Conta Ordem Produção não é do último nível !</source>
+        <translation>Production Order Account is not of the last level !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Ordem Produção inválido !</source>
+        <translation>Invalid Production Order History Code !</translation>
+    </message>
+    <message>
+        <source>Conta Despesa*</source>
+        <translation>Expense Account*</translation>
+    </message>
+    <message>
+        <source>Conta Despesa inválida !</source>
+        <translation>Invalid Expense Account !</translation>
+    </message>
+    <message>
+        <source>Conta de Despesa não é do último nível !</source>
+        <translation>Expense Account is not of the last level !</translation>
+    </message>
+    <message>
+        <source>Código Histórico de Despesa inválido !</source>
+        <translation>Invalid Expense History Code !</translation>
+    </message>
+    <message>
+        <source>Grupo Conta Contábil</source>
+        <translation>Group Ledger Account</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Objeto De Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>*Conta Contábil para as Notas Referenciadas de Serviço, Frete, Complemento, etc.. que são lançadas fora do mês de competência.</source>
+        <translation>*Ledger account for the referenced notes of service, freight, complement, etc. posted outside their accrual month.</translation>
+    </message>
+    <message>
+        <source>Empresa inexistente ou não possui plano de contas relacionado!</source>
+        <translation>Company does not exist or has no chart of accounts!</translation>
+    </message>
+    <message>
+        <source>A conta informada não está ativa !</source>
+        <translation>The account given is not active !</translation>
+    </message>
+    <message>
+        <source>A conta informada não é do tipo Despesas !</source>
+        <translation>The account given is not an expense account !</translation>
+    </message>
+    <message>
+        <source>A conta informada não é do último nível !</source>
+        <translation>The account given is not of the last level !</translation>
+    </message>
+    <message>
+        <source>Atenção! Objeto de Custo inexistente! Por favor Verifique!</source>
+        <translation>Attention! Cost object does not exist! Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Objeto de Custo Inativo! Por favor Verifique!</source>
+        <translation>Attention! Cost object inactive! Please check!</translation>
+    </message>
+    <message>
+        <source>Conta contábil informado não é uma Conta de Despesa!</source>
+        <translation>The ledger account given is not an expense account!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Transferencia</name>
+    <message>
+        <source>Transferências  Detalhe</source>
+        <translation>Transfers  Detail</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Empresa inexistente !</source>
+        <translation>Company does not exist !</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Categoria Informada não está Ativa!</source>
+        <translation>The category given is not active!</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Carrier</translation>
+    </message>
+    <message>
+        <source>Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This Carrier is inactive in the System. Check the Entity Registry! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Objeto_Empenho</name>
+    <message>
+        <source>Detalhe Contabilidade</source>
+        <translation>Accounting Detail</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Atenção! Objeto de Custo inexistente! Por favor Verifique!</source>
+        <translation>Attention! Cost object does not exist! Please check!</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Commitment</translation>
+    </message>
+    <message>
+        <source>Empenho inexistente !</source>
+        <translation>Commitment does not exist !</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Usuario</name>
+    <message>
+        <source>Detalhe Grupo Usuário</source>
+        <translation>Group User Detail</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Opções:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Autoriza Requisição</source>
+        <translation>Authorizes Requisition</translation>
+    </message>
+    <message>
+        <source>Requisitar</source>
+        <translation>Requisition</translation>
+    </message>
+    <message>
+        <source>Autoriza Solicitação</source>
+        <translation>Authorizes Request</translation>
+    </message>
+    <message>
+        <source>Manutenção</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>Permite Compra Direta</source>
+        <translation>Allows Direct Purchase</translation>
+    </message>
+    <message>
+        <source>Solicita Compra</source>
+        <translation>Requests Purchase</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Assistente</name>
+    <message>
+        <source>Assistente</source>
+        <translation>Wizard</translation>
+    </message>
+    <message>
+        <source>Este programa permite gerar os registros combinando cada objeto de custo informado com os empenhos. </source>
+        <translation>This program generates the records combining each cost object given with the commitments. </translation>
+    </message>
+    <message>
+        <source>Informe mais de um código utilizando vírgula como separador.</source>
+        <translation>Give more than one code using a comma as separator.</translation>
+    </message>
+    <message>
+        <source>Objetos de Custos</source>
+        <translation>Cost Objects</translation>
+    </message>
+    <message>
+        <source>Empenhos</source>
+        <translation>Commitments</translation>
+    </message>
+    <message>
+        <source>&amp;Gerar</source>
+        <translation>&amp;Generate</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor inteiro válido</source>
+        <translation>'%1' is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>Processo Gerado.</source>
+        <translation>Process Generated.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Assistente_Consulta</name>
+    <message>
+        <source>Consulta CFOPs</source>
+        <translation>CFOP Query</translation>
+    </message>
+    <message>
+        <source>Selecionar &amp;Tudo</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+</context>
 </TS>

@@ -4573,4 +4573,752 @@
         <translation>¡No es posible grabar porque la Clasificación Fiscal elegida posee  NCM con vigencia vencida! Por favor, efectúe la corrección para continuar.</translation>
     </message>
 </context>
+<context>
+    <name>TF_Grupo</name>
+    <message>
+        <source>Grupos</source>
+        <translation>Grupos</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Ativados</source>
+        <translation>Activados</translation>
+    </message>
+    <message>
+        <source>Desativados</source>
+        <translation>Desactivados</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Índice Tolerância</source>
+        <translation>Índice Tolerancia</translation>
+    </message>
+    <message>
+        <source>Conta Estoque</source>
+        <translation>Cuenta Stock</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe</name>
+    <message>
+        <source>Detalhe Grupo</source>
+        <translation>Detalle Grupo</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Semana</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Margem de Lucro %</source>
+        <translation>Margen de Lucro %</translation>
+    </message>
+    <message>
+        <source>Índice Tolerância para Fechamento da Recepção Física - Quantidade %</source>
+        <translation>Índice Tolerancia para Cierre de la Recepción Física - Cantidad %</translation>
+    </message>
+    <message>
+        <source>Margem %</source>
+        <translation>Margen %</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Gerar Solicitação de compra automática</source>
+        <translation>Generar Solicitud de compra automática</translation>
+    </message>
+    <message>
+        <source>Contabilidade</source>
+        <translation>Contabilidad</translation>
+    </message>
+    <message>
+        <source>Conta Estoque</source>
+        <translation>Cuenta Stock</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Código Histórico inválido !</source>
+        <translation>¡Código Histórico inválido !</translation>
+    </message>
+    <message>
+        <source>Gerar Custo Venda Produto</source>
+        <translation>Generar Costo Venta Producto</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Dev. Venda</source>
+        <translation>Dev. Venta</translation>
+    </message>
+    <message>
+        <source>Dev. Compra</source>
+        <translation>Dev. Compra</translation>
+    </message>
+    <message>
+        <source>Venda</source>
+        <translation>Venta</translation>
+    </message>
+    <message>
+        <source>Custo</source>
+        <translation>Costo</translation>
+    </message>
+    <message>
+        <source>Tr. Expedida</source>
+        <translation>Tr. Expedida</translation>
+    </message>
+    <message>
+        <source>Tr. Recebida</source>
+        <translation>Tr. Recibida</translation>
+    </message>
+    <message>
+        <source>Acerto Entr.</source>
+        <translation>Ajuste Entr.</translation>
+    </message>
+    <message>
+        <source>Acerto Saída</source>
+        <translation>Ajuste Salida</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Consumo</source>
+        <translation>Consumo</translation>
+    </message>
+    <message>
+        <source>Todas as Contas</source>
+        <translation>Todas las Cuentas</translation>
+    </message>
+    <message>
+        <source>Empenho Único</source>
+        <translation>Compromiso Único</translation>
+    </message>
+    <message>
+        <source>Diversos</source>
+        <translation>Diversos</translation>
+    </message>
+    <message>
+        <source>Empenho inexistente !</source>
+        <translation>¡Compromiso inexistente !</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Ad&amp;iciona</source>
+        <translation>Ad&amp;iciona</translation>
+    </message>
+    <message>
+        <source>Excl&amp;ui</source>
+        <translation>Elimin&amp;a</translation>
+    </message>
+    <message>
+        <source>Assis&amp;tente</source>
+        <translation>Asis&amp;tente</translation>
+    </message>
+    <message>
+        <source>Conta Contábil Única</source>
+        <translation>Cuenta Contable Única</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>M&amp;odifica</source>
+        <translation>M&amp;odifica</translation>
+    </message>
+    <message>
+        <source>Fornecedores</source>
+        <translation>Proveedores</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Cidade</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Fone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Usuários</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Autoriza Requisição</source>
+        <translation>Autoriza Requisición</translation>
+    </message>
+    <message>
+        <source>Requisitar</source>
+        <translation>Requisitar</translation>
+    </message>
+    <message>
+        <source>Autoriza Solicitação</source>
+        <translation>Autoriza Solicitud</translation>
+    </message>
+    <message>
+        <source>Solicita Compra</source>
+        <translation>Solicita Compra</translation>
+    </message>
+    <message>
+        <source>Manutenção</source>
+        <translation>Mantenimiento</translation>
+    </message>
+    <message>
+        <source>Compra Direta</source>
+        <translation>Compra Directa</translation>
+    </message>
+    <message>
+        <source>Transferência</source>
+        <translation>Transferencia</translation>
+    </message>
+    <message>
+        <source>Código Empresa</source>
+        <translation>Código Empresa</translation>
+    </message>
+    <message>
+        <source>Categoria Saida</source>
+        <translation>Categoría Salida</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Transportadora</translation>
+    </message>
+    <message>
+        <source>Conta Estoque inválida !</source>
+        <translation>¡Cuenta Stock inválida !</translation>
+    </message>
+    <message>
+        <source>A conta de estoque não é do último nível !</source>
+        <translation>¡La cuenta de stock no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>O valor digitado não pode ser maior que 100%</source>
+        <translation>El valor digitado no puede ser mayor que 100%</translation>
+    </message>
+    <message>
+        <source>Existe Empenho(s) cadastrados.
+Processamento cancelado !</source>
+        <translation>Existen Compromiso(s) registrados.
+¡Procesamiento cancelado !</translation>
+    </message>
+    <message>
+        <source>Existe Objeto(s) de Custo e/ou Empenho(s) cadastrados.
+Processamento cancelado !</source>
+        <translation>Existen Objeto(s) de Costo y/o Compromiso(s) registrados.
+¡Procesamiento cancelado !</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Ese Proveedor se encuentra inactivado en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Añade</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Modi&amp;fica</source>
+        <translation>Modi&amp;fica</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Añade</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Excluir</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
+        <translation>¡Cuenta Contable inválida o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro de Plan de Cuentas! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É permitido informar apenas 1 (uma) conta contábil como padrão na aba consumo! Por favor verifique.</source>
+        <translation>ATENCIÓN: ¡Se permite informar solo 1 (una) cuenta contable como estándar en la pestaña consumo! Por favor verifique.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Conta</name>
+    <message>
+        <source>Ajuste Recepção Física (Saída)</source>
+        <translation>Ajuste Recepción Física (Salida)</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Conta Ajuste Saída inválida !</source>
+        <translation>¡Cuenta Ajuste Salida inválida !</translation>
+    </message>
+    <message>
+        <source>Conta Ajuste Saída não é do último nível !</source>
+        <translation>¡Cuenta Ajuste Salida no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Ajuste inválido !</source>
+        <translation>¡Código Histórico Ajuste inválido !</translation>
+    </message>
+    <message>
+        <source>Estoque</source>
+        <translation>Stock</translation>
+    </message>
+    <message>
+        <source>Conta Estoque inválida !</source>
+        <translation>¡Cuenta Stock inválida !</translation>
+    </message>
+    <message>
+        <source>Conta Estoque não é do último nível !</source>
+        <translation>¡Cuenta Stock no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Estoque inválido !</source>
+        <translation>¡Código Histórico Stock inválido !</translation>
+    </message>
+    <message>
+        <source>Devolução</source>
+        <translation>Devolución</translation>
+    </message>
+    <message>
+        <source>Conta Venda</source>
+        <translation>Cuenta Venta</translation>
+    </message>
+    <message>
+        <source>Conta Devolução de Venda inválida !</source>
+        <translation>¡Cuenta Devolución de Venta inválida !</translation>
+    </message>
+    <message>
+        <source>Conta Devolução de Venda não é do último nível !</source>
+        <translation>¡Cuenta Devolución de Venta no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Devolução de Venda inválido !</source>
+        <translation>¡Código Histórico Devolución de Venta inválido !</translation>
+    </message>
+    <message>
+        <source>Conta Compra</source>
+        <translation>Cuenta Compra</translation>
+    </message>
+    <message>
+        <source>Conta Devolução de Compra inválida !</source>
+        <translation>¡Cuenta Devolución de Compra inválida !</translation>
+    </message>
+    <message>
+        <source>Conta Devolução de Compra não é do último nível !</source>
+        <translation>¡Cuenta Devolución de Compra no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Devolução de Compra inválido !</source>
+        <translation>¡Código Histórico Devolución de Compra inválido !</translation>
+    </message>
+    <message>
+        <source>Venda</source>
+        <translation>Venta</translation>
+    </message>
+    <message>
+        <source>Conta de Venda inválida !</source>
+        <translation>¡Cuenta de Venta inválida !</translation>
+    </message>
+    <message>
+        <source>Conta de Venda não é do último nível !</source>
+        <translation>¡Cuenta de Venta no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>Código Histórico de Venda inválido !</source>
+        <translation>¡Código Histórico de Venta inválido !</translation>
+    </message>
+    <message>
+        <source>Conta Custo</source>
+        <translation>Cuenta Costo</translation>
+    </message>
+    <message>
+        <source>Conta Custo inválida !</source>
+        <translation>¡Cuenta Costo inválida !</translation>
+    </message>
+    <message>
+        <source>Conta Custo não é do último nível !</source>
+        <translation>¡Cuenta Costo no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Custo inválido !</source>
+        <translation>¡Código Histórico Costo inválido !</translation>
+    </message>
+    <message>
+        <source>Transferência</source>
+        <translation>Transferencia</translation>
+    </message>
+    <message>
+        <source>Expedida</source>
+        <translation>Expedida</translation>
+    </message>
+    <message>
+        <source>Conta Transferência Expedida inválida !</source>
+        <translation>¡Cuenta Transferencia Expedida inválida !</translation>
+    </message>
+    <message>
+        <source>Conta Transferência Expedida não é do último nível !</source>
+        <translation>¡Cuenta Transferencia Expedida no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Transferência Expedida inválido !</source>
+        <translation>¡Código Histórico Transferencia Expedida inválido !</translation>
+    </message>
+    <message>
+        <source>Recebida</source>
+        <translation>Recibida</translation>
+    </message>
+    <message>
+        <source>Conta Transferência Recebida inválida !</source>
+        <translation>¡Cuenta Transferencia Recibida inválida !</translation>
+    </message>
+    <message>
+        <source>Conta Transferência Recebida não é do último nível !</source>
+        <translation>¡Cuenta Transferencia Recibida no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Transferência Recebida inválido !</source>
+        <translation>¡Código Histórico Transferencia Recibida inválido !</translation>
+    </message>
+    <message>
+        <source>Balanço</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Acerto Entrada</source>
+        <translation>Ajuste Entrada</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Entrada inválida !</source>
+        <translation>¡Cuenta Ajuste Entrada inválida !</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Entrada não é do último nível !</source>
+        <translation>¡Cuenta Ajuste Entrada no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Acerto Entrada inválido !</source>
+        <translation>¡Código Histórico Ajuste Entrada inválido !</translation>
+    </message>
+    <message>
+        <source>Acerto Saída</source>
+        <translation>Ajuste Salida</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Saída inválida !</source>
+        <translation>¡Cuenta Ajuste Salida inválida !</translation>
+    </message>
+    <message>
+        <source>Conta Acerto Saída não é do último nível !</source>
+        <translation>¡Cuenta Ajuste Salida no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Acerto Saída inválido !</source>
+        <translation>¡Código Histórico Ajuste Salida inválido !</translation>
+    </message>
+    <message>
+        <source>Ordem Produção</source>
+        <translation>Orden Producción</translation>
+    </message>
+    <message>
+        <source>Conta Ordem Produção inválida !</source>
+        <translation>¡Cuenta Orden Producción inválida !</translation>
+    </message>
+    <message>
+        <source>Conta Ordem Produção não é do último nível !</source>
+        <translation>¡Cuenta Orden Producción no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>Código Histórico Ordem Produção inválido !</source>
+        <translation>¡Código Histórico Orden Producción inválido !</translation>
+    </message>
+    <message>
+        <source>Conta Despesa*</source>
+        <translation>Cuenta Gasto*</translation>
+    </message>
+    <message>
+        <source>Conta Despesa inválida !</source>
+        <translation>¡Cuenta Gasto inválida !</translation>
+    </message>
+    <message>
+        <source>Conta de Despesa não é do último nível !</source>
+        <translation>¡Cuenta de Gasto no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>Código Histórico de Despesa inválido !</source>
+        <translation>¡Código Histórico de Gasto inválido !</translation>
+    </message>
+    <message>
+        <source>Grupo Conta Contábil</source>
+        <translation>Grupo Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Objeto De Custo</source>
+        <translation>Objeto De Costo</translation>
+    </message>
+    <message>
+        <source>*Conta Contábil para as Notas Referenciadas de Serviço, Frete, Complemento, etc.. que são lançadas fora do mês de competência.</source>
+        <translation>*Cuenta Contable para las Notas Referenciadas de Servicio, Flete, Complemento, etc.. que se registran fuera del mes de competencia.</translation>
+    </message>
+    <message>
+        <source>Empresa inexistente ou não possui plano de contas relacionado!</source>
+        <translation>¡Empresa inexistente o no posee plan de cuentas relacionado!</translation>
+    </message>
+    <message>
+        <source>A conta informada não está ativa !</source>
+        <translation>¡La cuenta informada no está activa !</translation>
+    </message>
+    <message>
+        <source>A conta informada não é do tipo Despesas !</source>
+        <translation>¡La cuenta informada no es del tipo Gastos !</translation>
+    </message>
+    <message>
+        <source>A conta informada não é do último nível !</source>
+        <translation>¡La cuenta informada no es del último nivel !</translation>
+    </message>
+    <message>
+        <source>Atenção! Objeto de Custo inexistente! Por favor Verifique!</source>
+        <translation>¡Atención! ¡Objeto de Costo inexistente! ¡Por favor Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Objeto de Custo Inativo! Por favor Verifique!</source>
+        <translation>¡Atención! ¡Objeto de Costo Inactivo! ¡Por favor Verifique!</translation>
+    </message>
+    <message>
+        <source>Conta contábil informado não é uma Conta de Despesa!</source>
+        <translation>¡La cuenta contable informada no es una Cuenta de Gasto!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Transferencia</name>
+    <message>
+        <source>Transferências  Detalhe</source>
+        <translation>Transferencias  Detalle</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Empresa inexistente !</source>
+        <translation>¡Empresa inexistente !</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Categoria Informada não está Ativa!</source>
+        <translation>¡Categoría Informada no está Activa!</translation>
+    </message>
+    <message>
+        <source>Transportadora</source>
+        <translation>Transportadora</translation>
+    </message>
+    <message>
+        <source>Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Esa Transportadora se encuentra inactivada en el Sistema. ¡Verificar el Registro de Entidades! </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Objeto_Empenho</name>
+    <message>
+        <source>Detalhe Contabilidade</source>
+        <translation>Detalle Contabilidad</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Atenção! Objeto de Custo inexistente! Por favor Verifique!</source>
+        <translation>¡Atención! ¡Objeto de Costo inexistente! ¡Por favor Verifique!</translation>
+    </message>
+    <message>
+        <source>Empenho</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Empenho inexistente !</source>
+        <translation>¡Compromiso inexistente !</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Usuario</name>
+    <message>
+        <source>Detalhe Grupo Usuário</source>
+        <translation>Detalle Grupo Usuario</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Opções:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Autoriza Requisição</source>
+        <translation>Autoriza Requisición</translation>
+    </message>
+    <message>
+        <source>Requisitar</source>
+        <translation>Requisitar</translation>
+    </message>
+    <message>
+        <source>Autoriza Solicitação</source>
+        <translation>Autoriza Solicitud</translation>
+    </message>
+    <message>
+        <source>Manutenção</source>
+        <translation>Mantenimiento</translation>
+    </message>
+    <message>
+        <source>Permite Compra Direta</source>
+        <translation>Permite Compra Directa</translation>
+    </message>
+    <message>
+        <source>Solicita Compra</source>
+        <translation>Solicita Compra</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Assistente</name>
+    <message>
+        <source>Assistente</source>
+        <translation>Asistente</translation>
+    </message>
+    <message>
+        <source>Este programa permite gerar os registros combinando cada objeto de custo informado com os empenhos. </source>
+        <translation>Este programa permite generar los registros combinando cada objeto de costo informado con los compromisos. </translation>
+    </message>
+    <message>
+        <source>Informe mais de um código utilizando vírgula como separador.</source>
+        <translation>Informe más de un código utilizando coma como separador.</translation>
+    </message>
+    <message>
+        <source>Objetos de Custos</source>
+        <translation>Objetos de Costos</translation>
+    </message>
+    <message>
+        <source>Empenhos</source>
+        <translation>Compromisos</translation>
+    </message>
+    <message>
+        <source>&amp;Gerar</source>
+        <translation>&amp;Generar</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um valor inteiro válido</source>
+        <translation>'%1' no es un valor entero válido</translation>
+    </message>
+    <message>
+        <source>Processo Gerado.</source>
+        <translation>Proceso Generado.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Grupo_Detalhe_Assistente_Consulta</name>
+    <message>
+        <source>Consulta CFOPs</source>
+        <translation>Consulta CFOPs</translation>
+    </message>
+    <message>
+        <source>Selecionar &amp;Tudo</source>
+        <translation>Seleccionar &amp;Todo</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+</context>
 </TS>

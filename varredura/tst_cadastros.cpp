@@ -1,8 +1,9 @@
-// The rights sweep over the registries: the five simple registries, families and product
-// lines, each list walked with its editor under every rights profile; and the sweep's own
+// The rights sweep over the registries: the five simple registries, families, groups and
+// product lines, each list walked with its editor under every rights profile; and the sweep's own
 // check, a write planted on an unguarded path that the sweep must name.
 #include "registries/U_Embalagem.h"
 #include "registries/U_Familia.h"
+#include "registries/U_Grupo.h"
 #include "registries/U_Identificacao.h"
 #include "registries/U_Linha.h"
 #include "registries/U_Marca.h"
@@ -50,7 +51,8 @@ class TestVarreduraCadastros : public QObject, private varredura::Ambiente {
                               QStringLiteral("zelta_ven.embalagem"),
                               QStringLiteral("zelta_ven.tipo_conservacao"),
                               QStringLiteral("zelta_mat.familia"),
-                              QStringLiteral("zelta_ven.linha")};
+                              QStringLiteral("zelta_ven.linha"),
+                              QStringLiteral("zelta_mat.grupo")};
 
     QList<Partida> partidas() {
         // A line with agents, cities and customers; a family that needs quotas and one that
@@ -80,6 +82,16 @@ class TestVarreduraCadastros : public QObject, private varredura::Ambiente {
              registro("CODIGO_FAMILIA", semCota)},
             {QStringLiteral("line with agents, cities and customers"), abre<TF_Linha>(),
              registro("CODIGO_LINHA", linha)},
+            // Accounts per company, a transfer, commitment pairs, users and suppliers.
+            {QStringLiteral("group with all its rows"), abre<TF_Grupo>(),
+             [](TF_EntryGrid2* l) {
+                 for (l->MainTable->first(); !l->MainTable->eof(); l->MainTable->next())
+                     if (l->MainTable->fieldByName(QStringLiteral("CODIGO_FAMILIA")).asInteger() ==
+                             1 &&
+                         l->MainTable->fieldByName(QStringLiteral("CODIGO_GRUPO")).asInteger() == 1)
+                         return true;
+                 return false;
+             }},
         };
     }
 

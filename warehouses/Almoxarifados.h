@@ -1,6 +1,7 @@
 #pragma once
 // What the warehouse windows share: the accounting account a warehouse may use, the
 // message of an inactive third party, and finding a row again after a list is re-read.
+#include "database/ContasContabeis.h"
 #include "platform/Query.h"
 
 #include <QString>
@@ -14,6 +15,10 @@ class QWidget;
 
 namespace almox {
 
+// The account scope is the company's, shared with the group accounts.
+using contas::Conta;
+using contas::EscopoContas;
+
 // The radio group "Situação" of the warehouse windows: "Ativos" (id 1, chosen) and
 // "Inativos" (id 0), with the captions given in the window's language.
 struct RadioSituacao {
@@ -24,20 +29,6 @@ struct RadioSituacao {
 };
 RadioSituacao CriaRadioSituacao(QWidget* pai, const QString& titulo, const QString& ativos,
                                 const QString& inativos);
-
-// The accounts a warehouse of `empresa` may use: the company's own and those of the
-// companies that are its branches. A condition on the accounts aliased C.
-QString EscopoContas(double empresa);
-
-struct Conta {
-    double codigo = 0;
-    QString descricao;
-    int ativa = 0;
-    double possuiFilhos = 0;
-};
-// The account numbered `numero` in the scope of `empresa`; none when the text is not a
-// number or no account has it.
-std::optional<Conta> ContaDoAlmoxarifado(double empresa, const QString& numero);
 
 // "Atenção! Essa Entidade encontra-se inativada no Sistema. ..."
 QString MensagemEntidadeInativa();

@@ -247,7 +247,7 @@ void TF_Almoxarifado::Q_AlmoxarifadoBeforePost(plat::Query& q) {
     if (q.fieldByName(QStringLiteral("ATIVO")).asInteger() != 1) return;
 
     const double empresa = q.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
-    const auto conta = almox::ContaDoAlmoxarifado(
+    const auto conta = contas::ContaDaEmpresa(
         empresa, q.fieldByName(QStringLiteral("NUMERO_CONTA_CONTABIL")).asString());
     plat::Field& codigoConta = q.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL"));
     if (conta) {

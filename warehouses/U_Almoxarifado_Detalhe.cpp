@@ -546,8 +546,8 @@ void TF_Almoxarifado_Detalhe::CODIGO_EMPRESAExit() {
 void TF_Almoxarifado_Detalhe::NUMERO_CONTA_CONTABILExit() {
     if (!EditandoAlmoxarifado()) return;
     const auto conta =
-        almox::ContaDoAlmoxarifado(Campo(QStringLiteral("CODIGO_EMPRESA")).asFloat(),
-                                   Campo(QStringLiteral("NUMERO_CONTA_CONTABIL")).asString());
+        contas::ContaDaEmpresa(Campo(QStringLiteral("CODIGO_EMPRESA")).asFloat(),
+                               Campo(QStringLiteral("NUMERO_CONTA_CONTABIL")).asString());
     plat::Field& descricao = Campo(QStringLiteral("DESCRICAO_CONTA_CONTABIL"));
     if (conta)
         descricao.setAsString(conta->descricao);

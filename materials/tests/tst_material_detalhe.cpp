@@ -349,6 +349,8 @@ private slots:
         QTest::addColumn<QString>("janela");  // empty: the button stays disabled
         QTest::newRow("família") << "CODIGO_FAMILIA"
                                  << "TF_Familia";
+        QTest::newRow("grupo") << "CODIGO_GRUPO"
+                               << "TF_Grupo";
         QTest::newRow("identificação") << "CODIGO_IDENTIFICACAO"
                                        << "TF_Identificacao";
         QTest::newRow("unidade") << "CODIGO_UNIDADE_MEDIDA"
