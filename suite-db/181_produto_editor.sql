@@ -18,9 +18,6 @@ CREATE TABLE zelta_pcp.familia_composicao_produto (
 );
 CREATE INDEX ix_familia_composicao_produto ON zelta_pcp.familia_composicao_produto (sequencial_produto);
 
--- The classification's kind of taxation: 1 lets a product add IPI to the ICMS base.
-ALTER TABLE zelta_fis.classificacao_fiscal ADD COLUMN IF NOT EXISTS codigo_tipo_tributacao numeric;
-
 -- The technical sheet's document (a path or URL), copied into the product row.
 ALTER TABLE zelta_pcp.ficha_tecnica ADD COLUMN caminho_documento varchar(500);
 
