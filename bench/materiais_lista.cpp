@@ -498,7 +498,9 @@ int main(int argc, char** argv) {
                 ateAPintura(grid, p, [&] {
                     const QModelIndex i = grid->model()->index(alvo, primeiraColuna(grid));
                     grid->setCurrentIndex(i);
-                    grid->scrollTo(i);
+                    // Rows after it on the screen: the window finds the row that takes the
+                    // blocked material's place by its key only when it has read it.
+                    grid->scrollTo(i, QAbstractItemView::PositionAtCenter);
                 });
                 if (q->recNo() != alvo) {
                     std::fprintf(stderr, "row %d is not current (%d is)\n", alvo + 1, q->recNo());
@@ -506,6 +508,10 @@ int main(int argc, char** argv) {
                 }
                 const QVariant bloqueado =
                     q->fieldByName(QStringLiteral("CODIGO_MATERIAL")).value();
+                const int material = q->fieldByName(QStringLiteral("CODIGO_MATERIAL")).index();
+                if (q->valueAt(alvo + 1, material).isNull())
+                    std::printf("block: row %d not read, the position is kept without the key\n",
+                                alvo + 2);
                 auto* b = janela->findChild<QAbstractButton*>(QStringLiteral("b_bloquear"));
                 if (!b || !b->isEnabled()) {
                     std::fprintf(stderr, "no enabled button b_bloquear on row %d\n", alvo + 1);
