@@ -9,16 +9,30 @@
 //   title click         on the "Nome" title, in a fresh window
 //   kind, situation     "Produtos", then "Bloqueados"
 //   product by code     "Produtos" narrowed by "Código Produto" = one product's code
+//   block far down      the list on row 150,000 of "Ativos", "&Bloquear" with a reason, until
+//                       the reopened list is painted with that position current (the
+//                       material is put back by an unblock row afterwards)
+//   a look              open, three screens (Page Down twice), close: temp_bytes and
+//                       active_time of pg_stat_database, read from a session of its own
+//   export              the whole list to a CSV file by the routine the menu item's dialog
+//                       calls (ExportaCsv), with the grid's visible columns
 // and, in the same run, psql's \timing with the list connection's SET lines on the statement
 // the data set reports it sent (plat::sentText): its first block (BEGIN; DECLARE ... SCROLL
 // CURSOR WITH HOLD; FETCH 100), the reversed statement's first block, MOVE ABSOLUTE + FETCH
-// 100 on the held result, or the whole statement (the product by code). The longest pause of
+// 100 on the held result, or the whole statement (the product by code); for the block, the
+// reopening's first block + the row's key + the count of the rows before it + MOVE ABSOLUTE
+// and FETCH 100; for the look, the same statistics around psql's first 300 rows; for the
+// export, COPY of the same columns to a file. The longest pause of
 // the window's event loop while the rest of the first list arrives (a 20 ms timer), and the
 // peak memory (VmHWM above the host's after DBSync with no window). Medians of the runs.
 //
-//   eval "$(scripts/db)"; export PGDATABASE=zelta_bench; build/bench/bench_materiais_lista [runs]
+//   eval "$(scripts/db)"; export PGDATABASE=zelta_bench;
+//   build/bench/bench_materiais_lista [runs [text [new]]]   ("new": the last three steps only)
 #include "bench/bench_support.h"
+#include "framework/ExportaLista.h"
 #include "module/suprimentos.h"
+#include "platform/Database.h"
+#include "platform/Grid.h"
 #include "platform/ListConnection.h"
 #include "platform/Query.h"
 #include "platform/SqlOrder.h"
@@ -29,6 +43,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -37,8 +52,11 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
@@ -125,6 +143,9 @@ double psqlMs(const QString& script, int primeiro, int quantos) {
     std::vector<double> tempos;
     auto it = QRegularExpression(QStringLiteral("Time: ([0-9.]+) ms")).globalMatch(saida);
     while (it.hasNext()) tempos.push_back(it.next().captured(1).toDouble());
+    if (int(tempos.size()) < primeiro + quantos)
+        std::fprintf(stderr, "psql gave %d timings, %d expected\n", int(tempos.size()),
+                     primeiro + quantos);
     double soma = 0;
     for (int i = primeiro; i < primeiro + quantos && i < int(tempos.size()); ++i)
         soma += tempos[size_t(i)];
@@ -152,6 +173,84 @@ double inteira(const QString& sql) {
     return psqlMs(sql + QStringLiteral(" \\g /dev/null\n"), 0, 1);
 }
 
+// A session of its own for the server's statistics, apart from the host's and the list's.
+QSqlDatabase sessaoEstatisticas() {
+    const QString nome = QStringLiteral("estatisticas");
+    if (!QSqlDatabase::contains(nome)) {
+        QSqlDatabase c = QSqlDatabase::cloneDatabase(QLatin1String(kConexao), nome);
+        c.setConnectOptions(QStringLiteral("application_name=bench_estatisticas"));
+        c.open();
+    }
+    return QSqlDatabase::database(nome);
+}
+
+QSqlQuery roda(QSqlDatabase c, const QString& sql) {
+    QSqlQuery q(c);
+    if (!q.exec(sql)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(sql.left(120)),
+                     qPrintable(q.lastError().text()));
+        std::exit(2);
+    }
+    return q;
+}
+
+// Waits until no backend but the host's and this one is left on the database: the others'
+// statistics are flushed when they end.
+void esperaSessoesTerminarem() {
+    QSqlDatabase c = sessaoEstatisticas();
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        QSqlQuery q =
+            roda(c, QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = "
+                                   "current_database() AND pid <> pg_backend_pid() AND "
+                                   "application_name IN ('Suprimentos lista', 'psql')"));
+        if (q.next() && q.value(0).toInt() == 0) break;
+        if (t.elapsed() > 30000) {
+            std::fprintf(stderr, "sessions left on the database after 30 s\n");
+            std::exit(2);
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(50);
+    }
+    // The host's connection flushes its statistics when its next statement ends.
+    roda(QSqlDatabase::database(QLatin1String(kConexao)),
+         QStringLiteral("SELECT pg_stat_force_next_flush()"));
+    QThread::msleep(200);
+}
+
+// temp_bytes and active_time (ms) of the database now.
+struct Estatisticas {
+    double tempBytes = 0, ativoMs = 0;
+};
+Estatisticas estatisticas() {
+    esperaSessoesTerminarem();
+    QSqlDatabase c = sessaoEstatisticas();
+    roda(c, QStringLiteral("SELECT pg_stat_clear_snapshot()"));
+    QSqlQuery q = roda(c, QStringLiteral("SELECT temp_bytes, active_time FROM "
+                                         "pg_stat_database WHERE datname = current_database()"));
+    q.next();
+    return {q.value(0).toDouble(), q.value(1).toDouble()};
+}
+Estatisticas delta(const Estatisticas& antes, const Estatisticas& depois) {
+    return {depois.tempBytes - antes.tempBytes, depois.ativoMs - antes.ativoMs};
+}
+
+// The statement's columns by the names the server gives them, quoted as they stand.
+QStringList colunasDoServidor(const QString& sql, const QList<ColunaExportada>& colunas) {
+    QSqlQuery q = roda(QSqlDatabase::database(QLatin1String(kConexao)),
+                       QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") x LIMIT 0"));
+    const QSqlRecord r = q.record();
+    QStringList nomes;
+    for (const ColunaExportada& c : colunas)
+        for (int i = 0; i < r.count(); ++i)
+            if (r.fieldName(i).compare(c.campo, Qt::CaseInsensitive) == 0) {
+                nomes << u'"' + r.fieldName(i) + u'"';
+                break;
+            }
+    return nomes;
+}
+
 struct Medidas {
     std::vector<double> modulo, psql;
     long picoKb = 0;
@@ -170,6 +269,8 @@ int main(int argc, char** argv) {
     QObject::connect(&vigia, &QTimer::timeout, [] {
         if (QWidget* w = QApplication::activeModalWidget()) {
             const auto* box = qobject_cast<QMessageBox*>(w);
+            // The reason of a block is answered by the step itself.
+            if (w->objectName() == QLatin1String("F_Motivo_Bloqueio")) return;
             std::fprintf(stderr, "unexpected dialog %s: %s\n", w->metaObject()->className(),
                          qPrintable(box ? box->text() : w->windowTitle()));
             std::exit(2);
@@ -205,7 +306,19 @@ int main(int argc, char** argv) {
             codigoProduto = c.value(0).toString();
     }
 
-    enum Passo { Primeira, FimContando, FimContado, Busca, Titulo, Tipo, Situacao, Produto, N };
+    enum Passo {
+        Primeira,
+        FimContando,
+        FimContado,
+        Busca,
+        Titulo,
+        Tipo,
+        Situacao,
+        Produto,
+        Bloqueio,
+        Exportacao,
+        N
+    };
     const char* nomes[] = {"first screen",
                            "Ctrl+End, counting",
                            "Ctrl+End, counted",
@@ -213,9 +326,12 @@ int main(int argc, char** argv) {
                            "title click \"Nome\"",
                            "kind \"Produtos\"",
                            "situation \"Bloqueados\"",
-                           "product by code"};
-    const char* contra[] = {"first block", "reversed block", "MOVE+FETCH",  "first block",
-                            "first block", "first block",    "first block", "whole statement"};
+                           "product by code",
+                           "block on row 150,000",
+                           "export of the whole list"};
+    const char* contra[] = {"first block",       "reversed block", "MOVE+FETCH",  "first block",
+                            "first block",       "first block",    "first block", "whole statement",
+                            "reopen+count+read", "COPY to a file"};
     std::map<int, Medidas> m;
     std::vector<double> pausas;
     std::map<int, QString> enviados;
@@ -269,7 +385,8 @@ int main(int argc, char** argv) {
         clica(janela, "B_Pesquisa");
     };
 
-    for (int r = 0; r < rodadas; ++r) {
+    const bool soNovos = argc > 3 && qstrcmp(argv[3], "new") == 0;
+    for (int r = 0; r < rodadas && !soNovos; ++r) {
         // First screen; the event loop watched while the rest arrives; Ctrl+End before the
         // count, then after it.
         {
@@ -352,6 +469,197 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The export's own data set finds the host's connection by its alias, as in the module.
+    plat::Database dadosDoHost;
+    dadosDoHost.setDatabaseName(QStringLiteral("Data_Base"));
+    dadosDoHost.attachHandle(QLatin1String(kConexao));
+    QTemporaryDir pasta;
+    std::vector<double> lookTemp, lookAtivo, lookTempPsql, lookAtivoPsql, psqlContaLeitura;
+    auto primeiraColuna = [](QTableView* grid) {
+        return grid->currentIndex().isValid() ? grid->currentIndex().column()
+                                              : grid->horizontalHeader()->logicalIndexAt(0);
+    };
+    for (int r = 0; r < rodadas; ++r) {
+        // The block of the material on row 150,000 of "Ativos": the list reopens with that
+        // position current, the row found by its key.
+        {
+            Pinturas p;
+            QWidget* janela = nullptr;
+            QTableView* grid = nullptr;
+            abre(p, janela, grid);
+            plat::Query* q = dadosDaLista(janela);
+            const int alvo = 149999;
+            if (grid->model()->rowCount() <= alvo) {
+                // The demo's list is far shorter: no such row to block.
+                fecha(janela);
+                std::printf("block: the list has no row %d; not measured\n", alvo + 1);
+            } else {
+                grid->setFocus();
+                ateAPintura(grid, p, [&] {
+                    const QModelIndex i = grid->model()->index(alvo, primeiraColuna(grid));
+                    grid->setCurrentIndex(i);
+                    // Rows after it on the screen: the window finds the row that takes the
+                    // blocked material's place by its key only when it has read it.
+                    grid->scrollTo(i, QAbstractItemView::PositionAtCenter);
+                });
+                if (q->recNo() != alvo) {
+                    std::fprintf(stderr, "row %d is not current (%d is)\n", alvo + 1, q->recNo());
+                    return 1;
+                }
+                const QVariant bloqueado =
+                    q->fieldByName(QStringLiteral("CODIGO_MATERIAL")).value();
+                const int material = q->fieldByName(QStringLiteral("CODIGO_MATERIAL")).index();
+                if (q->valueAt(alvo + 1, material).isNull())
+                    std::printf("block: row %d not read, the position is kept without the key\n",
+                                alvo + 2);
+                auto* b = janela->findChild<QAbstractButton*>(QStringLiteral("b_bloquear"));
+                if (!b || !b->isEnabled()) {
+                    std::fprintf(stderr, "no enabled button b_bloquear on row %d\n", alvo + 1);
+                    return 1;
+                }
+                QElapsedTimer relogio;
+                double okMs = -1;
+                std::function<void()> responde = [&] {
+                    QWidget* d = QApplication::activeModalWidget();
+                    if (!d || d->objectName() != QLatin1String("F_Motivo_Bloqueio")) {
+                        QTimer::singleShot(10, &app, responde);
+                        return;
+                    }
+                    auto* motivo = d->findChild<QLineEdit*>(QStringLiteral("edtMotivo"));
+                    auto* ok = d->findChild<QAbstractButton*>(QStringLiteral("B_OK"));
+                    if (!motivo || !ok) {
+                        std::fprintf(stderr, "the reason's dialog has no edtMotivo or B_OK\n");
+                        std::exit(1);
+                    }
+                    motivo->setFocus();
+                    QTest::keyClicks(motivo, QStringLiteral("1"));
+                    okMs = relogio.nsecsElapsed() / 1e6;
+                    ok->click();
+                };
+                relogio.start();
+                const double total = ateAPintura(grid, p, [&] {
+                    QTimer::singleShot(0, &app, responde);
+                    b->click();
+                });
+                if (okMs < 0 || q->recNo() != alvo) {
+                    std::fprintf(stderr, "the block did not reopen on row %d (%d is current)\n",
+                                 alvo + 1, q->recNo());
+                    return 1;
+                }
+                const QString sql = plat::sentText(*q);
+                const QStringList chave = {QStringLiteral("CODIGO_MATERIAL"),
+                                           QStringLiteral("SEQUENCIAL_PRODUTO")};
+                const plat::sql::RowPosition pos = plat::sql::rowPosition(
+                    sql, q->fieldNames(), chave,
+                    {q->fieldByName(chave[0]).value(), q->fieldByName(chave[1]).value()});
+                QSqlQuery k = roda(QSqlDatabase::database(QLatin1String(kConexao)), pos.keyRow);
+                QList<QVariant> valores;
+                if (k.next())
+                    for (int c = 0; c < k.record().count(); ++c) valores << k.value(c);
+                const QString script =
+                    QStringLiteral(
+                        "BEGIN ISOLATION LEVEL REPEATABLE READ;\nDECLARE c SCROLL CURSOR "
+                        "WITH HOLD FOR ") +
+                    sql + QStringLiteral(";\nFETCH 100 FROM c \\g /dev/null\n") + pos.keyRow +
+                    QStringLiteral(" \\g /dev/null\n") + pos.before(valores) +
+                    QStringLiteral(
+                        " \\g /dev/null\nMOVE ABSOLUTE %1 FROM c;\nFETCH 100 FROM c "
+                        "\\g /dev/null\nROLLBACK;\n")
+                        .arg(alvo - alvo % 100);
+                anota(Bloqueio, total - okMs, psqlMs(script, 0, 7), sql);
+                psqlContaLeitura.push_back(psqlMs(script, 3, 4));
+                fecha(janela);
+                // The material back among the active ones, as an unblock leaves it.
+                QSqlQuery volta(QSqlDatabase::database(QLatin1String(kConexao)));
+                volta.prepare(QStringLiteral(
+                    "INSERT INTO zelta_mat.historico_bloqueio_material"
+                    " (id_historico_bloqueio_material, codigo_material, data, motivo, tipo, "
+                    "usuario,"
+                    " id_motivo_bloqueio_material)"
+                    " SELECT nextval('zelta_mat.sq_historico_bloqueio_material'), ?,"
+                    " localtimestamp(0), m.descricao, m.tipo, current_user,"
+                    " m.id_motivo_bloqueio_material FROM zelta_mat.motivo_bloqueio_material m"
+                    " WHERE m.tipo = 'D' AND m.ativo = 1 ORDER BY m.id_motivo_bloqueio_material"
+                    " LIMIT 1"));
+                volta.addBindValue(bloqueado);
+                if (!volta.exec()) {
+                    std::fprintf(stderr, "material %s not unblocked: %s\n",
+                                 qPrintable(bloqueado.toString()),
+                                 qPrintable(volta.lastError().text()));
+                    return 1;
+                }
+            }
+        }
+        // A look: open, three screens, close; what the server spent on it.
+        {
+            const Estatisticas antes = estatisticas();
+            Pinturas p;
+            QWidget* janela = nullptr;
+            QTableView* grid = nullptr;
+            abre(p, janela, grid);
+            grid->setFocus();
+            for (int tela = 0; tela < 2; ++tela)
+                ateAPintura(grid, p, [&] { QTest::keyClick(grid, Qt::Key_PageDown); });
+            const QString sql = plat::sentText(*dadosDaLista(janela));
+            fecha(janela);
+            const Estatisticas modulo = delta(antes, estatisticas());
+            const Estatisticas antesPsql = estatisticas();
+            psqlMs(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ;\nDECLARE c SCROLL "
+                                  "CURSOR WITH HOLD FOR ") +
+                       sql + QStringLiteral(";\nFETCH 300 FROM c \\g /dev/null\nROLLBACK;\n"),
+                   0, 3);
+            const Estatisticas psql = delta(antesPsql, estatisticas());
+            lookTemp.push_back(modulo.tempBytes);
+            lookAtivo.push_back(modulo.ativoMs);
+            lookTempPsql.push_back(psql.tempBytes);
+            lookAtivoPsql.push_back(psql.ativoMs);
+        }
+        // The whole list to a file, by the routine the menu item calls after its dialog.
+        {
+            Pinturas p;
+            QWidget* janela = nullptr;
+            QTableView* grid = nullptr;
+            abre(p, janela, grid);
+            plat::Query* q = dadosDaLista(janela);
+            const QList<ColunaExportada> colunas =
+                ColunasVisiveis(static_cast<const plat::Grid*>(grid));
+            const QString arquivo = pasta.filePath(QStringLiteral("lista.csv"));
+            QFile::remove(arquivo);
+            QElapsedTimer t;
+            t.start();
+            // When the first rows reach the file: the export's own statement opened and counted.
+            double aberta = -1;
+            if (!ExportaCsv(*q, colunas, arquivo, [&](int, int) {
+                    if (aberta < 0) aberta = t.nsecsElapsed() / 1e6;
+                    QCoreApplication::processEvents();
+                    return true;
+                })) {
+                std::fprintf(stderr, "the export stopped\n");
+                return 1;
+            }
+            const double ms = t.nsecsElapsed() / 1e6;
+            const QString sql = plat::sentText(*q);
+            fecha(janela);
+            const QString copia = pasta.filePath(QStringLiteral("copia.csv"));
+            anota(Exportacao, ms,
+                  psqlMs(QStringLiteral("COPY (SELECT ") +
+                             colunasDoServidor(sql, colunas).join(QStringLiteral(", ")) +
+                             QStringLiteral(" FROM (") + sql.simplified() +
+                             QStringLiteral(") x) TO STDOUT (FORMAT csv, HEADER, DELIMITER ';') "
+                                            "\\g ") +
+                             copia + u'\n',
+                         0, 1),
+                  sql);
+            std::printf(
+                "export: %d columns, %lld bytes (psql's COPY: %lld bytes); the first "
+                "200 rows written after %.0f ms of %.0f\n",
+                int(colunas.size()), QFileInfo(arquivo).size(), QFileInfo(copia).size(), aberta,
+                ms);
+            QFile::remove(arquivo);
+            QFile::remove(copia);
+        }
+    }
+
     std::printf("runs: %d, database: %s\n", rodadas,
                 qPrintable(qEnvironmentVariable("PGDATABASE")));
     for (const auto& [passo, sql] : enviados)
@@ -364,9 +672,19 @@ int main(int argc, char** argv) {
         std::printf("%-26s %11.1f %11.1f %7.2f  %-16s %13.1f MB\n", nomes[i], a, b, a / b,
                     contra[i], m[i].picoKb / 1024.0);
     }
-    std::printf(
-        "longest pause of the event loop while the rest arrives: %.0f ms (goal: under 100)\n",
-        bench::mediana(pausas));
+    if (!psqlContaLeitura.empty())
+        std::printf("block: psql's key + count + MOVE ABSOLUTE and FETCH alone %.1f ms\n",
+                    bench::mediana(psqlContaLeitura));
+    if (!lookTemp.empty())
+        std::printf(
+            "a look (open, three screens, close), medians: temp_bytes %.0f (psql %.0f), "
+            "active_time %.1f ms (psql %.1f ms)\n",
+            bench::mediana(lookTemp), bench::mediana(lookTempPsql), bench::mediana(lookAtivo),
+            bench::mediana(lookAtivoPsql));
+    if (!pausas.empty())
+        std::printf(
+            "longest pause of the event loop while the rest arrives: %.0f ms (goal: under 100)\n",
+            bench::mediana(pausas));
     std::printf("empty window (host after DBSync): VmHWM %.1f MB; goal: at most 60 MB above it\n",
                 vazio / 1024.0);
     libExit();
