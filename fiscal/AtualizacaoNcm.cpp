@@ -10,8 +10,11 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUrl>
-#include <nlohmann/json.hpp>
+#include <cmath>
 
 namespace AtualizacaoNcm {
 
@@ -21,25 +24,37 @@ void aviso(const QString& texto) {
     plat::MessageDlg(texto, plat::MsgDlgType::Warning, plat::mbOK);
 }
 
-// A member of an object, or null when it is missing; no copy of the value.
-const nlohmann::json& membro(const nlohmann::json& o, const char* nome) {
-    static const nlohmann::json nulo;
-    const auto i = o.find(nome);
-    return i == o.end() ? nulo : *i;
-}
-
-QString texto(const nlohmann::json& v) {
-    if (v.is_string()) return QString::fromStdString(v.get_ref<const std::string&>());
-    if (v.is_null()) return {};
-    return QString::fromStdString(v.dump());
+// A member's value as text: a string as it stands, nothing for null or a missing member,
+// anything else as its JSON.
+QString texto(const QJsonValue& v) {
+    switch (v.type()) {
+        case QJsonValue::String:
+            return v.toString();
+        case QJsonValue::Null:
+        case QJsonValue::Undefined:
+            return {};
+        case QJsonValue::Bool:
+            return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        case QJsonValue::Double: {
+            const double d = v.toDouble();
+            if (d == std::trunc(d) && std::abs(d) < 9007199254740992.0)
+                return QString::number(qint64(d));
+            return QString::number(d, 'g', QLocale::FloatingPointShortest);
+        }
+        case QJsonValue::Array:
+            return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
+        case QJsonValue::Object:
+            return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
+    }
+    return {};
 }
 
 // A rate as a number or as the text of one; nullopt when it is neither.
-std::optional<double> taxa(const nlohmann::json& v) {
-    if (v.is_number()) return v.get<double>();
-    if (v.is_null()) return 0.0;
-    if (!v.is_string()) return std::nullopt;
-    const QString t = QString::fromStdString(v.get_ref<const std::string&>()).trimmed();
+std::optional<double> taxa(const QJsonValue& v) {
+    if (v.isDouble()) return v.toDouble();
+    if (v.isNull() || v.isUndefined()) return 0.0;
+    if (!v.isString()) return std::nullopt;
+    const QString t = v.toString().trimmed();
     if (t.isEmpty()) return 0.0;
     bool ok = false;
     const double d = t.toDouble(&ok);
@@ -47,23 +62,23 @@ std::optional<double> taxa(const nlohmann::json& v) {
     return std::nullopt;
 }
 
-bool digito(char c) {
-    return c >= '0' && c <= '9';
+bool digito(QChar c) {
+    return c >= u'0' && c <= u'9';
 }
 
 // The service writes every date as "yyyy-MM-dd hh:mm:ss"; read that shape straight from its
 // characters, and leave anything else to the general reading by position.
-std::optional<QVariant> data(const nlohmann::json& v) {
-    if (v.is_null()) return QVariant();
-    if (!v.is_string()) return std::nullopt;
-    const std::string& s = v.get_ref<const std::string&>();
+std::optional<QVariant> data(const QJsonValue& v) {
+    if (v.isNull() || v.isUndefined()) return QVariant();
+    if (!v.isString()) return std::nullopt;
+    const QString s = v.toString();
     static constexpr int posicoes[] = {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18};
-    bool simples = s.size() >= 19 && s.size() <= 32;
+    bool simples = s.size() >= 19;
     for (int i = 0; simples && i < 14; ++i) simples = digito(s[posicoes[i]]);
-    if (!simples) return DataPorPosicao(QString::fromStdString(s));
+    if (!simples) return DataPorPosicao(s);
     const auto n = [&s](int de, int tamanho) {
         int r = 0;
-        for (int i = de; i < de + tamanho; ++i) r = r * 10 + (s[i] - '0');
+        for (int i = de; i < de + tamanho; ++i) r = r * 10 + (s[i].unicode() - u'0');
         return r;
     };
     const QDate dia(n(0, 4), n(5, 2), n(8, 2));
@@ -106,9 +121,13 @@ QString Coluna(const std::vector<Ncm>& ncms, size_t de, size_t ate, Valor valor)
             continue;
         }
         a += u'"';
-        for (const QChar c : *v) {
-            if (c == u'"' || c == u'\\') a += u'\\';
-            a += c;
+        if (!v->contains(u'"') && !v->contains(u'\\')) {
+            a += *v;
+        } else {
+            for (const QChar c : *v) {
+                if (c == u'"' || c == u'\\') a += u'\\';
+                a += c;
+            }
         }
         a += u'"';
     }
@@ -121,13 +140,19 @@ std::optional<QString> Data(const QVariant& v) {
     const QDateTime d = v.toDateTime();
     const QDate dia = d.date();
     const QTime hora = d.time();
-    return QStringLiteral("%1-%2-%3 %4:%5:%6")
-        .arg(dia.year(), 4, 10, QLatin1Char('0'))
-        .arg(dia.month(), 2, 10, QLatin1Char('0'))
-        .arg(dia.day(), 2, 10, QLatin1Char('0'))
-        .arg(hora.hour(), 2, 10, QLatin1Char('0'))
-        .arg(hora.minute(), 2, 10, QLatin1Char('0'))
-        .arg(hora.second(), 2, 10, QLatin1Char('0'));
+    // Written by hand: QString::arg, six times a date and three dates a row, was a good part
+    // of the time of building a chunk.
+    char t[] = "0000-00-00 00:00:00";
+    const auto poe = [&t](int de, int tamanho, int valor) {
+        for (int i = de + tamanho - 1; i >= de; --i, valor /= 10) t[i] = char('0' + valor % 10);
+    };
+    poe(0, 4, dia.year());
+    poe(5, 2, dia.month());
+    poe(8, 2, dia.day());
+    poe(11, 2, hora.hour());
+    poe(14, 2, hora.minute());
+    poe(17, 2, hora.second());
+    return QString::fromLatin1(t, 19);
 }
 
 std::optional<QString> Numero(double d) {
@@ -178,50 +203,55 @@ std::optional<QVariant> DataPorPosicao(const QString& s) {
 
 Leitura LeResposta(const QByteArray& bytes, const QDateTime& ultima, int quantos) {
     Leitura r;
-    const auto doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    // Qt's reader, not a general JSON library: it builds the whole answer in a few compact
+    // blocks rather than one allocation per member, which is most of the reading time.
+    QJsonParseError e;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &e);
+    if (e.error != QJsonParseError::NoError || !doc.isObject()) {
         r.json = false;
         r.erro = true;
         return r;
     }
-    const auto resultado = doc.find("result");
-    if (resultado == doc.end() || !resultado->is_array()) {
+    const QJsonValue valor = doc.object().value(QLatin1String("result"));
+    if (!valor.isArray()) {
         r.erro = true;
         return r;
     }
+    const QJsonArray resultado = valor.toArray();
     // A plain first element (a message, a status) carries no table.
-    if (resultado->empty() || (!(*resultado)[0].is_array() && !(*resultado)[0].is_object()))
+    if (resultado.isEmpty() || (!resultado.first().isArray() && !resultado.first().isObject()))
         return r;
     QHash<QString, size_t> posicao;
     bool algum = false;
-    for (const auto& elemento : *resultado) {
-        // An element is either an array of objects or one object; no copy of either.
-        const size_t tamanho = elemento.is_array() ? elemento.size() : 1;
-        for (size_t k = 0; k < tamanho; ++k) {
-            const nlohmann::json& o = elemento.is_array() ? elemento[k] : elemento;
-            if (!o.is_object()) {
+    for (const QJsonValue& elemento : resultado) {
+        // An element is either an array of objects or one object.
+        const QJsonArray lista = elemento.isArray() ? elemento.toArray() : QJsonArray{elemento};
+        const qsizetype tamanho = lista.size();
+        for (const QJsonValue& item : lista) {
+            if (!item.isObject()) {
                 r.erro = true;
                 return r;
             }
-            const auto alteracao = data(membro(o, "data_ultima_atualizacao"));
+            const QJsonObject o = item.toObject();
+            const auto alteracao = data(o.value(QLatin1String("data_ultima_atualizacao")));
             if (!algum && alteracao && ultima.isValid() && !alteracao->isNull() &&
                 alteracao->toDateTime().date() == ultima.date() &&
                 alteracao->toDateTime().time() == ultima.time() && int(tamanho) == quantos)
                 break;
-            const auto inicio = data(membro(o, "inicio_vigencia"));
-            const auto fim = data(membro(o, "fim_vigencia"));
-            const auto pis = taxa(membro(o, "aliquota_pis_fisica"));
-            const auto cofins = taxa(membro(o, "aliquota_cofins_fisica"));
-            const QString ncm = texto(membro(o, "ncm"));
+            const auto inicio = data(o.value(QLatin1String("inicio_vigencia")));
+            const auto fim = data(o.value(QLatin1String("fim_vigencia")));
+            const auto pis = taxa(o.value(QLatin1String("aliquota_pis_fisica")));
+            const auto cofins = taxa(o.value(QLatin1String("aliquota_cofins_fisica")));
+            const QString ncm = texto(o.value(QLatin1String("ncm")));
             if (!alteracao || !inicio || !fim || !pis || !cofins || ncm.isEmpty()) {
                 r.erro = true;
                 return r;
             }
             algum = true;
             Ncm n{ncm,
-                  texto(membro(o, "ncm_formatado")),
-                  texto(membro(o, "descricao")),
-                  texto(membro(o, "codigo_situacao_pc_fisica")),
+                  texto(o.value(QLatin1String("ncm_formatado"))),
+                  texto(o.value(QLatin1String("descricao"))),
+                  texto(o.value(QLatin1String("codigo_situacao_pc_fisica"))),
                   *inicio,
                   *fim,
                   *alteracao,
