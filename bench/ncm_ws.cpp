@@ -79,7 +79,9 @@ double armazena(const QByteArray& corpo) {
     // NCM_DETALHE set: how much of it is reading the answer.
     if (qEnvironmentVariableIsSet("NCM_DETALHE")) std::printf("  read %lld ms\n", t.elapsed());
     bool falhou = false;
-    const int n = AtualizacaoNcm::Grava(l.ncms, falhou);
+    // NCM_LOTE: another chunk size, to compare.
+    const int lote = qEnvironmentVariableIntValue("NCM_LOTE");
+    const int n = AtualizacaoNcm::Grava(l.ncms, falhou, lote > 0 ? lote : 1000);
     const double ms = t.nsecsElapsed() / 1e6;
     if (falhou || n != kNcms) std::fprintf(stderr, "stored %d of %d\n", n, kNcms);
     return ms;

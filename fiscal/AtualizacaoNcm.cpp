@@ -10,8 +10,11 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUrl>
-#include <nlohmann/json.hpp>
+#include <cmath>
 
 namespace AtualizacaoNcm {
 
@@ -21,18 +24,37 @@ void aviso(const QString& texto) {
     plat::MessageDlg(texto, plat::MsgDlgType::Warning, plat::mbOK);
 }
 
-QString texto(const nlohmann::json& v) {
-    if (v.is_string()) return QString::fromStdString(v.get<std::string>());
-    if (v.is_null()) return {};
-    return QString::fromStdString(v.dump());
+// A member's value as text: a string as it stands, nothing for null or a missing member,
+// anything else as its JSON.
+QString texto(const QJsonValue& v) {
+    switch (v.type()) {
+        case QJsonValue::String:
+            return v.toString();
+        case QJsonValue::Null:
+        case QJsonValue::Undefined:
+            return {};
+        case QJsonValue::Bool:
+            return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        case QJsonValue::Double: {
+            const double d = v.toDouble();
+            if (d == std::trunc(d) && std::abs(d) < 9007199254740992.0)
+                return QString::number(qint64(d));
+            return QString::number(d, 'g', QLocale::FloatingPointShortest);
+        }
+        case QJsonValue::Array:
+            return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
+        case QJsonValue::Object:
+            return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
+    }
+    return {};
 }
 
 // A rate as a number or as the text of one; nullopt when it is neither.
-std::optional<double> taxa(const nlohmann::json& v) {
-    if (v.is_number()) return v.get<double>();
-    if (v.is_null()) return 0.0;
-    if (!v.is_string()) return std::nullopt;
-    const QString t = QString::fromStdString(v.get<std::string>()).trimmed();
+std::optional<double> taxa(const QJsonValue& v) {
+    if (v.isDouble()) return v.toDouble();
+    if (v.isNull() || v.isUndefined()) return 0.0;
+    if (!v.isString()) return std::nullopt;
+    const QString t = v.toString().trimmed();
     if (t.isEmpty()) return 0.0;
     bool ok = false;
     const double d = t.toDouble(&ok);
@@ -40,53 +62,101 @@ std::optional<double> taxa(const nlohmann::json& v) {
     return std::nullopt;
 }
 
-std::optional<QVariant> data(const nlohmann::json& v) {
-    if (v.is_null()) return QVariant();
-    if (!v.is_string()) return std::nullopt;
-    return DataPorPosicao(QString::fromStdString(v.get<std::string>()));
+bool digito(QChar c) {
+    return c >= u'0' && c <= u'9';
 }
 
-QString iso(const QVariant& d) {
-    return d.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+// The service writes every date as "yyyy-MM-dd hh:mm:ss"; read that shape straight from its
+// characters, and leave anything else to the general reading by position.
+std::optional<QVariant> data(const QJsonValue& v) {
+    if (v.isNull() || v.isUndefined()) return QVariant();
+    if (!v.isString()) return std::nullopt;
+    const QString s = v.toString();
+    static constexpr int posicoes[] = {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18};
+    bool simples = s.size() >= 19;
+    for (int i = 0; simples && i < 14; ++i) simples = digito(s[posicoes[i]]);
+    if (!simples) return DataPorPosicao(s);
+    const auto n = [&s](int de, int tamanho) {
+        int r = 0;
+        for (int i = de; i < de + tamanho; ++i) r = r * 10 + (s[i].unicode() - u'0');
+        return r;
+    };
+    const QDate dia(n(0, 4), n(5, 2), n(8, 2));
+    const QTime hora(n(11, 2), n(14, 2), n(17, 2));
+    if (!dia.isValid() || !hora.isValid()) return std::nullopt;
+    if (dia < QDate(1899, 12, 31)) return QVariant();
+    return QVariant(QDateTime(dia, hora, Qt::UTC));
 }
 
+// The rows are shipped one array per column, each bound as the text of a PostgreSQL array
+// and spread back into rows by unnest: the server reads arrays far faster than it
+// decomposes JSON objects.
 const QString kGrava = QStringLiteral(
     "INSERT /*PRG#1508*/ INTO ZELTA_FIS.NCM_WS (NCM, NCM_FORMATADO, DESCRICAO, INICIO_VIGENCIA, "
     "FIM_VIGENCIA, CODIGO_SITUACAO_PC_FISICA, ALIQUOTA_PIS_FISICA, ALIQUOTA_COFINS_FISICA, "
     "DATA_ULTIMA_ATUALIZACAO)\n"
-    "SELECT X.NCM, X.NCM_FORMATADO, X.DESCRICAO, X.INICIO_VIGENCIA, X.FIM_VIGENCIA, "
-    "X.CODIGO_SITUACAO_PC_FISICA, X.ALIQUOTA_PIS_FISICA, X.ALIQUOTA_COFINS_FISICA, "
-    "X.DATA_ULTIMA_ATUALIZACAO\n"
-    "  FROM json_to_recordset(CAST(:LOTE AS json)) AS X(NCM varchar, NCM_FORMATADO varchar, "
-    "DESCRICAO varchar, INICIO_VIGENCIA timestamp, FIM_VIGENCIA timestamp, "
-    "CODIGO_SITUACAO_PC_FISICA varchar, ALIQUOTA_PIS_FISICA numeric, ALIQUOTA_COFINS_FISICA "
-    "numeric, DATA_ULTIMA_ATUALIZACAO timestamp)\n"
+    "SELECT * FROM unnest(CAST(:NCM AS varchar[]), CAST(:FORMATADO AS varchar[]), "
+    "CAST(:DESCRICAO AS varchar[]), CAST(:INICIO AS timestamp[]), CAST(:FIM AS timestamp[]), "
+    "CAST(:SITUACAO AS varchar[]), CAST(:PIS AS numeric[]), CAST(:COFINS AS numeric[]), "
+    "CAST(:ALTERACAO AS timestamp[]))\n"
     "    ON CONFLICT (NCM) DO UPDATE SET INICIO_VIGENCIA = EXCLUDED.INICIO_VIGENCIA, "
     "FIM_VIGENCIA = EXCLUDED.FIM_VIGENCIA, CODIGO_SITUACAO_PC_FISICA = "
     "EXCLUDED.CODIGO_SITUACAO_PC_FISICA, ALIQUOTA_PIS_FISICA = EXCLUDED.ALIQUOTA_PIS_FISICA, "
     "ALIQUOTA_COFINS_FISICA = EXCLUDED.ALIQUOTA_COFINS_FISICA, DATA_ULTIMA_ATUALIZACAO = "
     "EXCLUDED.DATA_ULTIMA_ATUALIZACAO");
 
-// The rows [de, ate) as the JSON array json_to_recordset reads.
-QString Lote(const std::vector<Ncm>& ncms, size_t de, size_t ate) {
-    nlohmann::json a = nlohmann::json::array();
+// One column of rows [de, ate) as the text of a PostgreSQL array: every element quoted,
+// with its quotes and backslashes escaped, or NULL. The whole text is then bound as one
+// value, so nothing of the rows reaches the statement's text.
+template <typename Valor>
+QString Coluna(const std::vector<Ncm>& ncms, size_t de, size_t ate, Valor valor) {
+    QString a;
+    a.reserve(int(ate - de) * 24);
+    a += u'{';
     for (size_t i = de; i < ate; ++i) {
-        const Ncm& n = ncms[i];
-        const auto d = [](const QVariant& v) -> nlohmann::json {
-            if (v.isNull()) return nullptr;
-            return iso(v).toStdString();
-        };
-        a.push_back({{"ncm", n.ncm.toStdString()},
-                     {"ncm_formatado", n.formatado.toStdString()},
-                     {"descricao", n.descricao.toStdString()},
-                     {"inicio_vigencia", d(n.inicio)},
-                     {"fim_vigencia", d(n.fim)},
-                     {"codigo_situacao_pc_fisica", n.situacao.toStdString()},
-                     {"aliquota_pis_fisica", n.pis},
-                     {"aliquota_cofins_fisica", n.cofins},
-                     {"data_ultima_atualizacao", d(n.alteracao)}});
+        if (i > de) a += u',';
+        const std::optional<QString> v = valor(ncms[i]);
+        if (!v) {
+            a += QLatin1String("NULL");
+            continue;
+        }
+        a += u'"';
+        if (!v->contains(u'"') && !v->contains(u'\\')) {
+            a += *v;
+        } else {
+            for (const QChar c : *v) {
+                if (c == u'"' || c == u'\\') a += u'\\';
+                a += c;
+            }
+        }
+        a += u'"';
     }
-    return QString::fromStdString(a.dump());
+    a += u'}';
+    return a;
+}
+
+std::optional<QString> Data(const QVariant& v) {
+    if (v.isNull()) return std::nullopt;
+    const QDateTime d = v.toDateTime();
+    const QDate dia = d.date();
+    const QTime hora = d.time();
+    // Written by hand: QString::arg, six times a date and three dates a row, was a good part
+    // of the time of building a chunk.
+    char t[] = "0000-00-00 00:00:00";
+    const auto poe = [&t](int de, int tamanho, int valor) {
+        for (int i = de + tamanho - 1; i >= de; --i, valor /= 10) t[i] = char('0' + valor % 10);
+    };
+    poe(0, 4, dia.year());
+    poe(5, 2, dia.month());
+    poe(8, 2, dia.day());
+    poe(11, 2, hora.hour());
+    poe(14, 2, hora.minute());
+    poe(17, 2, hora.second());
+    return QString::fromLatin1(t, 19);
+}
+
+std::optional<QString> Numero(double d) {
+    return QString::number(d, 'g', QLocale::FloatingPointShortest);
 }
 
 // Writes rows [de, ate) and commits them; throws and leaves nothing of them on failure.
@@ -94,7 +164,18 @@ void GravaLote(const std::vector<Ncm>& ncms, size_t de, size_t ate) {
     plat::Query q;
     plat::Transaction t(q.database());
     q.setSqlText(kGrava);
-    q.paramByName(QStringLiteral("LOTE")).setAsString(Lote(ncms, de, ate));
+    const auto coluna = [&](const char* nome, auto valor) {
+        q.paramByName(QLatin1String(nome)).setAsString(Coluna(ncms, de, ate, valor));
+    };
+    coluna("NCM", [](const Ncm& n) { return std::optional(n.ncm); });
+    coluna("FORMATADO", [](const Ncm& n) { return std::optional(n.formatado); });
+    coluna("DESCRICAO", [](const Ncm& n) { return std::optional(n.descricao); });
+    coluna("INICIO", [](const Ncm& n) { return Data(n.inicio); });
+    coluna("FIM", [](const Ncm& n) { return Data(n.fim); });
+    coluna("SITUACAO", [](const Ncm& n) { return std::optional(n.situacao); });
+    coluna("PIS", [](const Ncm& n) { return Numero(n.pis); });
+    coluna("COFINS", [](const Ncm& n) { return Numero(n.cofins); });
+    coluna("ALTERACAO", [](const Ncm& n) { return Data(n.alteracao); });
     q.execSql();
     t.commit();
 }
@@ -122,49 +203,55 @@ std::optional<QVariant> DataPorPosicao(const QString& s) {
 
 Leitura LeResposta(const QByteArray& bytes, const QDateTime& ultima, int quantos) {
     Leitura r;
-    const auto doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    // Qt's reader, not a general JSON library: it builds the whole answer in a few compact
+    // blocks rather than one allocation per member, which is most of the reading time.
+    QJsonParseError e;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &e);
+    if (e.error != QJsonParseError::NoError || !doc.isObject()) {
         r.json = false;
         r.erro = true;
         return r;
     }
-    const auto resultado = doc.find("result");
-    if (resultado == doc.end() || !resultado->is_array()) {
+    const QJsonValue valor = doc.object().value(QLatin1String("result"));
+    if (!valor.isArray()) {
         r.erro = true;
         return r;
     }
+    const QJsonArray resultado = valor.toArray();
     // A plain first element (a message, a status) carries no table.
-    if (resultado->empty() || (!(*resultado)[0].is_array() && !(*resultado)[0].is_object()))
+    if (resultado.isEmpty() || (!resultado.first().isArray() && !resultado.first().isObject()))
         return r;
     QHash<QString, size_t> posicao;
     bool algum = false;
-    for (const auto& elemento : *resultado) {
-        const nlohmann::json lista =
-            elemento.is_array() ? elemento : nlohmann::json::array({elemento});
-        for (const auto& o : lista) {
-            if (!o.is_object()) {
+    for (const QJsonValue& elemento : resultado) {
+        // An element is either an array of objects or one object.
+        const QJsonArray lista = elemento.isArray() ? elemento.toArray() : QJsonArray{elemento};
+        const qsizetype tamanho = lista.size();
+        for (const QJsonValue& item : lista) {
+            if (!item.isObject()) {
                 r.erro = true;
                 return r;
             }
-            const auto alteracao = data(o.value("data_ultima_atualizacao", nlohmann::json()));
+            const QJsonObject o = item.toObject();
+            const auto alteracao = data(o.value(QLatin1String("data_ultima_atualizacao")));
             if (!algum && alteracao && ultima.isValid() && !alteracao->isNull() &&
                 alteracao->toDateTime().date() == ultima.date() &&
-                alteracao->toDateTime().time() == ultima.time() && int(lista.size()) == quantos)
+                alteracao->toDateTime().time() == ultima.time() && int(tamanho) == quantos)
                 break;
-            const auto inicio = data(o.value("inicio_vigencia", nlohmann::json()));
-            const auto fim = data(o.value("fim_vigencia", nlohmann::json()));
-            const auto pis = taxa(o.value("aliquota_pis_fisica", nlohmann::json()));
-            const auto cofins = taxa(o.value("aliquota_cofins_fisica", nlohmann::json()));
-            const QString ncm = texto(o.value("ncm", nlohmann::json()));
+            const auto inicio = data(o.value(QLatin1String("inicio_vigencia")));
+            const auto fim = data(o.value(QLatin1String("fim_vigencia")));
+            const auto pis = taxa(o.value(QLatin1String("aliquota_pis_fisica")));
+            const auto cofins = taxa(o.value(QLatin1String("aliquota_cofins_fisica")));
+            const QString ncm = texto(o.value(QLatin1String("ncm")));
             if (!alteracao || !inicio || !fim || !pis || !cofins || ncm.isEmpty()) {
                 r.erro = true;
                 return r;
             }
             algum = true;
             Ncm n{ncm,
-                  texto(o.value("ncm_formatado", nlohmann::json())),
-                  texto(o.value("descricao", nlohmann::json())),
-                  texto(o.value("codigo_situacao_pc_fisica", nlohmann::json())),
+                  texto(o.value(QLatin1String("ncm_formatado"))),
+                  texto(o.value(QLatin1String("descricao"))),
+                  texto(o.value(QLatin1String("codigo_situacao_pc_fisica"))),
                   *inicio,
                   *fim,
                   *alteracao,

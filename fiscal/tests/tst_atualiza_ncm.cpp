@@ -16,15 +16,15 @@ using supr::test::HttpTestServer;
 namespace {
 
 QByteArray objeto(const QString& ncm, const QString& alteracao = "2024-03-01 10:00:00",
-                  const QString& descricao = "Descrição d'água; \"x\"", const QString& fim = "null",
-                  const QString& pis = "1.65") {
+                  const QString& descricao = "Descrição d'água; \"x\", {a\\b}",
+                  const QString& fim = "null", const QString& pis = "1.65") {
     return QStringLiteral(
                "{\"ncm\":\"%1\",\"ncm_formatado\":\"%2.%3.%4\",\"descricao\":\"%5\","
                "\"inicio_vigencia\":\"2024-01-31 13:45:00\",\"fim_vigencia\":\"%6\","
                "\"codigo_situacao_pc_fisica\":\"06\",\"aliquota_pis_fisica\":\"%7\","
                "\"aliquota_cofins_fisica\":7.6,\"data_ultima_atualizacao\":\"%8\"}")
-        .arg(ncm, ncm.left(4), ncm.mid(4, 2), ncm.mid(6), QString(descricao).replace("\"", "\\\""),
-             fim, pis, alteracao)
+        .arg(ncm, ncm.left(4), ncm.mid(4, 2), ncm.mid(6),
+             QString(descricao).replace("\\", "\\\\").replace("\"", "\\\""), fim, pis, alteracao)
         .toUtf8();
 }
 
@@ -86,14 +86,16 @@ private slots:
         QCOMPARE(r.header("Authorization"), "Basic " + QByteArray("servico:segredo").toBase64());
         QVERIFY(r.body.isEmpty());
         QCOMPARE(caixas, QStringList());
-        QCOMPARE(valor("select ncm || '|' || ncm_formatado || '|' || descricao || '|' || "
-                       "to_char(inicio_vigencia, 'YYYY-MM-DD HH24:MI:SS') || '|' || "
-                       "coalesce(fim_vigencia::text, 'null') || '|' || codigo_situacao_pc_fisica "
-                       "|| '|' || aliquota_pis_fisica || '|' || aliquota_cofins_fisica from "
-                       "zelta_fis.ncm_ws")
-                     .toString(),
-                 QString("04012010|0401.20.10|Descrição d'água; \"x\"|2024-01-31 13:45:00|null|06|"
-                         "1.6500|7.6000"));
+        QCOMPARE(
+            valor("select ncm || '|' || ncm_formatado || '|' || descricao || '|' || "
+                  "to_char(inicio_vigencia, 'YYYY-MM-DD HH24:MI:SS') || '|' || "
+                  "coalesce(fim_vigencia::text, 'null') || '|' || codigo_situacao_pc_fisica "
+                  "|| '|' || aliquota_pis_fisica || '|' || aliquota_cofins_fisica from "
+                  "zelta_fis.ncm_ws")
+                .toString(),
+            QString(
+                "04012010|0401.20.10|Descrição d'água; \"x\", {a\\b}|2024-01-31 13:45:00|null|06|"
+                "1.6500|7.6000"));
     }
 
     // Nothing sent, nothing stored, the reason told.
