@@ -753,12 +753,12 @@ private slots:
                      texto.size() * 4);
     }
 
-    // The classification's registry button opens the classification list over the editor,
-    // modally; the ICMS groups' one stays off until its registry exists.
+    // The classification's registry button of a main product opens the classification list
+    // over the editor, modally; the ICMS groups' one stays off until its registry exists.
     void cadastroClassificacao() {
         noMaterial(2002, [this] {
             ed->Linhas_Produto->AbreProdutos();
-            QVERIFY(localizaProduto(QStringLiteral("2002-CX")));
+            QVERIFY(localizaProduto(QStringLiteral("2002")));
             QVERIFY(naJanela(
                 pe, [this] { ed->Botao(QStringLiteral("B_Modifica_Produto"))->click(); },
                 [this] {

@@ -147,10 +147,10 @@ private slots:
         // A company outside the scope of the others, with an account of its own.
         executa(
             "insert into zelta_fis.empresa (codigo_empresa, razao_social) "
-            "values (3, 'Empresa Isolada')");
+            "values (93, 'Empresa Isolada')");
         executa(
             "insert into zelta_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, "
-            "conta, descricao) values (3001, 3, 990001, 'Conta Isolada')");
+            "conta, descricao) values (3001, 93, 990001, 'Conta Isolada')");
     }
     void cleanupTestCase() { termina(); }
 
