@@ -535,7 +535,8 @@ private slots:
     // opens the stored bytes.
     void templateArquivo() {
         QTemporaryDir pasta;
-        const QByteArray jpeg("\xFF\xD8\xFF\xE0 etiqueta jpeg \x00\x01\xFF\xD9", 25);
+        static const char jpegBytes[] = "\xFF\xD8\xFF\xE0 etiqueta jpeg \x00\x01\xFF\xD9";
+        const QByteArray jpeg(jpegBytes, sizeof jpegBytes - 1);
         const QByteArray bmp("BM outra etiqueta qualquer");
         auto escreve = [&](const QString& nome, const QByteArray& b) {
             QFile f(pasta.filePath(nome));
