@@ -534,8 +534,9 @@ private slots:
     // save; one loaded and then dropped by closing unsaved leaves the stored ones; the view
     // opens the stored bytes.
     void templateArquivo() {
-        QSKIP("Hangs on a fresh clone (a window of the template's file path is left unanswered); "
-              "to be mended before it runs again.");
+        QSKIP(
+            "Hangs on a fresh clone (a window of the template's file path is left unanswered); "
+            "to be mended before it runs again.");
         QTemporaryDir pasta;
         static const char jpegBytes[] = "\xFF\xD8\xFF\xE0 etiqueta jpeg \x00\x01\xFF\xD9";
         const QByteArray jpeg(jpegBytes, sizeof jpegBytes - 1);
